@@ -1,0 +1,7 @@
+// haulyard: the player's program.
+#include <cstdio>
+
+int main() {
+  std::puts("haulyard");
+  return 0;
+}

@@ -1,0 +1,3 @@
+namespace game {
+const char* const kProductName = "Haulyard";
+}  // namespace game
