@@ -354,6 +354,16 @@ class EulerDriver final : public TweenDriver {
 
 bool Editable(const std::shared_ptr<detail::TweenState>& state) { return state && !state->killed; }
 
+/// A sequence's timeline is fixed once it plays or is placed in another sequence (which may play it at any time).
+bool Fillable(const std::shared_ptr<detail::TweenState>& state) {
+  if (!Editable(state)) return false;
+  if (state->started || state->begun || state->parent) {
+    LogWarning("A sequence takes no new items once it plays or is placed; the item is left out.");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<TweenDriver> MakeQuatDriver(std::function<Quat()> get, std::function<void(Quat)> set, Quat end) {
@@ -457,11 +467,7 @@ float Tween::Duration() const { return state_ ? float(state_->duration) : 0; }
 
 Sequence& Sequence::Place(double at, Tween tween) {
   detail::TweenState* s = state_.get();
-  if (!Editable(state_)) return *this;
-  if (s->started) {
-    LogWarning("A sequence takes no new items once it plays; the tween is left out.");
-    return *this;
-  }
+  if (!Fillable(state_)) return *this;
   std::shared_ptr<detail::TweenState> child = tween.state_;
   bool ancestor = false;
   for (detail::TweenState* p = s; p; p = p->parent) ancestor = ancestor || p == child.get();
@@ -485,7 +491,7 @@ Sequence& Sequence::Join(Tween tween) { return Place(state_ ? state_->lastPlaced
 Sequence& Sequence::Insert(float seconds, Tween tween) { return Place(seconds, std::move(tween)); }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-  if (!Editable(state_) || state_->started) return *this;
+  if (!Fillable(state_)) return *this;
   state_->lastPlacedAt = state_->duration;
   state_->duration += std::max(0.0f, seconds);
   return *this;
@@ -497,7 +503,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 }
 
 Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback) {
-  if (!Editable(state_) || state_->started || !callback) return *this;
+  if (!callback || !Fillable(state_)) return *this;
   double at = std::max(0.0f, seconds);
   state_->items.push_back({at, nullptr, detail::MakeCallback(std::move(callback))});
   state_->lastPlacedAt = at;
