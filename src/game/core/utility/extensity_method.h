@@ -11,6 +11,10 @@
 #include "engine/base/math.h"
 #include "game/core/data/data_keys.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace game::ExtensityMethodLibrary {
 
 class ExtensityMethod {
@@ -58,6 +62,9 @@ class ExtensityMethod {
   // Layers: an object's layer is a number 0 to 31.
   /// Whether the bit of `layer` is set in the mask.
   static bool IsInLayerMask(int layer, unsigned layerMask);
+  static bool IsInLayerMask(const engine::SceneObject& object, unsigned layerMask);
+  // TODO: IsLayer(object, layerName) compares the object's layer with the number of a named layer, once layers
+  // have names.
 
   // Text, numbers and time.
   /// The run of characters from `list` that starts at `startIndex`, at most `lenght` long (-1: to the end).
