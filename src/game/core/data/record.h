@@ -141,6 +141,11 @@ class Saved final : public FieldBase {
     Set(value);
     return *this;
   }
+  /// Takes the other field's value (not its record or name).
+  Saved& operator=(const Saved& other) {
+    Set(other.value_);
+    return *this;
+  }
   /// True when the value changed (and so was saved).
   bool Set(const T& value) {
     if (Same(value_, value)) return false;

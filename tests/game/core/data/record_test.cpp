@@ -112,6 +112,9 @@ TEST_F(RecordTest, ReferencesRoundTripByKeyAndLookupsAreIndependent) {
   EXPECT_TRUE(third->isunlcok.get());
   EXPECT_EQ(third->unLockItem->unlockType->Key, "Coin");
 
+  Get<CarData>("car2")->tempwheel = third->nowpaint;
+  EXPECT_EQ(store.GetString("car2_tempwheel"), "car2_Paint3");
+
   third->nowpaint = nullptr;
   EXPECT_EQ(store.GetString("car2_nowpaint", "?"), "");
   EXPECT_EQ(Get<CarData>("car2")->nowpaint.get(), nullptr);
