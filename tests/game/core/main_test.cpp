@@ -101,7 +101,7 @@ TEST_F(MainTest, SalesTakeStockAlongTheLinkedChain) {
   EXPECT_EQ(log.Count("is null", engine::LogLevel::Error), 2);
 }
 
-TEST_F(MainTest, PlayerRecordHelpers) {
+TEST_F(MainTest, PlayerRecordLookups) {
   Main& main = Main::Sington();
   EXPECT_EQ(&Main::Sington(), &main);
   EXPECT_EQ(main.sceneObject().name(), "Main");

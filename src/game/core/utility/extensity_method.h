@@ -1,4 +1,4 @@
-// Small stateless helpers shared by the game and its scene tools: vectors and angles, float comparison, range and
+// Small stateless operations shared by the game and its scene tools: vectors and angles, float comparison, range and
 // box tests, layers, text, numbers, time and paths. `ExtensionMethod` offers some of them called on the value first.
 #pragma once
 
@@ -119,11 +119,11 @@ class ExtensityMethod {
     return std::nullopt;
   }
 
-  // Used by the two project-path helpers; exposed for their tests.
+  // Used by the two project-path operations; exposed for their tests.
   static std::string ProjectFolderNameOf(std::string_view dataPath, bool trimSpace);
 };
 
-/// The same helpers called on the value itself.
+/// The same operations called on the value itself.
 class ExtensionMethod {
  public:
   static engine::Vec2 CreateWithNewX(engine::Vec2 vector, float value);

@@ -1,4 +1,4 @@
-// The helpers that read the running World: its content folder, its objects' layers.
+// The operations that read the running World: its content folder, its objects' layers.
 #include "engine/scene/world.h"
 #include "game/core/utility/extensity_method.h"
 
