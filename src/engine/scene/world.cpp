@@ -26,6 +26,7 @@ World::World(WorldServices services) : services_(std::move(services)) {
   ObjectTable::SetCurrent(&objects_);
   persistent_ = std::make_unique<Scene>("Persistent", -1);
   startReal_ = services_.clock->RealSeconds();
+  AddSystem(FramePhase::AfterFrame, [this] { tweens_.Step(time_.deltaTime(), time_.unscaledDeltaTime()); });
 }
 
 World::~World() {
@@ -121,6 +122,7 @@ void World::RequestQuit() {
       Call(component, "OnApplicationQuit", [component] { component->OnApplicationQuit(); });
     }
   }
+  tweens_.KeepPromises();  // money promised on screen is paid before the last save
 }
 
 void World::OnReset(std::function<void()> reset) { resets_.push_back(std::move(reset)); }

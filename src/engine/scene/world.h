@@ -21,6 +21,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "engine/tween/tweens.h"
 
 namespace engine {
 
@@ -63,6 +64,8 @@ class World {
   const std::filesystem::path& profileDir() const { return services_.profileDir; }
   Time& time() { return time_; }
   const Time& time() const { return time_; }
+  /// Stepped after OnFrame and before OnLateFrame; quitting keeps its promises.
+  Tweens& tweens() { return tweens_; }
 
   /// Runs one whole frame; `realDeltaSeconds` is the real time since the last one.
   void Frame(double realDeltaSeconds);
@@ -181,6 +184,7 @@ class World {
   ObjectTable objects_;
   World* previous_ = nullptr;
   Time time_;
+  Tweens tweens_;
   double startReal_ = 0;
   bool inFrame_ = false;
   bool quitRequested_ = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <string_view>
 
 #include "engine/base/log.h"
 #include "engine/tween/tween_state.h"
@@ -13,11 +15,37 @@ namespace {
 
 bool Exists(ObjectHandle handle) { return handle.IsNone() || FindObject(handle) != nullptr; }
 
-/// Runs a callback of `t` unless its target or owner is gone.
-void Call(const TweenState& t, const Callback& callback) {
+void Report(const TweenState& t, std::string_view what, std::string_view message) {
+  const Object* subject = FindObject(t.target);
+  if (!subject) subject = FindObject(t.link);
+  LogError("{}: {}: {}", subject ? subject->Describe() : std::string("(none)"), what, message);
+}
+
+/// Runs game code for `t`, logging what it throws as the World does for its own callbacks; false when it threw.
+template <class F>
+bool Guarded(const TweenState& t, std::string_view what, F&& call) {
+  try {
+    call();
+    return true;
+  } catch (const std::exception& error) {
+    Report(t, what, error.what());
+  } catch (...) {
+    Report(t, what, "unknown exception");
+  }
+  return false;
+}
+
+/// Runs a callback of `t` unless its target or owner is gone; a failing callback is logged and play goes on.
+void Call(const TweenState& t, const Callback& callback, std::string_view what) {
   if (!callback || !*callback || !Alive(t)) return;
   Callback keep = callback;  // the callback may replace its own slot
-  (*keep)();
+  Guarded(t, what, *keep);
+}
+
+/// Writes through the driver; a getter or setter that throws ends its tween, which would fail again every frame.
+template <class F>
+void Drive(TweenState& t, F&& write) {
+  if (!Guarded(t, "tween value", write)) t.killed = true;
 }
 
 float EasedAt(const TweenState& t, float fraction) {
@@ -52,7 +80,7 @@ void MoveTimeline(TweenState& s, double position, bool fire) {
     for (size_t i = 0; i < s.items.size() && !s.killed; ++i) {
       SequenceItem& item = s.items[i];
       if (item.call) {
-        if (fire && from < item.at && item.at <= position) Call(s, item.call);
+        if (fire && from < item.at && item.at <= position) Call(s, item.call, "sequence callback");
         continue;
       }
       std::shared_ptr<TweenState> child = item.tween;
@@ -66,7 +94,7 @@ void MoveTimeline(TweenState& s, double position, bool fire) {
     for (size_t i = s.items.size(); i-- > 0 && !s.killed;) {
       SequenceItem& item = s.items[i];
       if (item.call) {
-        if (fire && position <= item.at && item.at < from) Call(s, item.call);
+        if (fire && position <= item.at && item.at < from) Call(s, item.call, "sequence callback");
         continue;
       }
       std::shared_ptr<TweenState> child = item.tween;
@@ -101,7 +129,7 @@ void ShowStart(TweenState& t) {
     RewindSequence(t);
     t.loop = 0;
   } else if (t.driver) {
-    t.driver->Apply(EasedAt(t, 0), 0);
+    Drive(t, [&t] { t.driver->Apply(EasedAt(t, 0), 0); });
   }
 }
 
@@ -109,8 +137,8 @@ void Finish(TweenState& t) {
   t.finished = true;
   bool nested = t.parent != nullptr;
   if (!nested) t.killed = true;  // marked first, so a kill from the callbacks finds it ended
-  Call(t, t.onComplete);
-  if (!nested) Call(t, t.onKill);
+  Call(t, t.onComplete, t.driver || t.isSequence ? "tween completion" : "delayed call");
+  if (!nested) Call(t, t.onKill, "tween kill");
 }
 
 void Play(TweenState& t, double time) {
@@ -125,7 +153,8 @@ void Play(TweenState& t, double time) {
   }
   if (!t.begun) {
     t.begun = true;
-    if (t.driver) t.driver->Begin(t.relative);
+    if (t.driver) Drive(t, [&t] { t.driver->Begin(t.relative); });
+    if (t.killed) return;
   }
   double local = time - t.delay;
   int loop = 0;
@@ -147,10 +176,10 @@ void Play(TweenState& t, double time) {
     PlaySequence(t, loop, std::clamp(double(eased) * t.duration, 0.0, t.duration));
   } else {
     t.loop = loop;
-    if (t.driver) t.driver->Apply(eased, t.loopType == LoopType::Incremental ? loop : 0);
+    if (t.driver) Drive(t, [&] { t.driver->Apply(eased, t.loopType == LoopType::Incremental ? loop : 0); });
   }
   if (t.killed) return;
-  Call(t, t.onStep);
+  Call(t, t.onStep, "tween step");
   if (t.killed) return;
   if (!done) {
     t.finished = false;
@@ -195,7 +224,7 @@ void Complete(TweenState& t) {
   if (t.parent && !t.killed) {
     // Completed on its own inside a sequence: the sequence leaves it at its end from now on.
     t.killed = true;
-    Call(t, t.onKill);
+    Call(t, t.onKill, "tween kill");
   }
 }
 
@@ -203,7 +232,11 @@ void Kill(TweenState& t, bool complete) {
   if (t.killed) return;
   if (complete || t.promise) return Complete(t);
   t.killed = true;
-  Call(t, t.onKill);
+  Call(t, t.onKill, "tween kill");
+}
+
+void From(TweenState& t, bool relative) {
+  Drive(t, [&] { t.driver->MakeFrom(relative); });
 }
 
 void Release(TweenState& t) {
@@ -321,6 +354,16 @@ class EulerDriver final : public TweenDriver {
 
 bool Editable(const std::shared_ptr<detail::TweenState>& state) { return state && !state->killed; }
 
+/// A sequence's timeline is fixed once it plays or is placed in another sequence (which may play it at any time).
+bool Fillable(const std::shared_ptr<detail::TweenState>& state) {
+  if (!Editable(state)) return false;
+  if (state->started || state->begun || state->parent) {
+    LogWarning("A sequence takes no new items once it plays or is placed; the item is left out.");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<TweenDriver> MakeQuatDriver(std::function<Quat()> get, std::function<void(Quat)> set, Quat end) {
@@ -371,7 +414,7 @@ Tween& Tween::SetRelative(bool relative) {
 }
 
 Tween& Tween::From(bool relative) {
-  if (Editable(state_) && state_->driver && detail::Alive(*state_)) state_->driver->MakeFrom(relative);
+  if (Editable(state_) && state_->driver && detail::Alive(*state_)) detail::From(*state_, relative);
   return *this;
 }
 
@@ -424,11 +467,7 @@ float Tween::Duration() const { return state_ ? float(state_->duration) : 0; }
 
 Sequence& Sequence::Place(double at, Tween tween) {
   detail::TweenState* s = state_.get();
-  if (!Editable(state_)) return *this;
-  if (s->started) {
-    LogWarning("A sequence takes no new items once it plays; the tween is left out.");
-    return *this;
-  }
+  if (!Fillable(state_)) return *this;
   std::shared_ptr<detail::TweenState> child = tween.state_;
   bool ancestor = false;
   for (detail::TweenState* p = s; p; p = p->parent) ancestor = ancestor || p == child.get();
@@ -452,7 +491,7 @@ Sequence& Sequence::Join(Tween tween) { return Place(state_ ? state_->lastPlaced
 Sequence& Sequence::Insert(float seconds, Tween tween) { return Place(seconds, std::move(tween)); }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-  if (!Editable(state_) || state_->started) return *this;
+  if (!Fillable(state_)) return *this;
   state_->lastPlacedAt = state_->duration;
   state_->duration += std::max(0.0f, seconds);
   return *this;
@@ -464,7 +503,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 }
 
 Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback) {
-  if (!Editable(state_) || state_->started || !callback) return *this;
+  if (!callback || !Fillable(state_)) return *this;
   double at = std::max(0.0f, seconds);
   state_->items.push_back({at, nullptr, detail::MakeCallback(std::move(callback))});
   state_->lastPlacedAt = at;

@@ -90,7 +90,7 @@ class Tween {
   /// outlives the scene, such as the wallet.
   Tween& SetPromise(bool promise = true);
 
-  /// After every update that moved the tween.
+  /// After each update once the delay is over, when the value has been written (also at time scale 0).
   Tween& OnStep(std::function<void()> callback);
   /// When the last pass ends, or `Complete` is called. Not for tweens that are killed.
   Tween& OnComplete(std::function<void()> callback);
@@ -114,16 +114,18 @@ class Tween {
   friend class Sequence;
 };
 
-/// Tweens and callbacks laid out on one timeline and played as one tween (linear unless given an ease). A tween
+/// Tweens and callbacks laid out on one timeline and played as one tween (linear unless given an ease; its loops
+/// restart or yoyo, incremental ones restart). A tween
 /// placed in a sequence is driven by it: its own delay and loops count inside its slot, its time mode is the
-/// sequence's, and endless loops become one pass. Items can be added until the sequence first updates.
+/// sequence's, and endless loops become one pass; set a tween up before placing it. Items can be added until the
+/// sequence first updates or is placed in another sequence.
 class Sequence : public Tween {
  public:
   Sequence() = default;
 
   /// Places `tween` at the end of the timeline.
   Sequence& Append(Tween tween);
-  /// Places `tween` where the last appended or inserted item starts, so the two play together.
+  /// Places `tween` where the last item or interval placed starts, so the two play together.
   Sequence& Join(Tween tween);
   /// Places `tween` at `seconds` from the start of the timeline.
   Sequence& Insert(float seconds, Tween tween);

@@ -79,6 +79,8 @@ void Goto(TweenState& t, double time);
 void Complete(TweenState& t);
 /// Ends `t`; a promise or `complete` completes it instead.
 void Kill(TweenState& t, bool complete);
+/// Makes `t` play from its given value to the current one.
+void From(TweenState& t, bool relative);
 /// Forgets the callbacks, driver and items of an ended tween, so what they hold is released.
 void Release(TweenState& t);
 
