@@ -8,6 +8,13 @@
 
 namespace engine {
 
+std::vector<SceneObject*> World::RootObjects() const {
+  std::vector<SceneObject*> roots;
+  for (const auto& scene : scenes_) roots.insert(roots.end(), scene->roots_.begin(), scene->roots_.end());
+  roots.insert(roots.end(), persistent_->roots_.begin(), persistent_->roots_.end());
+  return roots;
+}
+
 std::vector<SceneObject*> World::ActiveObjects() const {
   std::vector<SceneObject*> objects;
   ForEachActiveObject([&objects](SceneObject& object) { objects.push_back(&object); });

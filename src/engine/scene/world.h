@@ -127,6 +127,8 @@ class World {
   T* FindObjectOfType() const;
   template <class T>
   std::vector<T*> FindObjectsOfType() const;
+  /// The roots of every loaded scene, then the persistent ones: the tops for absolute paths (PathCodec(nullptr, ...)).
+  std::vector<SceneObject*> RootObjects() const;
   /// Every active object, in hierarchy order.
   std::vector<SceneObject*> ActiveObjects() const;
 
