@@ -4,8 +4,16 @@
 
 #include "engine/base/clock.h"
 #include "engine/scene/internal/world_internal.h"
+#include "engine/storage/preferences.h"
 
 namespace engine {
+
+std::vector<SceneObject*> World::RootObjects() const {
+  std::vector<SceneObject*> roots;
+  for (const auto& scene : scenes_) roots.insert(roots.end(), scene->roots_.begin(), scene->roots_.end());
+  roots.insert(roots.end(), persistent_->roots_.begin(), persistent_->roots_.end());
+  return roots;
+}
 
 std::vector<SceneObject*> World::ActiveObjects() const {
   std::vector<SceneObject*> objects;
@@ -79,11 +87,14 @@ void World::Frame(double realDeltaSeconds) {
   time_.fixedAccumulator_ = std::max(0.0, time_.fixedAccumulator_);
   RunStarts();
   RunPass("OnFrame", [](Component& component) { component.OnFrame(); });
+  ResumeRoutines(false);
+  RunDeferredCalls();
   RunSystems(FramePhase::AfterFrame);
   RunPass("OnLateFrame", [](Component& component) { component.OnLateFrame(); });
   RunSystems(FramePhase::AfterLateFrame);
   RunSystems(FramePhase::Draw);
   RunPass("OnOverlay", [](Component& component) { component.OnOverlay(); });
+  ResumeRoutines(true);
   RunSystems(FramePhase::EndOfFrame);
 
   for (size_t i = 0; i < delayedDestroys_.size();) {
@@ -94,9 +105,11 @@ void World::Frame(double realDeltaSeconds) {
       ++i;
     }
   }
+  ProcessSceneLoads();
   ProcessDestroys();
   EmptyGraveyard();
-  // TODO: commit the preferences here once the store is merged in, so that each frame's writes land together.
+  // Every write of this frame lands together, or none does (the store logs a failure itself).
+  if (services_.preferences) services_.preferences->Commit(nullptr);
   inFrame_ = false;
 }
 

@@ -14,9 +14,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/scene/async_request.h"
 #include "engine/scene/component.h"
+#include "engine/scene/notifications.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -26,6 +30,7 @@
 namespace engine {
 
 class Clock;
+class Json;
 class Random;
 class Preferences;
 class GameDataStore;
@@ -39,6 +44,25 @@ struct WorldServices {
   GameDataStore* gameData = nullptr;
   std::filesystem::path contentDir;
   std::filesystem::path profileDir;
+};
+
+enum class LoadMode { Single, Additive };
+
+/// A scene loading over frames. Its progress stops at 0.9 until activation is allowed; the scene then starts at the
+/// end of that frame or the next, and the request is done.
+class SceneLoad : public AsyncRequest {
+ public:
+  bool isDone() const override { return done_; }
+  float progress() const override { return progress_; }
+  bool allowActivation = true;
+  /// The scene's name as the scene list spells it.
+  const std::string& sceneName() const { return sceneName_; }
+
+ private:
+  friend class World;
+  std::string sceneName_;
+  float progress_ = 0;
+  bool done_ = false;
 };
 
 /// Where an engine system (physics, tweens, drawing) runs its part of a frame.
@@ -106,8 +130,20 @@ class World {
   T* FindObjectOfType() const;
   template <class T>
   std::vector<T*> FindObjectsOfType() const;
+  /// The roots of every loaded scene, then the persistent ones: the tops for absolute paths (PathCodec(nullptr, ...)).
+  std::vector<SceneObject*> RootObjects() const;
   /// Every active object, in hierarchy order.
   std::vector<SceneObject*> ActiveObjects() const;
+
+  NotificationCenter& notifications() { return *notifications_; }
+
+  // --- Templates ---
+
+  /// The prototype of the template at content/templates/<path>.json, loaded on first use: inactive, in no scene, its
+  /// fields readable. nullptr (and an error line) when it cannot be loaded.
+  SceneObject* LoadTemplate(std::string_view path);
+  /// A copy of the template's prototype, as Instantiate makes it.
+  SceneObject* InstantiateTemplate(std::string_view path, Transform* parent = nullptr);
 
   // --- Scenes ---
 
@@ -119,6 +155,29 @@ class World {
   /// A new empty scene, loaded additively.
   Scene& CreateScene(std::string name);
   Scene& persistentScene() { return *persistent_; }
+
+  /// The scene list of content/scenes/scenes.json, index 0 first (read on first need).
+  const std::vector<std::string>& sceneList();
+  /// The build index of a scene named in any letter case, or -1.
+  int SceneIndex(std::string_view name);
+  /// Loads content/scenes/<name>.json: at once when called outside a frame, else at the end of this frame. Single
+  /// loads first disable and then destroy every object of the loaded scenes (persistent ones stay). False, with an
+  /// error line, when the scene is not in the list.
+  bool LoadScene(std::string_view name, LoadMode mode = LoadMode::Single);
+  bool LoadScene(int buildIndex, LoadMode mode = LoadMode::Single);
+  /// The same, over frames; nullptr when the scene is not in the list.
+  std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name, LoadMode mode = LoadMode::Single);
+  std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex, LoadMode mode = LoadMode::Single);
+  /// Builds a scene from a document in memory ({"objects": [...]}), at once; for tools and tests.
+  Scene* LoadSceneFromJson(std::string name, const Json& document, LoadMode mode = LoadMode::Single,
+                           std::string_view fileName = "(scene)");
+  /// Disables and destroys a scene's objects and drops it, at the end of the frame (at once outside one).
+  void UnloadScene(Scene& scene);
+  /// A loaded scene by name, in any letter case.
+  Scene* FindScene(std::string_view name) const;
+  /// Called after a scene's objects have had OnCreate and OnEnable, before their OnStart.
+  int OnSceneLoaded(std::function<void(Scene&, LoadMode)> listener);
+  void RemoveSceneLoaded(int id);
 
   // --- Application events ---
 
@@ -142,6 +201,7 @@ class World {
   friend class SceneObject;
   friend class Transform;
   friend class Component;
+  friend class SceneFileBuilder;
 
   struct System {
     int id;
@@ -161,11 +221,38 @@ class World {
   void DeliverActivation(const std::vector<ObjectHandle>& objects);
   void RefreshComponent(ObjectHandle component);
   void ActivateTree(SceneObject& top);
+  /// A copy of `original` that lies in no scene and so is inactive: objects, components and fields.
+  SceneObject* CloneDetached(const SceneObject& original);
   void ProcessDestroys();
   void DestroyNow(std::vector<Object*> targets);
   void FreeObject(SceneObject& object);
   void EmptyGraveyard();
   Component* CopyCounterpart(const SceneObject& original, const SceneObject& copy, const Component& component);
+
+  // scenes.cpp
+  struct PendingLoad {
+    std::shared_ptr<SceneLoad> request;
+    int buildIndex = -1;
+    LoadMode mode = LoadMode::Single;
+    bool overFrames = false;
+    bool built = false;
+    int builtFrame = 0;
+    std::vector<ObjectHandle> roots;
+  };
+  void BuildPending(PendingLoad& load);
+  void ActivateScene(std::string name, int buildIndex, const std::vector<SceneObject*>& roots, LoadMode mode);
+  void UnloadNow(Scene& scene);
+  void ProcessSceneLoads();
+  bool QueueLoad(int buildIndex, LoadMode mode, std::shared_ptr<SceneLoad> request);
+
+  // routine.cpp
+  void ResumeRoutines(bool endOfFrame);
+  void RunDeferredCalls();
+  void StopRoutinesOf(ObjectHandle owner);
+  void Finish(detail::RoutineState& state);
+  void Resume(detail::RoutineState& state);
+  friend void detail::Suspend(Routine::Handle, detail::Wait, double, std::function<bool()>,
+                              std::shared_ptr<AsyncRequest>);
 
   // frame.cpp
   template <class F>
@@ -203,6 +290,26 @@ class World {
   std::vector<System> systems_;
   int nextSystemId_ = 1;
   std::vector<std::function<void()>> resets_;
+  std::unordered_map<std::string, ObjectHandle> templates_;
+  struct DeferredCall {
+    uint64_t id;
+    ObjectHandle owner;
+    std::string name;
+    double due;
+    double rate;  // 0 for once
+  };
+  std::vector<std::unique_ptr<detail::RoutineState>> routines_;
+  uint64_t nextRoutineId_ = 1;
+  std::vector<DeferredCall> deferred_;
+  uint64_t nextDeferredId_ = 1;
+  std::unique_ptr<NotificationCenter> notifications_;
+  std::vector<std::string> sceneList_;
+  bool sceneListRead_ = false;
+  std::vector<PendingLoad> pendingLoads_;
+  std::vector<Scene*> pendingUnloads_;
+  std::vector<std::pair<int, std::function<void(Scene&, LoadMode)>>> sceneLoaded_;
+  int nextListenerId_ = 1;
+  std::vector<std::string> templatesLoading_;
 };
 
 template <class T>
