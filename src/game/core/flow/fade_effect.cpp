@@ -75,7 +75,9 @@ void FadeEffect::DoChangeScene(std::string_view sceneName, float ftime, float ke
   fade->Play(true);
 }
 
-void FadeEffect::BackLastScene(float ftime, float keeptime) { DoChangeScene(std::string(LastSceneName), ftime, keeptime); }
+void FadeEffect::BackLastScene(float ftime, float keeptime) {
+  DoChangeScene(std::string(LastSceneName), ftime, keeptime);
+}
 
 void FadeEffect::Play(bool loadsScene) {
   engine::World& world = this->world();

@@ -29,12 +29,12 @@ class FadeEffect : public engine::Component {
 
   void OnDestroy() override;
 
-  engine::Ref<engine::Image> fader;  ///< The covering image.
+  engine::Ref<engine::Image> fader;       ///< The covering image.
   engine::Ref<engine::SceneObject> mobj;  ///< Receiver of the full-cover call; may be none.
-  std::string mfun;                   ///< The method called on `mobj`.
-  float ftime = 0;                    ///< Seconds of each fade, in and out.
-  float keeptime = 0;                 ///< Seconds held at full cover.
-  std::string SceneName;              ///< The scene loaded at full cover; empty for a plain fade.
+  std::string mfun;                       ///< The method called on `mobj`.
+  float ftime = 0;                        ///< Seconds of each fade, in and out.
+  float keeptime = 0;                     ///< Seconds held at full cover.
+  std::string SceneName;                  ///< The scene loaded at full cover; empty for a plain fade.
 
   /// The fade in progress; none when there is none.
   static engine::Ref<FadeEffect> single;

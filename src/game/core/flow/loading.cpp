@@ -1,0 +1,93 @@
+#include "game/core/flow/loading.h"
+
+#include "engine/reflect/type.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "game/core/flow/change_scene.h"
+#include "game/core/flow/fade_effect.h"
+#include "game/core/time/time_manager.h"
+
+namespace game {
+namespace {
+
+engine::Registration<Loading> loadingRegistration("Loading");
+engine::Registration<LoadingAnimate> animateRegistration("LoadingAnimate");
+engine::Registration<SceneLoadTrigger> triggerRegistration("SceneLoadTrigger");
+
+// The class-wide state is cleared when the world it was set in ends.
+void ResetWithWorld(engine::World& world) {
+  static engine::World* registered = nullptr;
+  if (registered == &world) return;
+  registered = &world;
+  world.OnReset([] {
+    Loading::loadName.clear();
+    registered = nullptr;
+  });
+}
+
+}  // namespace
+
+std::string Loading::loadName;
+
+void Loading::Describe(engine::Type<Loading>& type) {
+  type.Base<engine::Component>()
+      .Field("progress", &Loading::progress)
+      .Field("value", &Loading::value)
+      .Field("keepTime", &Loading::keepTime)
+      .Field("isAsync", &Loading::isAsync)
+      .Field("totleTime", &Loading::totleTime)
+      .Field("isStart", &Loading::isStart)
+      .Field("pesentImage", &Loading::pesentImage);
+}
+
+void Loading::LoadScene(std::string_view sceneName, std::string_view loadingScene) {
+  ResetWithWorld(engine::World::Current());
+  loadName = std::string(sceneName);
+  ChangeScene::StartChange(loadingScene, 2);
+}
+
+void Loading::OnStart() {
+  // The start delay counts game time, which a frozen game would never give.
+  TimeManager::SetScale(1);
+  totleTime = keepTime;
+  if (isAsync) StartRoutine(StartLoading());
+}
+
+engine::Routine Loading::StartLoading() {
+  co_await engine::WaitSeconds(1);
+  isStart = true;
+  async = world().LoadSceneAsync(loadName);
+}
+
+void Loading::OnFrame() {
+  if (isAsync) {
+    if (!async) return;
+    const float done = async->progress();
+    if (engine::Image* bar = pesentImage.Get()) bar->SetFillAmount(done);
+    progress = static_cast<int>(done * 100);
+    value = done;
+    return;
+  }
+  const float frameTime = world().time().deltaTime();
+  if (keepTime > 0) {
+    value = 1 - (keepTime - frameTime) / totleTime;
+    keepTime -= frameTime;
+  } else {
+    FadeEffect::DoChangeScene(loadName, 0.5f, 0.2f);  // ignored while that fade runs
+  }
+}
+
+void LoadingAnimate::Describe(engine::Type<LoadingAnimate>& type) {
+  type.Base<engine::Component>().Field("loading", &LoadingAnimate::loading).Field("car", &LoadingAnimate::car);
+}
+
+void SceneLoadTrigger::Describe(engine::Type<SceneLoadTrigger>& type) {
+  type.Base<engine::Component>()
+      .Field("sceneName", &SceneLoadTrigger::sceneName)
+      .Operation("Load", &SceneLoadTrigger::Load);
+}
+
+void SceneLoadTrigger::Load() { Loading::LoadScene(sceneName, "Loading"); }
+
+}  // namespace game
