@@ -1,0 +1,41 @@
+#pragma once
+// Where a player's things are kept, and where the game's content is found.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// The files and folders of one profile.
+struct ProfileFolders {
+  std::filesystem::path root;         ///< The folder the game hands to its code as the profile folder.
+  std::filesystem::path preferences;  ///< preferences.db
+  std::filesystem::path settings;     ///< settings.json
+  std::filesystem::path log;          ///< haulyard.log
+  std::filesystem::path analytics;    ///< analytics.jsonl
+  std::filesystem::path cache;        ///< cache/
+  std::filesystem::path pictures;     ///< pictures/
+
+  /// Everything inside `dir`, as --profile DIR asks.
+  static ProfileFolders In(const std::filesystem::path& dir);
+  /// The user's own folders: data (preferences, log, analytics, pictures) in $XDG_DATA_HOME/haulyard, settings in
+  /// $XDG_CONFIG_HOME/haulyard and the cache in $XDG_CACHE_HOME/haulyard, each with its usual fallback under $HOME.
+  static std::optional<ProfileFolders> UserDefault(std::string* error);
+};
+
+/// Makes every folder of the profile and appends `logLine` to its log, so that a read-only place or a full disk is
+/// told at start, naming the file. False and `error` when not.
+bool PrepareProfile(const ProfileFolders& folders, const std::string& logLine, std::string* error);
+
+/// The content folder: `given` when not empty (it must exist), else the one that belongs to this program, found
+/// beside it (build/<preset>/bin/../../../content) or in the source tree it was built from.
+std::optional<std::filesystem::path> FindContentFolder(const std::filesystem::path& given, std::string* error);
+
+/// The folder of the running program.
+std::filesystem::path ProgramFolder();
+
+/// A new empty folder under the system's temporary folder, for a profile that lasts one run.
+std::optional<std::filesystem::path> MakeThrowawayFolder(const std::string& prefix, std::string* error);
+
+}  // namespace engine
