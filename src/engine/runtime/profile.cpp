@@ -1,5 +1,9 @@
 #include "engine/runtime/profile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -94,6 +98,27 @@ bool PrepareProfile(const ProfileFolders& folders, const std::string& logLine, s
   }
   return AppendLine(folders.log, logLine, error);
 }
+
+std::unique_ptr<ProfileLock> ProfileLock::Take(const fs::path& root, const std::string& program, std::string* error) {
+  // A lock on the folder itself, so that no file of the profile is held and the lock goes with the process.
+  int descriptor = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) {
+    if (error) *error = "cannot open the profile folder " + root.string() + ": " + std::strerror(errno);
+    return nullptr;
+  }
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    int code = errno;
+    close(descriptor);
+    if (error) {
+      *error = code == EWOULDBLOCK ? "another copy of " + program + " is using the profile " + root.string()
+                                   : "cannot lock the profile folder " + root.string() + ": " + std::strerror(code);
+    }
+    return nullptr;
+  }
+  return std::unique_ptr<ProfileLock>(new ProfileLock(descriptor));
+}
+
+ProfileLock::~ProfileLock() { close(descriptor_); }
 
 fs::path ProgramFolder() {
   std::error_code ec;

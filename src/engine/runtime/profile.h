@@ -2,6 +2,7 @@
 // Where a player's things are kept, and where the game's content is found.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,22 @@ struct ProfileFolders {
 /// Makes every folder of the profile and appends `logLine` to its log, so that a read-only place or a full disk is
 /// told at start, naming the file. False and `error` when not.
 bool PrepareProfile(const ProfileFolders& folders, const std::string& logLine, std::string* error);
+
+/// Keeps other copies of the game off one profile while it lives: a second copy is refused at start instead of
+/// mixing its writes with the first one's.
+class ProfileLock {
+ public:
+  /// Locks the profile folder `root` (which must exist). Nullptr and `error` when another copy holds it.
+  static std::unique_ptr<ProfileLock> Take(const std::filesystem::path& root, const std::string& program,
+                                           std::string* error);
+  ~ProfileLock();
+  ProfileLock(const ProfileLock&) = delete;
+  ProfileLock& operator=(const ProfileLock&) = delete;
+
+ private:
+  explicit ProfileLock(int descriptor) : descriptor_(descriptor) {}
+  int descriptor_;
+};
 
 /// The content folder: `given` when not empty (it must exist), else the one that belongs to this program, found
 /// beside it (build/<preset>/bin/../../../content) or in the source tree it was built from.
