@@ -42,6 +42,8 @@ struct StartOptions {
   std::vector<std::string> preferences;
   /// The scene to start in, by name; empty for the first of the scene list.
   std::string firstScene;
+  /// False to start with no scene, for tools that load content themselves.
+  bool loadFirstScene = true;
 };
 
 class Application {
@@ -73,7 +75,8 @@ class Application {
   int screenHeight() const { return screenHeight_; }
 
   /// One frame: the events since the last one, the World's frame, and the picture shown. On the virtual clock the
-  /// frame is 1/60 s long; on the real one it is the time since the last frame.
+  /// frame is 1/60 s long; on the real one it is the time since the last frame. While the game is paused (minimised)
+  /// it only handles events.
   void Step();
   /// Frames until the game asks to quit (or the window is closed); gives the program's exit status.
   int Run();
@@ -115,6 +118,7 @@ class Application {
   double lastFrame_ = 0;
   double wallStart_ = 0;
   int64_t frames_ = 0;
+  bool paused_ = false;
 };
 
 /// Prints "program: message" on standard error and logs it; gives 1 for the exit status.

@@ -45,23 +45,6 @@ bool MakeFolder(const fs::path& folder, std::string* error) {
   return true;
 }
 
-// Appends `line` to the log and pushes it to the disk, so that a read-only place or a full disk shows now.
-bool AppendLine(const fs::path& file, const std::string& line, std::string* error) {
-  std::FILE* f = std::fopen(file.c_str(), "a");
-  if (f == nullptr) {
-    if (error) *error = "cannot write " + file.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  bool bad = std::fputs(line.c_str(), f) < 0 || std::fputc('\n', f) < 0 || std::fflush(f) != 0;
-  int code = errno;
-  std::fclose(f);
-  if (bad) {
-    if (error) *error = "cannot write " + file.string() + ": " + std::strerror(code);
-    return false;
-  }
-  return true;
-}
-
 bool LooksLikeContent(const fs::path& folder) {
   std::error_code ec;
   return fs::is_directory(folder / "data", ec) || fs::is_directory(folder / "scenes", ec);
@@ -92,11 +75,11 @@ std::optional<ProfileFolders> ProfileFolders::UserDefault(std::string* error) {
   return f;
 }
 
-bool PrepareProfile(const ProfileFolders& folders, const std::string& logLine, std::string* error) {
+bool PrepareProfile(const ProfileFolders& folders, std::string* error) {
   for (const fs::path& folder : {folders.root, folders.settings.parent_path(), folders.cache, folders.pictures}) {
     if (!MakeFolder(folder, error)) return false;
   }
-  return AppendLine(folders.log, logLine, error);
+  return true;
 }
 
 std::unique_ptr<ProfileLock> ProfileLock::Take(const fs::path& root, const std::string& program, std::string* error) {

@@ -25,9 +25,8 @@ struct ProfileFolders {
   static std::optional<ProfileFolders> UserDefault(std::string* error);
 };
 
-/// Makes every folder of the profile and appends `logLine` to its log, so that a read-only place or a full disk is
-/// told at start, naming the file. False and `error` when not.
-bool PrepareProfile(const ProfileFolders& folders, const std::string& logLine, std::string* error);
+/// Makes every folder of the profile; false and `error`, naming the folder, when one cannot be made.
+bool PrepareProfile(const ProfileFolders& folders, std::string* error);
 
 /// Keeps other copies of the game off one profile while it lives: a second copy is refused at start instead of
 /// mixing its writes with the first one's.

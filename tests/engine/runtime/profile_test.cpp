@@ -1,7 +1,6 @@
 #include "engine/runtime/profile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -26,20 +25,14 @@ TEST_F(ProfileTest, MakesTheFoldersAndStartsTheLog) {
   EXPECT_EQ(folders.preferences, dir_ / "p/preferences.db");
   EXPECT_EQ(folders.analytics, dir_ / "p/analytics.jsonl");
   std::string error;
-  ASSERT_TRUE(PrepareProfile(folders, "start", &error)) << error;
+  ASSERT_TRUE(PrepareProfile(folders, &error)) << error;
   EXPECT_TRUE(fs::is_directory(folders.cache));
   EXPECT_TRUE(fs::is_directory(folders.pictures));
-  std::ifstream log(folders.log);
-  std::string line;
-  std::getline(log, line);
-  EXPECT_EQ(line, "start");
 }
 
 // Each way a profile can be unusable gives one message that names the place.
-TEST_F(ProfileTest, RefusesAProfileThatCannotBeWritten) {
+TEST_F(ProfileTest, RefusesAFolderThatCannotBeMade) {
   std::ofstream(dir_ / "file") << "x";
-  fs::create_directories(dir_ / "full");
-  fs::create_symlink("/dev/full", dir_ / "full/haulyard.log");
   struct {
     fs::path profile;
     const char* named;
@@ -47,21 +40,12 @@ TEST_F(ProfileTest, RefusesAProfileThatCannotBeWritten) {
   } cases[] = {
       {dir_ / "file/p", "file/p", "profile folder"},
       {dir_ / "file", "file", "Not a directory"},
-      {dir_ / "full", "full/haulyard.log", "No space left"},
   };
   for (const auto& c : cases) {
     std::string error;
-    EXPECT_FALSE(PrepareProfile(ProfileFolders::In(c.profile), "start", &error)) << c.profile;
+    EXPECT_FALSE(PrepareProfile(ProfileFolders::In(c.profile), &error)) << c.profile;
     EXPECT_NE(error.find((dir_ / c.named).string()), std::string::npos) << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-  }
-  if (geteuid() != 0) {  // permissions do not stop root
-    fs::create_directories(dir_ / "ro");
-    fs::permissions(dir_ / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-    std::string error;
-    EXPECT_FALSE(PrepareProfile(ProfileFolders::In(dir_ / "ro"), "start", &error));
-    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
-    fs::permissions(dir_ / "ro", fs::perms::owner_all);
   }
 }
 

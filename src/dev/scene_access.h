@@ -1,0 +1,37 @@
+#pragma once
+// What the drive and check commands reach of the running game: scenes, objects by path, and components' fields and
+// operations by name through the registry. Failures throw dev::CommandError.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/json.h"
+
+namespace engine {
+class World;
+}
+
+namespace dev {
+
+std::string ActiveSceneName(engine::World& world);
+/// In any letter case, as scenes load.
+bool ActiveSceneIs(engine::World& world, const std::string& name);
+/// Whether an active object stands at `path` (a unique tail of its path is enough).
+bool IsVisible(engine::World& world, const std::string& path);
+
+/// Every loaded scene with its objects: [{"scene", "objects": [{"name", "active", "components", "children"}]}].
+engine::Json Tree(engine::World& world);
+/// The object at `path` and everything under it.
+engine::Json Tree(engine::World& world, const std::string& path);
+
+/// TARGET is "Path/To/Object:Type" (the path may be a unique tail) or "@Type" for the first live component of that
+/// type.
+engine::Json GetField(engine::World& world, const std::string& target, const std::string& field);
+void SetField(engine::World& world, const std::string& target, const std::string& field, const engine::Json& value);
+/// The operation's result, or true when it gives none.
+engine::Json Call(engine::World& world, const std::string& target, const std::string& operation,
+                  const std::vector<engine::Json>& arguments);
+/// Posts a notification with no sender.
+void Post(engine::World& world, const std::string& name);
+
+}  // namespace dev
