@@ -70,8 +70,7 @@ Json Driver::Until(const std::vector<std::string>& words) {
   for (int frame = 0; !reached(); ++frame) {
     if (app_.world().QuitRequested()) Fail("until " + wanted + ": the game quit first");
     if (frame >= limit) {
-      Fail(forScene ? "until scene " + wanted + ": not there after 60 s; the scene is " +
-                          ActiveSceneName(app_.world())
+      Fail(forScene ? "until scene " + wanted + ": not there after 60 s; the scene is " + ActiveSceneName(app_.world())
                     : "until " + wanted + ": no visible object there after 60 s");
     }
     app_.Step();

@@ -8,10 +8,14 @@
 #include "engine/base/json.h"
 
 namespace engine {
+class SceneObject;
 class World;
-}
+}  // namespace engine
 
 namespace dev {
+
+/// The one object whose path is `path` or ends in "/" + `path`; `command` names the command in the failure.
+engine::SceneObject& FindUnique(engine::World& world, const std::string& command, const std::string& path);
 
 std::string ActiveSceneName(engine::World& world);
 /// In any letter case, as scenes load.

@@ -1,7 +1,7 @@
 #include "engine/runtime/application.h"
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -98,19 +98,17 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
 
   // The profile: made, locked against a second copy, and its log started.
   if (!common.profile.empty()) {
-    profile_ = ProfileFolders::In(common.profile);
+    profile_ = ProfileIn(common.profile);
   } else if (options.throwawayProfile) {
     auto folder = MakeThrowawayFolder(options.program, error);
     if (!folder) return false;
     throwaway_ = *folder;
-    profile_ = ProfileFolders::In(throwaway_);
+    profile_ = ProfileIn(throwaway_);
   } else {
-    auto folders = ProfileFolders::UserDefault(error);
-    if (!folders) return false;
-    profile_ = *folders;
+    profile_ = DefaultProfile();
   }
-  if (!PrepareProfile(profile_, error)) return false;
-  lock_ = ProfileLock::Take(profile_.root, options.program, error);
+  if (!CreateProfileFolders(profile_, error)) return false;
+  lock_ = ProfileLock::Take(profileDir(), options.program, error);
   if (!lock_) return false;
   if (!StartLog(profile_.log, options.program + " " + ProgramVersion(), error)) return false;
   LogToStderr(options.logToStandardError);
@@ -118,7 +116,7 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
     if (error) *error = "cannot write " + profile_.log.string();
     return false;
   }
-  LogInfo("{} {} on the profile {}", options.program, ProgramVersion(), profile_.root.string());
+  LogInfo("{} {} on the profile {}", options.program, ProgramVersion(), profileDir().string());
 
   settings_ = std::make_unique<Settings>();
   if (!settings_->LoadFile(profile_.settings, error)) return false;
@@ -139,8 +137,8 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
   } else {
     clock_ = std::make_unique<RealClock>();
   }
-  uint64_t seed = options.seed.value_or(options.virtualClock ? Random::kDefaultSeed
-                                                              : static_cast<uint64_t>(std::time(nullptr)));
+  uint64_t seed =
+      options.seed.value_or(options.virtualClock ? Random::kDefaultSeed : static_cast<uint64_t>(std::time(nullptr)));
   random_ = std::make_unique<Random>(seed);
 
   {
@@ -183,7 +181,7 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
   }
 
   world_ = std::make_unique<World>(
-      WorldServices{*clock_, *random_, *preferences_, *gameData_, contentDir_, profile_.root});
+      WorldServices{clock_.get(), random_.get(), preferences_.get(), gameData_.get(), contentDir_, profileDir()});
   if (window_) {
     world_->AddSystem(FramePhase::Draw, [this] { window_->Clear(kBackground); });
   }

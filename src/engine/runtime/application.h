@@ -14,6 +14,7 @@
 #include "engine/platform/events.h"
 #include "engine/runtime/command_line.h"
 #include "engine/runtime/profile.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 
@@ -68,7 +69,9 @@ class Application {
   Window* window() { return window_.get(); }
   /// Nullptr on the real clock.
   VirtualClock* virtualClock() { return virtualClock_; }
-  const ProfileFolders& profile() const { return profile_; }
+  const ProfilePaths& profile() const { return profile_; }
+  /// The folder handed to the game as its profile folder: the one that holds preferences.db.
+  std::filesystem::path profileDir() const { return profile_.preferences.parent_path(); }
   const std::filesystem::path& contentDir() const { return contentDir_; }
   /// The size the game lays its screens out for: the window's drawable size, or --size without a window.
   int screenWidth() const { return screenWidth_; }
@@ -98,7 +101,7 @@ class Application {
   };
 
   StartOptions options_;
-  ProfileFolders profile_;
+  ProfilePaths profile_;
   std::filesystem::path throwaway_;
   std::filesystem::path contentDir_;
   std::unique_ptr<ProfileLock> lock_;

@@ -1,8 +1,12 @@
 #include "engine/runtime/command_line.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <sstream>
+
+#include "engine/base/settings.h"
 
 #ifndef HAULYARD_VERSION
 #define HAULYARD_VERSION "0"
@@ -44,6 +48,12 @@ CommandLine::CommandLine(std::string program, std::string about) : program_(std:
   app.add_option("--profile", profileText_, "Folder of preferences, settings, log and pictures")->type_name("DIR");
   app.add_option("--content", contentText_, "Folder of the game's data, scenes, models and sounds")->type_name("DIR");
   app.add_option("--size", size_, "Window size in pixels, such as 1280x720")->type_name("WxH");
+  std::string footer = "\nSettings (settings.json in the profile, or --set KEY=VALUE):\n";
+  for (const Settings::Known& known : Settings::Table()) {
+    footer += fmt::format("  {:<26}{:<10}{}\n", known.key, known.defaultValue.empty() ? "(empty)" : known.defaultValue,
+                          known.meaning);
+  }
+  app.footer(footer);
   app.add_option("--set", common_.settings, "Overrides one setting of settings.json")
       ->type_name("KEY=VALUE")
       ->allow_extra_args(false)

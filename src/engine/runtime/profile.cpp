@@ -20,67 +20,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<fs::path> XdgFolder(const char* variable, const char* fallbackUnderHome, std::string* error) {
-  const char* value = std::getenv(variable);
-  // The XDG rules ignore relative paths.
-  if (value != nullptr && *value == '/') return fs::path(value) / "haulyard";
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || *home != '/') {
-    if (error) *error = std::string("neither $") + variable + " nor $HOME is set; give a folder with --profile DIR";
-    return std::nullopt;
-  }
-  return fs::path(home) / fallbackUnderHome / "haulyard";
-}
-
-bool MakeFolder(const fs::path& folder, std::string* error) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec || !fs::is_directory(folder)) {
-    if (error) {
-      *error = "cannot make the profile folder " + folder.string() + ": " +
-               (ec ? ec.message() : std::string("a file of that name is in the way"));
-    }
-    return false;
-  }
-  return true;
-}
-
 bool LooksLikeContent(const fs::path& folder) {
   std::error_code ec;
   return fs::is_directory(folder / "data", ec) || fs::is_directory(folder / "scenes", ec);
 }
 
 }  // namespace
-
-ProfileFolders ProfileFolders::In(const fs::path& dir) {
-  ProfileFolders f;
-  f.root = dir;
-  f.preferences = dir / "preferences.db";
-  f.settings = dir / "settings.json";
-  f.log = dir / "haulyard.log";
-  f.analytics = dir / "analytics.jsonl";
-  f.cache = dir / "cache";
-  f.pictures = dir / "pictures";
-  return f;
-}
-
-std::optional<ProfileFolders> ProfileFolders::UserDefault(std::string* error) {
-  auto data = XdgFolder("XDG_DATA_HOME", ".local/share", error);
-  auto config = XdgFolder("XDG_CONFIG_HOME", ".config", error);
-  auto cache = XdgFolder("XDG_CACHE_HOME", ".cache", error);
-  if (!data || !config || !cache) return std::nullopt;
-  ProfileFolders f = In(*data);
-  f.settings = *config / "settings.json";
-  f.cache = *cache;
-  return f;
-}
-
-bool PrepareProfile(const ProfileFolders& folders, std::string* error) {
-  for (const fs::path& folder : {folders.root, folders.settings.parent_path(), folders.cache, folders.pictures}) {
-    if (!MakeFolder(folder, error)) return false;
-  }
-  return true;
-}
 
 std::unique_ptr<ProfileLock> ProfileLock::Take(const fs::path& root, const std::string& program, std::string* error) {
   // A lock on the folder itself, so that no file of the profile is held and the lock goes with the process.

@@ -1,5 +1,5 @@
 #pragma once
-// Where a player's things are kept, and where the game's content is found.
+// Keeping a profile to one copy of the game, and finding the game's content.
 
 #include <filesystem>
 #include <memory>
@@ -7,26 +7,6 @@
 #include <string>
 
 namespace engine {
-
-/// The files and folders of one profile.
-struct ProfileFolders {
-  std::filesystem::path root;         ///< The folder the game hands to its code as the profile folder.
-  std::filesystem::path preferences;  ///< preferences.db
-  std::filesystem::path settings;     ///< settings.json
-  std::filesystem::path log;          ///< haulyard.log
-  std::filesystem::path analytics;    ///< analytics.jsonl
-  std::filesystem::path cache;        ///< cache/
-  std::filesystem::path pictures;     ///< pictures/
-
-  /// Everything inside `dir`, as --profile DIR asks.
-  static ProfileFolders In(const std::filesystem::path& dir);
-  /// The user's own folders: data (preferences, log, analytics, pictures) in $XDG_DATA_HOME/haulyard, settings in
-  /// $XDG_CONFIG_HOME/haulyard and the cache in $XDG_CACHE_HOME/haulyard, each with its usual fallback under $HOME.
-  static std::optional<ProfileFolders> UserDefault(std::string* error);
-};
-
-/// Makes every folder of the profile; false and `error`, naming the folder, when one cannot be made.
-bool PrepareProfile(const ProfileFolders& folders, std::string* error);
 
 /// Keeps other copies of the game off one profile while it lives: a second copy is refused at start instead of
 /// mixing its writes with the first one's.

@@ -75,7 +75,7 @@ TEST_F(ApplicationTest, ThrowawayProfileLastsOneRun) {
   std::string error;
   auto app = Application::Start({}, options, &error);
   ASSERT_TRUE(app) << error;
-  fs::path root = app->profile().root;
+  fs::path root = app->profileDir();
   EXPECT_TRUE(fs::is_directory(root));
   app.reset();
   EXPECT_FALSE(fs::exists(root));
@@ -104,8 +104,7 @@ TEST_F(ApplicationTest, EachStartFailureNamesItsCause) {
       {"BadSetOption", dir_ / "p1", {"ads.mode=sometimes"}, {}, {}, "--set ads.mode=sometimes"},
       {"UnknownSetting", dir_ / "p2", {"no.such=1"}, {}, {}, "--set no.such=1"},
       {"MissingContent", dir_ / "p3", {}, {}, dir_ / "nothing", "--content: no folder " + (dir_ / "nothing").string()},
-      {"BrokenContentFile", dir_ / "p4", {}, {}, dir_ / "content",
-       (dir_ / "content/data/game_data.json").string()},
+      {"BrokenContentFile", dir_ / "p4", {}, {}, dir_ / "content", (dir_ / "content/data/game_data.json").string()},
       {"BadPrefOption", dir_ / "p5", {}, {"money=lots"}, {}, "--pref money=lots"},
       {"PrefWithoutKey", dir_ / "p6", {}, {"=1"}, {}, "--pref =1"},
   };
@@ -133,10 +132,9 @@ TEST_F(ApplicationTest, RefusesASecondCopyOnOneProfile) {
   EXPECT_EQ(error, "another copy of haulyard is using the profile " + (dir_ / "p").string());
   // The first copy's log is untouched by the second.
   first->Step();
-  std::ifstream log(dir_ / "p/haulyard.log");
-  std::string firstLine;
-  std::getline(log, firstLine);
-  EXPECT_EQ(firstLine.rfind("haulyard ", 0), 0u) << firstLine;
+  std::ifstream file(dir_ / "p/haulyard.log");
+  std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(log.find("on the profile"), std::string::npos) << log;
 }
 
 TEST_F(ApplicationTest, MovesADamagedPreferencesFileAsideAndStarts) {
