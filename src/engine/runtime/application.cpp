@@ -74,6 +74,8 @@ bool StartLog(const fs::path& file, const std::string& line, std::string* error)
 }  // namespace
 
 int ReportStartFailure(const std::string& program, const std::string& message) {
+  // Into the log file (when one is open), but on standard error only once, as the message itself.
+  LogToStderr(false);
   LogError("{}", message);
   std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
   return 1;
