@@ -184,10 +184,12 @@ Preferences::~Preferences() {
 
 std::unique_ptr<Preferences> Preferences::InMemory() { return std::unique_ptr<Preferences>(new Preferences()); }
 
-std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& file, std::string* error) {
+std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& given, std::string* error) {
   std::unique_ptr<Preferences> preferences(new Preferences());
-  preferences->file_ = file;
   std::error_code code;
+  // Absolute, so that SQLite never reads a name that starts with "file:" as a URI with options.
+  const std::filesystem::path file = std::filesystem::absolute(given, code).lexically_normal();
+  preferences->file_ = file;
   if (file.has_parent_path()) {
     std::filesystem::create_directories(file.parent_path(), code);
   }
@@ -300,7 +302,10 @@ double Preferences::GetDouble(std::string_view key, double fallback) const {
 std::string Preferences::GetString(std::string_view key, std::string fallback) const {
   const Value* value = Find(key);
   const std::string* text = value != nullptr ? std::get_if<std::string>(value) : nullptr;
-  return text != nullptr ? *text : fallback;
+  if (text != nullptr) {
+    return *text;
+  }
+  return fallback;
 }
 
 bool Preferences::HasKey(std::string_view key) const { return Find(key) != nullptr; }

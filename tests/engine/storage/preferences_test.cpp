@@ -175,7 +175,7 @@ TEST(Preferences, FullDiskIsReportedOnceAndLosesNoCommittedData) {
     }
     rlimit limit{};
     ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = 64 * 1024;
+    limit.rlim_cur = rlim_t{64} * 1024;
     ::setrlimit(RLIMIT_FSIZE, &limit);
     int failures = 0;
     LogCapture capture;
