@@ -100,7 +100,8 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
 
   // The profile: made, locked against a second copy, and its log started.
   if (!common.profile.empty()) {
-    profile_ = ProfileIn(common.profile);
+    std::error_code ec;
+    profile_ = ProfileIn(fs::absolute(common.profile, ec).lexically_normal());
   } else if (options.throwawayProfile) {
     auto folder = MakeThrowawayFolder(options.program, error);
     if (!folder) return false;
@@ -259,7 +260,7 @@ void Application::Step() {
   for (const PlatformEvent& event : events) Handle(event);
   // A minimised game rests: no frames, only the events that wake it, and no jump in time afterwards.
   if (paused_) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (window_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     lastFrame_ = clock_->RealSeconds();
     return;
   }

@@ -151,5 +151,49 @@ TEST_F(ApplicationTest, MovesADamagedPreferencesFileAsideAndStarts) {
   EXPECT_EQ(log.Count("preferences.db", LogLevel::Warning), 1);
 }
 
+// Remembers the application callbacks it gets, in order.
+class ApplicationWatcher : public Component {
+ public:
+  void OnApplicationPause(bool paused) override { seen += paused ? "pause " : "resume "; }
+  void OnApplicationFocus(bool focused) override { seen += focused ? "focus " : "blur "; }
+  void OnApplicationQuit() override { seen += "quit "; }
+  void OnFrame() override { ++frames; }
+  std::string seen;
+  int frames = 0;
+};
+
+TEST_F(ApplicationTest, TurnsPlatformEventsIntoTheGamesCallbacks) {
+  std::string error;
+  auto app = Application::Start(InProfile(dir_ / "p"), DevOptions(), &error);
+  ASSERT_TRUE(app) << error;
+  auto* watcher = app->world().CreateObject("Watcher")->AddComponent<ApplicationWatcher>();
+  std::vector<std::string> keys;
+  app->AddInputListener([&](const PlatformEvent& e) { keys.push_back(PlatformEventName(e.kind) + (" " + e.key)); });
+  app->Step();
+  EXPECT_EQ(watcher->frames, 1);
+
+  app->Post(PlatformEvent::Simple(PlatformEventKind::FocusLost));
+  app->Post(PlatformEvent::Key(PlatformEventKind::KeyDown, "Escape"));
+  app->Post(PlatformEvent::Simple(PlatformEventKind::FocusGained));
+  app->Step();
+  // A paused game runs no frames and its clock stands still.
+  app->Post(PlatformEvent::Simple(PlatformEventKind::Paused));
+  double before = app->virtualClock()->RealSeconds();
+  app->Step();
+  app->Step();
+  EXPECT_EQ(watcher->frames, 2);
+  EXPECT_EQ(app->virtualClock()->RealSeconds(), before);
+  app->Post(PlatformEvent::Simple(PlatformEventKind::Resumed));
+  app->Post(PlatformEvent::Key(PlatformEventKind::KeyUp, "Escape"));
+  app->Step();
+  EXPECT_EQ(watcher->frames, 3);
+
+  app->Post(PlatformEvent::Simple(PlatformEventKind::Quit));
+  EXPECT_EQ(app->Run(), 0);
+  EXPECT_TRUE(app->world().QuitRequested());
+  EXPECT_EQ(watcher->seen, "blur focus pause resume quit ");
+  EXPECT_EQ(keys, (std::vector<std::string>{"KeyDown Escape", "KeyUp Escape"}));
+}
+
 }  // namespace
 }  // namespace engine
