@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
+#include "engine/platform/address.h"
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
 #include "engine/storage/game_data_store.h"
@@ -120,6 +121,8 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
     return false;
   }
   LogInfo("{} {} on the profile {}", options.program, ProgramVersion(), profileDir().string());
+
+  SetAddressOpening(options.openAddresses ? AddressOpening::System : AddressOpening::LogOnly);
 
   settings_ = std::make_unique<Settings>();
   if (!settings_->LoadFile(profile_.settings, error)) return false;

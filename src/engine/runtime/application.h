@@ -33,6 +33,8 @@ struct StartOptions {
   bool window = true;
   bool vsync = true;
   bool logToStandardError = false;
+  /// Whether the game's web and store addresses open in the system's browser; without, they are only logged.
+  bool openAddresses = false;
   /// A virtual clock of 60 frames a second instead of the real one. `realTime` paces it to the wall clock; without,
   /// frames run as fast as they can.
   bool virtualClock = false;
