@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "dev/drive.h"
+#include "engine/reflect/type.h"
 #include "engine/scene/world.h"
 
 namespace dev {
@@ -26,8 +27,9 @@ void Collect(SceneObject& object, std::vector<SceneObject*>& out) {
   for (engine::Transform* child : object.transform().children()) Collect(child->sceneObject(), out);
 }
 
-// Every object of every loaded scene and of the persistent scene, active or not, in hierarchy order.
-std::vector<SceneObject*> AllObjects(World& world) {
+}  // namespace
+
+std::vector<SceneObject*> AllSceneObjects(World& world) {
   std::vector<SceneObject*> out;
   for (const auto& scene : world.scenes()) {
     for (SceneObject* root : scene->rootObjects()) Collect(*root, out);
@@ -35,6 +37,8 @@ std::vector<SceneObject*> AllObjects(World& world) {
   for (SceneObject* root : world.persistentScene().rootObjects()) Collect(*root, out);
   return out;
 }
+
+namespace {
 
 bool PathMatches(const std::string& path, const std::string& wanted) {
   if (path == wanted) return true;
@@ -44,7 +48,7 @@ bool PathMatches(const std::string& path, const std::string& wanted) {
 
 std::vector<SceneObject*> Matching(World& world, const std::string& path) {
   std::vector<SceneObject*> found;
-  for (SceneObject* object : AllObjects(world)) {
+  for (SceneObject* object : AllSceneObjects(world)) {
     if (PathMatches(object->Path(), path)) found.push_back(object);
   }
   return found;
@@ -55,7 +59,10 @@ Json Describe(const SceneObject& object) {
   node["name"] = object.name();
   node["active"] = object.activeSelf();
   Json components = Json::MakeArray();
-  for (const auto& component : object.components()) components.PushBack(engine::TypeName(typeid(*component)));
+  for (const auto& component : object.components()) {
+    const engine::TypeInfo* type = engine::TypeOfObject(*component);
+    components.PushBack(type ? type->name() : engine::TypeName(typeid(*component)));
+  }
   node["components"] = std::move(components);
   Json children = Json::MakeArray();
   for (engine::Transform* child : object.transform().children()) {

@@ -8,6 +8,7 @@
 #include "engine/base/json.h"
 
 namespace engine {
+class Object;
 class SceneObject;
 class World;
 }  // namespace engine
@@ -16,6 +17,12 @@ namespace dev {
 
 /// The one object whose path is `path` or ends in "/" + `path`; `command` names the command in the failure.
 engine::SceneObject& FindUnique(engine::World& world, const std::string& command, const std::string& path);
+
+/// Every object of every loaded scene and of the persistent scene, active or not, in hierarchy order.
+std::vector<engine::SceneObject*> AllSceneObjects(engine::World& world);
+/// A TARGET: "Path/To/Object:Type" (a unique tail of the path is enough), "@Type" for the first live component of
+/// that type, or a path alone for the object itself.
+engine::Object* ResolveObject(engine::World& world, const std::string& command, const std::string& target);
 
 std::string ActiveSceneName(engine::World& world);
 /// In any letter case, as scenes load.
