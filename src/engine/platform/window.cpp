@@ -16,6 +16,7 @@ struct Window::State {
   SDL_GLContext context = nullptr;
   std::string driver;
   std::string renderer;
+  bool vsync = false;
   platform::EventTranslator translator;
   int width = 0;
   int height = 0;
@@ -115,8 +116,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   }
 
   if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync) {
-    LogWarning("vsync is not available: {}", SDL_GetError());
+    LogInfo("vsync is not available ({}); frames are paced by the clock", SDL_GetError());
   }
+  state->vsync = options.vsync && SDL_GL_GetSwapInterval() != 0;
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   state->renderer = renderer ? renderer : "";
   state->ReadSize();
@@ -129,6 +131,7 @@ int Window::width() const { return state_->width; }
 int Window::height() const { return state_->height; }
 bool Window::HasDisplay() const { return state_->driver != "offscreen" && state_->driver != "dummy"; }
 const std::string& Window::driver() const { return state_->driver; }
+bool Window::vsync() const { return state_->vsync; }
 const std::string& Window::renderer() const { return state_->renderer; }
 
 void Window::PollEvents(std::vector<PlatformEvent>& out) {

@@ -43,6 +43,8 @@ class Window {
   bool HasDisplay() const;
   /// The video driver in use, such as "x11", "wayland" or "offscreen".
   const std::string& driver() const;
+  /// Whether Swap waits for the screen; false when vsync was not asked for or the system cannot do it.
+  bool vsync() const;
   /// The context's renderer, such as "llvmpipe (LLVM 15.0.6, 256 bits)".
   const std::string& renderer() const;
 

@@ -291,8 +291,8 @@ int Application::Run() {
   while (!world_->QuitRequested()) {
     double started = WallSeconds();
     Step();
-    // Without a screen, swapping does not wait for one: keep to 60 frames a second.
-    if (!virtualClock_ && window_ && !window_->HasDisplay()) {
+    // When swapping does not wait for the screen (no display, or no vsync there), keep to 60 frames a second.
+    if (!virtualClock_ && window_ && options_.vsync && !window_->vsync()) {
       double wait = started + kVirtualFrameSeconds - WallSeconds();
       if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
