@@ -75,9 +75,6 @@ bool StartLog(const fs::path& file, const std::string& line, std::string* error)
 }  // namespace
 
 int ReportStartFailure(const std::string& program, const std::string& message) {
-  // Into the log file (when one is open), but on standard error only once, as the message itself.
-  LogToStderr(false);
-  LogError("{}", message);
   std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
   return 1;
 }
@@ -87,13 +84,17 @@ Application::Application() = default;
 std::unique_ptr<Application> Application::Start(const CommonOptions& common, const StartOptions& options,
                                                 std::string* error) {
   std::unique_ptr<Application> app(new Application());
+  std::string problem;
   try {
-    if (!app->Open(common, options, error)) return nullptr;
+    if (app->Open(common, options, &problem)) return app;
   } catch (const std::exception& e) {
-    if (error) *error = std::string("start-up failed: ") + e.what();
-    return nullptr;
+    problem = std::string("start-up failed: ") + e.what();
   }
-  return app;
+  // Into the log file when one is open; standard error gets the message once, from the program.
+  LogToStderr(false);
+  LogError("{}", problem);
+  if (error) *error = problem;
+  return nullptr;
 }
 
 bool Application::Open(const CommonOptions& common, const StartOptions& options, std::string* error) {
@@ -194,6 +195,7 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
   // TODO: load the first scene (options.firstScene, else the first of the scene list) once scenes load from content.
   lastFrame_ = clock_->RealSeconds();
   wallStart_ = WallSeconds();
+  started_ = true;
   return true;
 }
 
@@ -209,7 +211,7 @@ Application::~Application() {
   window_.reset();
   gameData_.reset();
   preferences_.reset();
-  LogInfo("{} ends", options_.program);
+  if (started_) LogInfo("{} ends", options_.program);
   LogToFile({});
   lock_.reset();
   if (!throwaway_.empty()) {

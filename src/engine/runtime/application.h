@@ -124,9 +124,10 @@ class Application {
   double wallStart_ = 0;
   int64_t frames_ = 0;
   bool paused_ = false;
+  bool started_ = false;
 };
 
-/// Prints "program: message" on standard error and logs it; gives 1 for the exit status.
+/// Prints "program: message" on standard error; gives 1 for the exit status.
 int ReportStartFailure(const std::string& program, const std::string& message);
 
 }  // namespace engine

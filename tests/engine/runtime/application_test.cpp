@@ -121,6 +121,10 @@ TEST_F(ApplicationTest, EachStartFailureNamesItsCause) {
     EXPECT_EQ(error.find('\n'), std::string::npos) << c.name << ": one line: " << error;
     EXPECT_EQ(World::CurrentOrNull(), nullptr) << c.name;
   }
+  // Once the log is open, the message is in it too.
+  std::ifstream file(dir_ / "p1/haulyard.log");
+  std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(log.find("error: --set ads.mode=sometimes"), std::string::npos) << log;
 }
 
 TEST_F(ApplicationTest, RefusesASecondCopyOnOneProfile) {
