@@ -5,12 +5,14 @@
 #   => true
 #   SCRIPT
 #
-# runs `haulyard-dev OPTIONS... drive -` on the journey's profile with the script's commands, and compares its
-# answers with the lines that begin "=> " and its exit status with STATUS.
+# runs `haulyard-dev drive OPTIONS... -` on the journey's profile with the script's commands, and compares its
+# answers with the lines that begin "=> " and its exit status with STATUS. The content is $CONTENT: the small one
+# beside the journeys unless a journey sets another.
 set -euo pipefail
 DEV=$1
 PROFILE=$(mktemp -d "${TMPDIR:-/tmp}/haulyard-journey-XXXXXX")
 trap 'rm -rf "$PROFILE"' EXIT
+CONTENT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/content
 failures=0
 
 drive() {
@@ -21,7 +23,7 @@ drive() {
   commands=$(grep -v '^=> ' <<<"$script" || true)
   expected=$(sed -n 's/^=> //p' <<<"$script")
   set +e
-  actual=$("$DEV" --profile "$PROFILE" "$@" drive - <<<"$commands" 2>"$PROFILE/stderr")
+  actual=$("$DEV" --profile "$PROFILE" --content "$CONTENT" drive "$@" - <<<"$commands" 2>"$PROFILE/stderr")
   got=$?
   set -e
   if [[ "$actual" != "$expected" || $got != "$status" ]]; then

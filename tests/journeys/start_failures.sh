@@ -34,11 +34,19 @@ fails 1 "--pref money=lots" --profile "$PROFILE/p" --pref money=lots drive -
 fails 1 "$PROFILE/content/data/game_data.json" --profile "$PROFILE/p" --content "$PROFILE/content" drive -
 fails 1 "--content: no folder $PROFILE/none" --profile "$PROFILE/p" --content "$PROFILE/none" drive -
 fails 1 "$PROFILE/file/p" --profile "$PROFILE/file/p" drive -
+
+# A scene with a field that its component does not have.
+cp -r "$CONTENT" "$PROFILE/broken"
+echo '{"objects": [{"name": "A", "components": [{"type": "Transform", "wingspan": 3}]}]}' \
+  >"$PROFILE/broken/scenes/First.json"
+fails 1 "First" --profile "$PROFILE/p" --content "$PROFILE/broken" drive -
+fails 1 "wingspan" --profile "$PROFILE/p" --content "$PROFILE/broken" drive -
+fails 1 "the scene Third is not in scenes/scenes.json" --profile "$PROFILE/p" --content "$CONTENT" drive --scene Third -
 fails 1 "cannot read the script $PROFILE/none.txt" --profile "$PROFILE/p" drive "$PROFILE/none.txt"
 
 # A second copy on a profile that is in use.
 mkfifo "$PROFILE/hold"
-"$DEV" --profile "$PROFILE/p" drive - <"$PROFILE/hold" >/dev/null 2>&1 &
+"$DEV" --profile "$PROFILE/p" --content "$CONTENT" drive - <"$PROFILE/hold" >/dev/null 2>&1 &
 first=$!
 exec 3>"$PROFILE/hold"
 echo "wait 0" >&3
@@ -46,7 +54,7 @@ for _ in $(seq 50); do
   grep -q "on the profile" "$PROFILE/p/haulyard.log" 2>/dev/null && break
   sleep 0.1
 done
-fails 1 "another copy of haulyard-dev is using the profile $PROFILE/p" --profile "$PROFILE/p" drive -
+fails 1 "another copy of haulyard-dev is using the profile $PROFILE/p" --profile "$PROFILE/p" --content "$CONTENT" drive -
 exec 3>&-
 wait "$first"
 

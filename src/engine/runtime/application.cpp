@@ -192,10 +192,42 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
   if (window_) {
     world_->AddSystem(FramePhase::Draw, [this] { window_->Clear(kBackground); });
   }
-  // TODO: load the first scene (options.firstScene, else the first of the scene list) once scenes load from content.
+  if (options.loadFirstScene && !LoadFirstScene(error)) return false;
   lastFrame_ = clock_->RealSeconds();
   wallStart_ = WallSeconds();
   started_ = true;
+  return true;
+}
+
+// A broken scene still loads what it can, logging each fault; at start any fault ends the start with its message.
+bool Application::LoadFirstScene(std::string* error) {
+  LogCapture log;
+  auto firstError = [&](const std::string& fallback) {
+    for (const LogCapture::Line& line : log.lines()) {
+      if (line.level == LogLevel::Error) return line.text;
+    }
+    return fallback;
+  };
+  if (world_->sceneList().empty()) {
+    if (error) *error = firstError("scenes/scenes.json in " + contentDir_.string() + " lists no scene");
+    return false;
+  }
+  const std::string& name = options_.firstScene;
+  if (!name.empty() && world_->SceneIndex(name) < 0) {
+    if (error) *error = "the scene " + name + " is not in scenes/scenes.json";
+    return false;
+  }
+  bool loaded = name.empty() ? world_->LoadScene(0) : world_->LoadScene(name);
+  if (!loaded) {
+    if (error) *error = firstError("the scene " + name + " is not in scenes/scenes.json");
+    return false;
+  }
+  std::string problem = firstError("");
+  if (!problem.empty()) {
+    if (error) *error = problem;
+    return false;
+  }
+  LogInfo("first scene {}", world_->activeScene().name());
   return true;
 }
 

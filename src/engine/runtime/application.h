@@ -95,6 +95,7 @@ class Application {
  private:
   Application();
   bool Open(const CommonOptions& common, const StartOptions& options, std::string* error);
+  bool LoadFirstScene(std::string* error);
   void Handle(const PlatformEvent& event);
 
   struct Listener {
