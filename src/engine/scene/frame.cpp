@@ -8,6 +8,13 @@
 
 namespace engine {
 
+std::vector<SceneObject*> World::RootObjects() const {
+  std::vector<SceneObject*> roots;
+  for (const auto& scene : scenes_) roots.insert(roots.end(), scene->roots_.begin(), scene->roots_.end());
+  roots.insert(roots.end(), persistent_->roots_.begin(), persistent_->roots_.end());
+  return roots;
+}
+
 std::vector<SceneObject*> World::ActiveObjects() const {
   std::vector<SceneObject*> objects;
   ForEachActiveObject([&objects](SceneObject& object) { objects.push_back(&object); });
@@ -80,11 +87,14 @@ void World::Frame(double realDeltaSeconds) {
   time_.fixedAccumulator_ = std::max(0.0, time_.fixedAccumulator_);
   RunStarts();
   RunPass("OnFrame", [](Component& component) { component.OnFrame(); });
+  ResumeRoutines(false);
+  RunDeferredCalls();
   RunSystems(FramePhase::AfterFrame);
   RunPass("OnLateFrame", [](Component& component) { component.OnLateFrame(); });
   RunSystems(FramePhase::AfterLateFrame);
   RunSystems(FramePhase::Draw);
   RunPass("OnOverlay", [](Component& component) { component.OnOverlay(); });
+  ResumeRoutines(true);
   RunSystems(FramePhase::EndOfFrame);
 
   for (size_t i = 0; i < delayedDestroys_.size();) {

@@ -105,6 +105,13 @@ TEST_F(SceneFileTest, AScenePlaysBackAsItWasWritten) {
   EXPECT_EQ(spinner->others[1].Get(), level->transform().Find("Arm")->sceneObject().GetComponent<Spinner>());
   EXPECT_EQ(SaveScene(scene->rootObjects()).Dump(), document.Dump());
 
+  std::vector<SceneObject*> roots = world->RootObjects();
+  PathCodec absolute(nullptr, &roots);
+  std::string error;
+  EXPECT_EQ(GetField(*spinner, "pivot", absolute, &error)->Dump(), R"("Level/Arm/Bucket")");
+  ASSERT_TRUE(SetField(*spinner, "target", Json("Level/Arm/Bucket#1"), absolute, &error)) << error;
+  EXPECT_EQ(spinner->target->transform().GetSiblingIndex(), 1);
+
   spinner->onDone.Invoke(false);
   EXPECT_EQ(spinner->others[1]->turned, 1.5f);
   EXPECT_FALSE(scene->rootObjects()[1]->activeSelf());
