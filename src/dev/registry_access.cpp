@@ -131,9 +131,6 @@ Json Call(engine::World& world, const std::string& target, const std::string& op
   return *result;
 }
 
-void Post(engine::World&, const std::string& name) {
-  // TODO: post through the notification centre once the scene module has one.
-  throw CommandError{"post " + name + ": the game has no notification centre yet"};
-}
+void Post(engine::World& world, const std::string& name) { world.notifications().Post(name); }
 
 }  // namespace dev

@@ -48,6 +48,8 @@ until Hidden
 => true
 get Hidden:SceneObject activeSelf
 => true
+post NobodyListens
+=> true
 SCRIPT
 
 drive 0 --scene second <<'SCRIPT'
