@@ -1,7 +1,83 @@
-// haulyard-dev: the game on a virtual clock, for scripts, checks and tests.
+// haulyard-dev: the game's own code on a virtual clock of 60 frames a second, as fast as it can, with no window or
+// sound unless asked; for scripts, checks and tests.
+#include <charconv>
 #include <cstdio>
+#include <fstream>
+#include <iostream>
 
-int main() {
-  std::puts("haulyard-dev");
-  return 0;
+#include "dev/check.h"
+#include "dev/drive.h"
+#include "engine/base/clock.h"
+#include "engine/runtime/application.h"
+
+int main(int argc, char** argv) {
+  const std::string program = "haulyard-dev";
+  engine::CommandLine line(program, "Haulyard's development tool: the game on a virtual clock.");
+  bool window = false;
+  bool realTime = false;
+  std::string seed;
+  std::string clock;
+  std::vector<std::string> preferences;
+  line.AddFlag("--window", window, "Show the game in a window");
+  line.AddFlag("--real-time", realTime, "Keep the virtual clock to the wall clock");
+  line.AddOption("--seed", seed, "N", "Seed of the random source");
+  line.AddOption("--clock", clock, "TIME", "Local time to start at, such as 2026-03-01T09:00:00");
+  line.AddList("--pref", preferences, "KEY=JSON", "A preference stored before start, such as money=5000");
+
+  engine::CommandLine& drive = line.AddCommand("drive", "Plays a script of commands, one JSON answer a line");
+  std::string firstScene;
+  std::string script;
+  drive.AddOption("--scene", firstScene, "NAME", "Scene to start in");
+  drive.AddPositional("FILE", script, "The script, or - for standard input");
+  engine::CommandLine& check = line.AddCommand("check", "Loads all content and reports what is broken");
+  line.RequireCommand();
+
+  engine::ParseOutcome parsed = line.Parse(argc, argv);
+  if (!parsed.proceed) {
+    std::fputs(parsed.text.c_str(), parsed.toStandardError ? stderr : stdout);
+    return parsed.status;
+  }
+
+  engine::StartOptions options;
+  options.program = program;
+  options.throwawayProfile = true;
+  options.window = window;
+  options.vsync = false;
+  options.logToStandardError = true;
+  options.virtualClock = true;
+  options.realTime = realTime;
+  options.preferences = preferences;
+  options.firstScene = firstScene;
+  if (!seed.empty()) {
+    uint64_t value = 0;
+    auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
+    if (ec != std::errc() || end != seed.data() + seed.size()) {
+      std::fprintf(stderr, "%s: --seed: expected a whole number 0 or more, not '%s'\n", program.c_str(), seed.c_str());
+      return 2;
+    }
+    options.seed = value;
+  }
+  if (!clock.empty()) {
+    engine::LocalTime time;
+    if (!engine::ParseLocalTime(clock, time)) {
+      std::fprintf(stderr, "%s: --clock: expected a local time such as 2026-03-01T09:00:00, not '%s'\n",
+                   program.c_str(), clock.c_str());
+      return 2;
+    }
+    options.calendar = time;
+  }
+
+  std::ifstream file;
+  if (drive.chosen() && script != "-") {
+    file.open(script);
+    if (!file) return engine::ReportStartFailure(program, "cannot read the script " + script);
+  }
+  if (check.chosen()) options.loadFirstScene = false;
+
+  std::string error;
+  auto app = engine::Application::Start(line.common(), options, &error);
+  if (!app) return engine::ReportStartFailure(program, error);
+  if (check.chosen()) return dev::RunCheck(*app, std::cout);
+  dev::Driver driver(*app);
+  return driver.Run(script == "-" ? std::cin : file, std::cout);
 }

@@ -1,0 +1,50 @@
+#pragma once
+// The drive command: a script of commands played against the running game, each answered by one JSON line.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "engine/base/json.h"
+
+namespace engine {
+class Application;
+}
+
+namespace dev {
+
+/// Plays one command line after another. A failed command ends the script.
+class Driver {
+ public:
+  explicit Driver(engine::Application& app) : app_(app) {}
+
+  /// Runs every line of `script`, writing one answer a line to `answers`; gives the program's exit status (0, or 1
+  /// after the first failed command).
+  int Run(std::istream& script, std::ostream& answers);
+
+  /// Runs one command given as words; gives its answer, or throws CommandError.
+  engine::Json Execute(const std::vector<std::string>& words);
+
+ private:
+  void Frames(int count);
+  engine::Json Wait(const std::vector<std::string>& words);
+  engine::Json Until(const std::vector<std::string>& words);
+  engine::Json Key(const std::vector<std::string>& words);
+  engine::Json Focus();
+  engine::Json Pref(const std::string& key);
+  engine::Json ShiftClock(const std::string& seconds);
+
+  engine::Application& app_;
+};
+
+/// A command that could not be done; its text is the answer's "error".
+struct CommandError {
+  std::string message;
+};
+
+/// Reads a JSON word of a command, naming the command when it is not JSON.
+engine::Json ParseJsonWord(const std::string& command, const std::string& word);
+/// Reads a number of seconds that is at least 0.
+double ParseSeconds(const std::string& command, const std::string& word);
+
+}  // namespace dev

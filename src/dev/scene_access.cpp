@@ -1,0 +1,122 @@
+#include "dev/scene_access.h"
+
+#include <algorithm>
+#include <cctype>
+#include <typeinfo>
+
+#include "dev/drive.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/world.h"
+
+namespace dev {
+using engine::Json;
+using engine::SceneObject;
+using engine::World;
+
+namespace {
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+void Collect(SceneObject& object, std::vector<SceneObject*>& out) {
+  if (object.destroying()) return;
+  out.push_back(&object);
+  for (engine::Transform* child : object.transform().children()) Collect(child->sceneObject(), out);
+}
+
+}  // namespace
+
+std::vector<SceneObject*> AllSceneObjects(World& world) {
+  std::vector<SceneObject*> out;
+  for (const auto& scene : world.scenes()) {
+    for (SceneObject* root : scene->rootObjects()) Collect(*root, out);
+  }
+  for (SceneObject* root : world.persistentScene().rootObjects()) Collect(*root, out);
+  return out;
+}
+
+namespace {
+
+bool PathMatches(const std::string& path, const std::string& wanted) {
+  if (path == wanted) return true;
+  return path.size() > wanted.size() && path.compare(path.size() - wanted.size(), wanted.size(), wanted) == 0 &&
+         path[path.size() - wanted.size() - 1] == '/';
+}
+
+std::vector<SceneObject*> Matching(World& world, const std::string& path) {
+  std::vector<SceneObject*> found;
+  for (SceneObject* object : AllSceneObjects(world)) {
+    if (PathMatches(object->Path(), path)) found.push_back(object);
+  }
+  return found;
+}
+
+Json Describe(const SceneObject& object) {
+  Json node = Json::MakeObject();
+  node["name"] = object.name();
+  node["active"] = object.activeSelf();
+  Json components = Json::MakeArray();
+  for (const auto& component : object.components()) {
+    const engine::TypeInfo* type = engine::TypeOfObject(*component);
+    components.PushBack(type ? type->name() : engine::TypeName(typeid(*component)));
+  }
+  node["components"] = std::move(components);
+  Json children = Json::MakeArray();
+  for (engine::Transform* child : object.transform().children()) {
+    if (!child->sceneObject().destroying()) children.PushBack(Describe(child->sceneObject()));
+  }
+  node["children"] = std::move(children);
+  return node;
+}
+
+Json SceneTree(const std::string& name, const std::vector<SceneObject*>& roots) {
+  Json scene = Json::MakeObject();
+  scene["scene"] = name;
+  Json objects = Json::MakeArray();
+  for (SceneObject* root : roots) {
+    if (!root->destroying()) objects.PushBack(Describe(*root));
+  }
+  scene["objects"] = std::move(objects);
+  return scene;
+}
+
+}  // namespace
+
+SceneObject& FindUnique(World& world, const std::string& command, const std::string& path) {
+  std::vector<SceneObject*> found = Matching(world, path);
+  if (found.empty()) throw CommandError{command + ": no object at " + path};
+  if (found.size() > 1) {
+    std::string message = command + ": " + std::to_string(found.size()) + " objects end in " + path + ":";
+    for (size_t i = 0; i < found.size() && i < 4; ++i) message += " " + found[i]->Path();
+    if (found.size() > 4) message += " ...";
+    throw CommandError{message};
+  }
+  return *found.front();
+}
+
+std::string ActiveSceneName(World& world) { return world.activeScene().name(); }
+
+bool ActiveSceneIs(World& world, const std::string& name) { return SameLetters(ActiveSceneName(world), name); }
+
+bool IsVisible(World& world, const std::string& path) {
+  for (SceneObject* object : Matching(world, path)) {
+    if (object->activeInHierarchy()) return true;
+  }
+  return false;
+}
+
+Json Tree(World& world) {
+  Json scenes = Json::MakeArray();
+  for (const auto& scene : world.scenes()) scenes.PushBack(SceneTree(scene->name(), scene->rootObjects()));
+  if (!world.persistentScene().rootObjects().empty()) {
+    scenes.PushBack(SceneTree(world.persistentScene().name(), world.persistentScene().rootObjects()));
+  }
+  return scenes;
+}
+
+Json Tree(World& world, const std::string& path) { return Describe(FindUnique(world, "tree", path)); }
+
+}  // namespace dev

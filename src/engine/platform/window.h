@@ -1,0 +1,66 @@
+#pragma once
+// The game's one window with its OpenGL ES 3.0 context. Without a display it draws offscreen, so that the game,
+// its tests and its screenshots run on machines with no screen.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/platform/events.h"
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title = "Haulyard";
+  int width = 1280;   ///< Window size in points (pixels on a normal screen).
+  int height = 720;   ///< Window size in points.
+  bool vsync = true;  ///< Off for benchmarks and for fast-forwarding, so that Swap never waits for the screen.
+  bool resizable = true;
+};
+
+/// Pixels read back from the drawn frame: rows top first, four bytes (r, g, b, a) each.
+struct PixelImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+};
+
+class Window {
+ public:
+  /// Opens the window and makes its context current. With no display (or a display that refuses the window) it falls
+  /// back to drawing offscreen and says so in the log. Only one window can be open at a time; on failure `error` says
+  /// why and nullptr comes back.
+  static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  int width() const;   ///< Drawable width in pixels.
+  int height() const;  ///< Drawable height in pixels.
+  /// False when drawing offscreen, with nothing on a screen.
+  bool HasDisplay() const;
+  /// The video driver in use, such as "x11", "wayland" or "offscreen".
+  const std::string& driver() const;
+  /// Whether Swap waits for the screen; false when vsync was not asked for or the system cannot do it.
+  bool vsync() const;
+  /// The context's renderer, such as "llvmpipe (LLVM 15.0.6, 256 bits)".
+  const std::string& renderer() const;
+
+  /// Takes every event that arrived since the last call, in order, and appends them to `out`.
+  void PollEvents(std::vector<PlatformEvent>& out);
+  /// Fills the whole frame with one colour.
+  void Clear(const Color& color);
+  /// Shows the drawn frame.
+  void Swap();
+  /// The frame drawn so far (before Swap).
+  PixelImage ReadPixels() const;
+
+ private:
+  struct State;
+  explicit Window(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,337 @@
+#include "engine/runtime/application.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <system_error>
+#include <thread>
+
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/settings.h"
+#include "engine/platform/address.h"
+#include "engine/platform/window.h"
+#include "engine/scene/world.h"
+#include "engine/storage/game_data_store.h"
+#include "engine/storage/preferences.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The colour behind everything: the charcoal of the game's panels.
+constexpr Color kBackground{0x1E / 255.0f, 0x23 / 255.0f, 0x2A / 255.0f, 1.0f};
+
+double WallSeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Stores one --pref KEY=JSON: numbers, texts and flags as the preference types they are, lists and objects as their
+// JSON text (the way the game-data store keeps lists), null removes the key.
+bool StorePreference(Preferences& preferences, const std::string& assignment, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = "--pref " + assignment + ": " + why;
+    return false;
+  };
+  auto equals = assignment.find('=');
+  if (equals == std::string::npos || equals == 0) return fail("expected KEY=JSON, such as money=5000");
+  std::string key = assignment.substr(0, equals);
+  std::string parseError;
+  auto value = Json::Parse(std::string_view(assignment).substr(equals + 1), &parseError);
+  if (!value) return fail("the value is not JSON (" + parseError + "); a text needs quotes: name='\"text\"'");
+  if (value->IsNull()) {
+    preferences.DeleteKey(key);
+  } else if (value->IsArray() || value->IsObject()) {
+    preferences.SetString(key, value->Dump());
+  } else if (!preferences.SetFromJson(key, *value)) {
+    return fail("a preference holds an integer, a number, a text or a flag");
+  }
+  return true;
+}
+
+// The log's first line, written by hand so that a profile that cannot take it is told at once.
+bool StartLog(const fs::path& file, const std::string& line, std::string* error) {
+  std::FILE* f = std::fopen(file.c_str(), "w");
+  if (f == nullptr) {
+    if (error) *error = "cannot write " + file.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  bool bad = std::fputs(line.c_str(), f) < 0 || std::fputc('\n', f) < 0 || std::fflush(f) != 0;
+  int code = errno;
+  bad = std::fclose(f) != 0 || bad;
+  if (bad) {
+    if (error) *error = "cannot write " + file.string() + ": " + std::strerror(code);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int ReportStartFailure(const std::string& program, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+  return 1;
+}
+
+Application::Application() = default;
+
+std::unique_ptr<Application> Application::Start(const CommonOptions& common, const StartOptions& options,
+                                                std::string* error) {
+  std::unique_ptr<Application> app(new Application());
+  std::string problem;
+  try {
+    if (app->Open(common, options, &problem)) return app;
+  } catch (const std::exception& e) {
+    problem = std::string("start-up failed: ") + e.what();
+  }
+  // Into the log file when one is open; standard error gets the message once, from the program.
+  LogToStderr(false);
+  LogError("{}", problem);
+  if (error) *error = problem;
+  return nullptr;
+}
+
+bool Application::Open(const CommonOptions& common, const StartOptions& options, std::string* error) {
+  options_ = options;
+
+  // The profile: made, locked against a second copy, and its log started.
+  if (!common.profile.empty()) {
+    std::error_code ec;
+    profile_ = ProfileIn(fs::absolute(common.profile, ec).lexically_normal());
+  } else if (options.throwawayProfile) {
+    auto folder = MakeThrowawayFolder(options.program, error);
+    if (!folder) return false;
+    throwaway_ = *folder;
+    profile_ = ProfileIn(throwaway_);
+  } else {
+    profile_ = DefaultProfile();
+  }
+  if (!CreateProfileFolders(profile_, error)) return false;
+  lock_ = ProfileLock::Take(profileDir(), options.program, error);
+  if (!lock_) return false;
+  if (!StartLog(profile_.log, options.program + " " + ProgramVersion(), error)) return false;
+  LogToStderr(options.logToStandardError);
+  if (!LogToFile(profile_.log)) {
+    if (error) *error = "cannot write " + profile_.log.string();
+    return false;
+  }
+  LogInfo("{} {} on the profile {}", options.program, ProgramVersion(), profileDir().string());
+
+  SetAddressOpening(options.openAddresses ? AddressOpening::System : AddressOpening::LogOnly);
+
+  settings_ = std::make_unique<Settings>();
+  if (!settings_->LoadFile(profile_.settings, error)) return false;
+  for (const std::string& assignment : common.settings) {
+    if (!settings_->Apply(assignment, error)) return false;
+  }
+
+  auto content = FindContentFolder(common.content, error);
+  if (!content) return false;
+  contentDir_ = *content;
+  LogInfo("content from {}", contentDir_.string());
+
+  if (options.virtualClock) {
+    auto clock = std::make_unique<VirtualClock>();
+    if (options.calendar) clock->SetCalendar(*options.calendar);
+    virtualClock_ = clock.get();
+    clock_ = std::move(clock);
+  } else {
+    clock_ = std::make_unique<RealClock>();
+  }
+  uint64_t seed =
+      options.seed.value_or(options.virtualClock ? Random::kDefaultSeed : static_cast<uint64_t>(std::time(nullptr)));
+  random_ = std::make_unique<Random>(seed);
+
+  {
+    // The store goes on in memory when its file cannot be written; at start that is a profile that cannot be used.
+    LogCapture problems;
+    preferences_ = Preferences::Open(profile_.preferences, error);
+    if (!preferences_) return false;
+    if (!preferences_->IsPersistent()) {
+      if (error) {
+        *error = "cannot write " + profile_.preferences.string();
+        for (const LogCapture::Line& line : problems.lines()) {
+          if (line.level != LogLevel::Info && line.text.find(profile_.preferences.string()) != std::string::npos) {
+            *error = line.text;
+          }
+        }
+      }
+      return false;
+    }
+  }
+  for (const std::string& assignment : options.preferences) {
+    if (!StorePreference(*preferences_, assignment, error)) return false;
+  }
+  if (!preferences_->Commit(error)) return false;
+
+  gameData_ = std::make_unique<GameDataStore>(*preferences_);
+  if (!gameData_->Load(contentDir_ / "data" / "game_data.json", false, error)) return false;
+
+  screenWidth_ = common.width;
+  screenHeight_ = common.height;
+  if (options.window) {
+    WindowOptions windowOptions;
+    windowOptions.title = options.program == "haulyard" ? "Haulyard" : options.program;
+    windowOptions.width = common.width;
+    windowOptions.height = common.height;
+    windowOptions.vsync = options.vsync;
+    window_ = Window::Open(windowOptions, error);
+    if (!window_) return false;
+    screenWidth_ = window_->width();
+    screenHeight_ = window_->height();
+  }
+
+  world_ = std::make_unique<World>(
+      WorldServices{clock_.get(), random_.get(), preferences_.get(), gameData_.get(), contentDir_, profileDir()});
+  if (window_) {
+    world_->AddSystem(FramePhase::Draw, [this] { window_->Clear(kBackground); });
+  }
+  if (options.loadFirstScene && !LoadFirstScene(error)) return false;
+  lastFrame_ = clock_->RealSeconds();
+  wallStart_ = WallSeconds();
+  started_ = true;
+  return true;
+}
+
+// A broken scene still loads what it can, logging each fault; at start any fault ends the start with its message.
+bool Application::LoadFirstScene(std::string* error) {
+  LogCapture log;
+  auto firstError = [&](const std::string& fallback) {
+    for (const LogCapture::Line& line : log.lines()) {
+      if (line.level == LogLevel::Error) return line.text;
+    }
+    return fallback;
+  };
+  if (world_->sceneList().empty()) {
+    if (error) *error = firstError("scenes/scenes.json in " + contentDir_.string() + " lists no scene");
+    return false;
+  }
+  const std::string& name = options_.firstScene;
+  if (!name.empty() && world_->SceneIndex(name) < 0) {
+    if (error) *error = "the scene " + name + " is not in scenes/scenes.json";
+    return false;
+  }
+  bool loaded = name.empty() ? world_->LoadScene(0) : world_->LoadScene(name);
+  if (!loaded) {
+    if (error) *error = firstError("the scene " + name + " is not in scenes/scenes.json");
+    return false;
+  }
+  std::string problem = firstError("");
+  if (!problem.empty()) {
+    if (error) *error = problem;
+    return false;
+  }
+  LogInfo("first scene {}", world_->activeScene().name());
+  return true;
+}
+
+Application::~Application() {
+  if (world_) {
+    if (!world_->QuitRequested()) world_->RequestQuit();
+    world_.reset();
+  }
+  if (preferences_) {
+    std::string error;
+    if (!preferences_->Commit(&error)) LogError("{}", error);
+  }
+  window_.reset();
+  gameData_.reset();
+  preferences_.reset();
+  if (started_) LogInfo("{} ends", options_.program);
+  LogToFile({});
+  lock_.reset();
+  if (!throwaway_.empty()) {
+    std::error_code ec;
+    fs::remove_all(throwaway_, ec);
+  }
+}
+
+void Application::Post(PlatformEvent event) { events_.push_back(std::move(event)); }
+
+int Application::AddInputListener(std::function<void(const PlatformEvent&)> listener) {
+  listeners_.push_back({nextListener_, std::move(listener)});
+  return nextListener_++;
+}
+
+void Application::RemoveInputListener(int id) {
+  std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+}
+
+void Application::Handle(const PlatformEvent& event) {
+  switch (event.kind) {
+    case PlatformEventKind::Quit:
+      world_->RequestQuit();
+      break;
+    case PlatformEventKind::FocusGained:
+    case PlatformEventKind::FocusLost:
+      world_->SetApplicationFocus(event.kind == PlatformEventKind::FocusGained);
+      break;
+    case PlatformEventKind::Paused:
+    case PlatformEventKind::Resumed:
+      paused_ = event.kind == PlatformEventKind::Paused;
+      world_->SetApplicationPaused(paused_);
+      break;
+    case PlatformEventKind::Resized:
+      screenWidth_ = event.width;
+      screenHeight_ = event.height;
+      break;
+    default: {
+      // A listener may add or remove listeners; those take effect from the next event.
+      std::vector<Listener> listeners = listeners_;
+      for (const Listener& listener : listeners) listener.call(event);
+      break;
+    }
+  }
+}
+
+void Application::Step() {
+  std::vector<PlatformEvent> events;
+  events.swap(events_);
+  if (window_) window_->PollEvents(events);
+  for (const PlatformEvent& event : events) Handle(event);
+  // A minimised game rests: no frames, only the events that wake it, and no jump in time afterwards.
+  if (paused_) {
+    if (window_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    lastFrame_ = clock_->RealSeconds();
+    return;
+  }
+
+  double delta = 0;
+  if (virtualClock_) {
+    virtualClock_->Advance(kVirtualFrameSeconds);
+    delta = kVirtualFrameSeconds;
+    if (options_.realTime) {
+      double due = wallStart_ + static_cast<double>(frames_ + 1) * kVirtualFrameSeconds;
+      double wait = due - WallSeconds();
+      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+  } else {
+    double now = clock_->RealSeconds();
+    delta = now - lastFrame_;
+    lastFrame_ = now;
+  }
+  world_->Frame(delta);
+  if (window_) window_->Swap();
+  ++frames_;
+}
+
+int Application::Run() {
+  while (!world_->QuitRequested()) {
+    double started = WallSeconds();
+    Step();
+    // When swapping does not wait for the screen (no display, or no vsync there), keep to 60 frames a second.
+    if (!virtualClock_ && window_ && options_.vsync && !window_->vsync()) {
+      double wait = started + kVirtualFrameSeconds - WallSeconds();
+      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+  }
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Each start-up failure of the real program: its status and one line on standard error that names the cause.
+source "$(dirname "$0")/journey.sh"
+
+# fails STATUS TEXT [OPTIONS...]: the program ends with STATUS and its last line of standard error is
+# "haulyard-dev: ..." holding TEXT.
+fails() {
+  local status=$1 text=$2 got last
+  shift 2
+  set +e
+  "$DEV" "$@" </dev/null >/dev/null 2>"$PROFILE/stderr"
+  got=$?
+  set -e
+  last=$(tail -1 "$PROFILE/stderr")
+  if [[ $got != "$status" || "$last" != "haulyard-dev: "*"$text"* ]] ||
+    (($(grep -c '^haulyard-dev: ' "$PROFILE/stderr") != 1)); then
+    failures=$((failures + 1))
+    echo "expected status $status and a message with '$text' from: $*"
+    echo "got status $got:"
+    cat "$PROFILE/stderr"
+  fi
+}
+
+mkdir -p "$PROFILE/content/data" "$PROFILE/p"
+echo '{"level1": {' >"$PROFILE/content/data/game_data.json"
+echo x >"$PROFILE/file"
+
+fails 2 "--bogus" --bogus drive -
+fails 2 "--size" --size big drive -
+fails 2 "--clock" --clock yesterday drive -
+fails 2 "--seed" --seed -3 drive -
+fails 1 "--set ads.mode=sometimes" --profile "$PROFILE/p" --set ads.mode=sometimes drive -
+fails 1 "--pref money=lots" --profile "$PROFILE/p" --pref money=lots drive -
+fails 1 "$PROFILE/content/data/game_data.json" --profile "$PROFILE/p" --content "$PROFILE/content" drive -
+fails 1 "--content: no folder $PROFILE/none" --profile "$PROFILE/p" --content "$PROFILE/none" drive -
+fails 1 "$PROFILE/file/p" --profile "$PROFILE/file/p" drive -
+
+# A scene with a field that its component does not have.
+cp -r "$CONTENT" "$PROFILE/broken"
+echo '{"objects": [{"name": "A", "components": [{"type": "Transform", "wingspan": 3}]}]}' \
+  >"$PROFILE/broken/scenes/First.json"
+fails 1 "First" --profile "$PROFILE/p" --content "$PROFILE/broken" drive -
+fails 1 "wingspan" --profile "$PROFILE/p" --content "$PROFILE/broken" drive -
+fails 1 "the scene Third is not in scenes/scenes.json" --profile "$PROFILE/p" --content "$CONTENT" drive --scene Third -
+fails 1 "cannot read the script $PROFILE/none.txt" --profile "$PROFILE/p" drive "$PROFILE/none.txt"
+
+# A second copy on a profile that is in use.
+mkfifo "$PROFILE/hold"
+"$DEV" --profile "$PROFILE/p" --content "$CONTENT" drive - <"$PROFILE/hold" >/dev/null 2>&1 &
+first=$!
+exec 3>"$PROFILE/hold"
+echo "wait 0" >&3
+for _ in $(seq 50); do
+  grep -q "on the profile" "$PROFILE/p/haulyard.log" 2>/dev/null && break
+  sleep 0.1
+done
+fails 1 "another copy of haulyard-dev is using the profile $PROFILE/p" --profile "$PROFILE/p" --content "$CONTENT" drive -
+exec 3>&-
+wait "$first"
+
+# A damaged preferences file is moved aside and the game starts.
+head -c 8192 /dev/urandom >"$PROFILE/preferences.db"
+drive 0 --pref money=1 <<'SCRIPT'
+pref money
+=> 1
+SCRIPT
+ls "$PROFILE" | grep -q '^preferences.db.damaged' || { failures=$((failures + 1)); echo "no damaged file set aside"; }
+grep -q "warning: .*preferences.db" "$PROFILE/stderr" || { failures=$((failures + 1)); echo "no log line on the damaged file"; }
+
+finish
