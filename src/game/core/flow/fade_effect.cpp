@@ -98,7 +98,7 @@ void FadeEffect::Play(bool loadsScene) {
       .Append(world.tweens().To<float>(image, alpha, setAlpha, 0.0f, ftime).SetEase(engine::Ease::Linear));
   // Also when the fade is killed midway (a scene change kills every tween): a cover left standing would hide the
   // game for good.
-  fade.SetEase(engine::Ease::Linear).SetUnscaled().SetLink(sceneObject()).OnKill([this] {
+  fade.SetEase(engine::Ease::Linear).SetUnscaled().SetLink(this).OnKill([this] {
     this->world().Destroy(&sceneObject());
   });
 }
