@@ -1,5 +1,6 @@
 #include "game/core/flow/loading.h"
 
+#include "engine/base/log.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/world.h"
@@ -48,9 +49,14 @@ void Loading::LoadScene(std::string_view sceneName, std::string_view loadingScen
 }
 
 void Loading::OnStart() {
+  ResetWithWorld(world());
   // The start delay counts game time, which a frozen game would never give.
   TimeManager::SetScale(1);
   totleTime = keepTime;
+  if (loadName.empty()) {
+    engine::LogWarning("Loading: no target scene was given, so the loading scene stays");
+    return;
+  }
   if (isAsync) StartRoutine(StartLoading());
 }
 
@@ -73,7 +79,7 @@ void Loading::OnFrame() {
   if (keepTime > 0) {
     value = 1 - (keepTime - frameTime) / totleTime;
     keepTime -= frameTime;
-  } else {
+  } else if (!loadName.empty()) {
     FadeEffect::DoChangeScene(loadName, 0.5f, 0.2f);  // ignored while that fade runs
   }
 }
