@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""Writes content/data/game_data.json and src/game/core/data/item_keys.h from the tables below.
+
+The JSON is what the game reads; designers may edit it by hand and tune values there. Run this again only when
+records are added or removed, and then carry the hand-tuned values over (or tune them here first).
+
+Every record lists every field of its schema, in the order the record class declares them.
+"""
+import json
+import pathlib
+import subprocess
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+TRUCKS = 8
+MAPS = 4
+LEVELS_PER_MAP = 10
+PAINTS, BOARDS, WHEELS = 5, 6, 6
+
+MAP_NAMES = ["Red Quarry", "Sand Pit", "Snow Pass", "Harbour Yard"]
+MAP_SLUGS = ["quarry", "sandpit", "snowpass", "harbour"]
+MAP_INFO = [
+    "Scoop red ore and haul it down the switchbacks.",
+    "Soft sand, tight bays and a conveyor that never sleeps.",
+    "Clear the pass of snow and keep the trucks rolling.",
+    "Containers, garbage and narrow quays by the sea.",
+]
+TRUCK_NAMES = ["Mule", "Badger", "Ox", "Bison", "Rhino", "Mammoth", "Titan", "Colossus"]
+PAINT_COLOURS = [
+    [0.95, 0.72, 0.10, 1.0],  # site yellow
+    [0.85, 0.20, 0.15, 1.0],  # signal red
+    [0.15, 0.45, 0.80, 1.0],  # steel blue
+    [0.25, 0.60, 0.25, 1.0],  # field green
+    [0.92, 0.92, 0.90, 1.0],  # chalk white
+]
+
+PAINT_PRICE, WHEEL_PRICE, BOARD_PRICE, UPGRADE_PRICE = 2000, 3000, 1500, 1000
+LEVEL_REWARD_COINS = [500, 800, 1200, 1600, 2000, 2500, 3000, 4000]
+LOTTERY_COINS = [100, 200, 300, 400, 500, 600, 800, 1000, 1200, 1500, 2000, 3000, 5000, 10000]
+
+UNLOCK_TYPES = ["Coin", "WatchAd", "CoinAndWatchAd", "Tip", "Lottery", "Gold", "GoldAndCoin", "GoldAndWatchAd"]
+ITEM_TYPES = ["Vehicle", "Wheel", "Board", "Paint", "Scene", "CashPack", "GameMode", "LotteryChance", "RemoveAd",
+              "LotteryEmpty", "GoldPack"]
+
+records = {}
+
+
+def add(key, schema, **fields):
+    assert key not in records, key
+    records[key] = {"schema": schema, **fields}
+
+
+def user_data():
+    add("UserData", "UserData", money=2000, gold=10, nowlevel=1, gameOil=100.0, MaxOil=100.0, oilAddTime=120.0,
+        oilUseEmptyTime=600.0, nowcar="car1", nowScene="scene1")
+
+
+def levels():
+    for n in range(1, MAPS * LEVELS_PER_MAP + 1):
+        map_index = (n - 1) // LEVELS_PER_MAP  # 0-based
+        step = (n - 1) % LEVELS_PER_MAP
+        time = 150.0 + 15.0 * step + 20.0 * map_index
+        # Thresholds are seconds left on the clock: finishing with more time left earns more stars.
+        g3, g2, g1 = round(time * 0.45), round(time * 0.25), round(time * 0.05)
+        reward = f"LevelRewardCoin{min(8, (n + 4) // 5)}"
+        add(f"level{n}", "LevelData", isunlcok=n == 1, hadRewarded=False, isCompleted=False, unlockMoney=0, hp=100,
+            nowStars=0, money=100 + 20 * (n - 1), itemBounsRatio=2 + map_index, weather=map_index, Time=time,
+            g3st=float(g3), g2st=float(g2), g1st=float(g1), best=0.0, startFreightTime=0.0, showName=f"Level {n}",
+            belongscene=f"scene{map_index + 1}", backupRewardItemKey="LevelRewardCoin1", levelRewardItems=[reward])
+
+
+def maps():
+    for i in range(MAPS):
+        n, slug = i + 1, MAP_SLUGS[i]
+        add(f"scene{n}", "SceneData", isunlcok=n == 1, isPass=False, money=[0, 20000, 40000, 60000][i],
+            watchad=-1 if n == 1 else 1, itemSkin=i, weathIndex=i, completeReward=5000 * n,
+            light=[1.0, 1.1, 0.85, 0.95][i], sceneName=slug, icon=f"Icon/scene{n}",
+            roadTexture=f"SceneTex/{slug}_road", cliffTexture=f"SceneTex/{slug}_cliff",
+            groundTexture=f"SceneTex/{slug}_ground", twoTexture=f"SceneTex/{slug}_two",
+            bottomTexture=f"SceneTex/{slug}_bottom", info=MAP_INFO[i], sceneShowName=MAP_NAMES[i],
+            showName=f"Map {n}", unLockItem=f"sceneUnlock{n}")
+
+
+def trucks():
+    for i in range(TRUCKS):
+        n = i + 1
+        car = f"car{n}"
+        add(car, "Car", isunlcok=n == 1, nowLevel=0, maxLevel=5, upDateMoney=UPGRADE_PRICE * n,
+            speed=50.0 + 8.0 * i, handl=40.0 + 6.0 * i, capacity=10.0 + 2.0 * i, speedAdd=2.0, handlAdd=2.0,
+            icon=f"Icon/{car}", toshow=car, unLockItem=f"carUnlock{n}", upgradeItem="carUpgrade",
+            nowpaint=f"{car}_Paint1", nowwheel=f"{car}_Wheel1", temppaint=f"{car}_Paint1",
+            tempwheel=f"{car}_Wheel1", paint_list=[f"{car}_Paint{k}" for k in range(1, PAINTS + 1)],
+            wheel_list=[f"{car}_Wheel{k}" for k in range(1, WHEELS + 1)],
+            borad_list=[f"{car}_Borad{k}" for k in range(1, BOARDS + 1)], nowLanLevel=0, fullUpdatekey="")
+
+
+def items():
+    white = [1.0, 1.0, 1.0, 1.0]
+    for t in range(1, TRUCKS + 1):
+        car = f"car{t}"
+        for k in range(1, PAINTS + 1):
+            add(f"{car}_Paint{k}", "Item", isunlcok=k == 1, money=PAINT_PRICE, resouce=f"{car}_Paint{k}",
+                icon=f"Paint{k}", paintcolor=PAINT_COLOURS[k - 1], unLockItem="carPaintUnlock")
+        for k in range(1, BOARDS + 1):
+            add(f"{car}_Borad{k}", "Item", isunlcok=False, money=BOARD_PRICE, resouce=f"Borad{k}",
+                icon=f"Borad{k}", paintcolor=white, unLockItem="carBoardUnlock")
+        for k in range(1, WHEELS + 1):
+            add(f"{car}_Wheel{k}", "Item", isunlcok=k == 1, money=WHEEL_PRICE, resouce=f"Wheel{k}",
+                icon=f"Wheel{k}", paintcolor=white, unLockItem="carWheelUnlock")
+
+
+def unlock_item(key, goodCount, coin, gold, unlockType, itemType, icon, info, firstPurchaseUnlock=""):
+    assert unlockType in UNLOCK_TYPES and itemType in ITEM_TYPES, key
+    add(key, "UnLockItem", goodCount=goodCount, coin=coin, gold=gold, firstPurchaseUnlock=firstPurchaseUnlock,
+        firstPurchaseIcon=icon, info=info, unlockType=unlockType, itemType=itemType)
+
+
+def unlock_items():
+    truck_coin = [0, 15000, 30000, 50000, 80000, 120000, 0, 0]
+    truck_gold = [0, 0, 0, 0, 0, 0, 300, 500]
+    truck_way = ["Coin", "CoinAndWatchAd", "CoinAndWatchAd", "Coin", "Coin", "GoldAndCoin", "Gold", "Gold"]
+    for i in range(TRUCKS):
+        n = i + 1
+        # The stock of an owned truck is 0 and of a locked one 1: each truck is sold once.
+        unlock_item(f"carUnlock{n}", 0 if n == 1 else 1, truck_coin[i], truck_gold[i], truck_way[i], "Vehicle",
+                    f"Icon/car{n}", f"The {TRUCK_NAMES[i]} dump truck")
+    for i in range(MAPS):
+        n = i + 1
+        unlock_item(f"sceneUnlock{n}", 0 if n == 1 else 1, [0, 20000, 40000, 60000][i], 0,
+                    "Coin" if n == 1 else "CoinAndWatchAd", "Scene", f"Icon/scene{n}", f"The {MAP_NAMES[i]} map")
+    # Garage prices shared by every truck: never sold out.
+    unlock_item("carUpgrade", -1, UPGRADE_PRICE, 0, "Coin", "Vehicle", "Icon/upgrade", "One upgrade step")
+    unlock_item("carPaintUnlock", -1, PAINT_PRICE, 0, "Coin", "Paint", "Icon/paint", "A new paint")
+    unlock_item("carWheelUnlock", -1, WHEEL_PRICE, 0, "Coin", "Wheel", "Icon/wheel", "A new set of wheels")
+    unlock_item("carBoardUnlock", -1, BOARD_PRICE, 0, "Coin", "Board", "Icon/board", "A new board")
+    for i, coins in enumerate(LEVEL_REWARD_COINS):
+        unlock_item(f"LevelRewardCoin{i + 1}", -1, coins, 0, "Tip", "CashPack", f"Icon/coins{min(3, i // 3 + 1)}",
+                    f"+{coins} coins")
+    unlock_item("LotteryChanceUnlock", -1, 0, 5, "Lottery", "LotteryChance", "Icon/spin", "One more spin")
+    for i, coins in enumerate(LOTTERY_COINS):
+        unlock_item(f"LotteryRewardCoin{i + 1}", -1, coins, 0, "Lottery", "CashPack",
+                    f"Icon/coins{min(3, i // 5 + 1)}", f"+{coins} coins")
+    unlock_item("removead", 1, 0, 0, "Lottery", "RemoveAd", "Icon/noads", "No more ads")
+    unlock_item("IgnoreNullUnlockItem", -1, 0, 0, "Lottery", "LotteryEmpty", "Icon/empty", "Better luck next time")
+
+
+def kinds():
+    for name in UNLOCK_TYPES:
+        add(name, "UnlockType", TypeName=name)
+    for name in ITEM_TYPES:
+        add(name, "ItemType", TypeName=name)
+
+
+def lottery():
+    weights = [12, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1.5, 0.5]
+    prizes = [(f"LotteryRewardCoin{i + 1}", f"{c} Coins", weights[i], "LotteryRewardCoin1")
+              for i, c in enumerate(LOTTERY_COINS)]
+    prizes += [("LotteryChanceUnlock", "Spin Again", 6.0, "LotteryRewardCoin1"),
+               ("removead", "No Ads", 0.5, "LotteryRewardCoin5"),
+               ("IgnoreNullUnlockItem", "Nothing", 8.0, "IgnoreNullUnlockItem"),
+               ("carUnlock7", "Titan Truck", 0.2, "LotteryRewardCoin14")]
+    for i, (item, name, weight, backup) in enumerate(prizes):
+        icon = records[item]["firstPurchaseIcon"]
+        add(f"Lottery{i + 1}", "Lottery", lotteryListOrder=i + 1, repeatbility=0, probability=float(weight),
+            showName=name, icon=icon, backupUnlockItemKey=backup, info=records[item]["info"], unLockItem=item)
+
+
+def item_keys_header():
+    lines = [
+        "// Written by art/data/make_game_data.py from the same tables as content/data/game_data.json.",
+        "#pragma once",
+        "",
+        "#include <array>",
+        "#include <string_view>",
+        "",
+        "namespace game {",
+        "",
+        "/// The key of every record of the game data, named schema + \"_\" + key.",
+        "struct ItemKeys {",
+    ]
+    for key, record in records.items():
+        lines.append(f"  static constexpr std::string_view {record['schema']}_{key} = \"{key}\";")
+    lines += [
+        "",
+        "  /// Every key above, in document order.",
+        f"  static constexpr std::array<std::string_view, {len(records)}> all = {{",
+    ]
+    lines += [f"      {records[k]['schema']}_{k}," for k in records]
+    lines += ["  };", "};", "", "}  // namespace game", ""]
+    return "\n".join(lines)
+
+
+def dump(data):
+    """One record a block and one field a line; lists stay on their field's line."""
+    blocks = []
+    for key, record in data.items():
+        fields = ",\n".join(f"    {json.dumps(k)}: {json.dumps(v)}" for k, v in record.items())
+        blocks.append(f"  {json.dumps(key)}: {{\n{fields}\n  }}")
+    return "{\n" + ",\n".join(blocks) + "\n}\n"
+
+
+def main():
+    user_data()
+    levels()
+    maps()
+    trucks()
+    items()
+    unlock_items()
+    kinds()
+    lottery()
+    assert len(records) == 267, len(records)
+    out = ROOT / "content/data/game_data.json"
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_text(dump(records))
+    header = ROOT / "src/game/core/data/item_keys.h"
+    header.parent.mkdir(parents=True, exist_ok=True)
+    header.write_text(item_keys_header())
+    subprocess.run(["clang-format", "-i", str(header)], check=True)
+    print(f"{len(records)} records")
+
+
+if __name__ == "__main__":
+    main()
