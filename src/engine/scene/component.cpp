@@ -1,0 +1,23 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return object_->transform(); }
+
+World& Component::world() const { return object_->world(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (object_) object_->world().RefreshComponent(handle());
+}
+
+std::string Component::Describe() const {
+  std::string type = TypeName(typeid(*this));
+  return object_ ? object_->Path() + ":" + type : type;
+}
+
+}  // namespace engine

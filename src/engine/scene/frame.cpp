@@ -1,0 +1,103 @@
+// The frame loop.
+
+#include <cmath>
+
+#include "engine/base/clock.h"
+#include "engine/scene/internal/world_internal.h"
+
+namespace engine {
+
+std::vector<SceneObject*> World::ActiveObjects() const {
+  std::vector<SceneObject*> objects;
+  ForEachActiveObject([&objects](SceneObject& object) { objects.push_back(&object); });
+  return objects;
+}
+
+void World::CollectComponents(std::vector<ObjectHandle>& out) const {
+  ForEachActiveObject([&out](SceneObject& object) {
+    for (const auto& component : object.components_) out.push_back(component->handle());
+  });
+}
+
+template <class F>
+void World::RunPass(std::string_view what, F call) {
+  std::vector<ObjectHandle> components;
+  CollectComponents(components);
+  for (ObjectHandle handle : components) {
+    auto* component = static_cast<Component*>(objects_.Find(handle));
+    if (!component || !component->live_ || !component->started_ || component->destroying_) continue;
+    Call(component, what, [component, &call] { call(*component); });
+  }
+}
+
+void World::RunStarts() {
+  for (int round = 0; round < 100 && !pendingStarts_.empty(); ++round) {
+    std::vector<ObjectHandle> starting;
+    starting.swap(pendingStarts_);
+    for (ObjectHandle handle : starting) {
+      auto* component = static_cast<Component*>(objects_.Find(handle));
+      if (!component) continue;
+      component->startQueued_ = false;
+      if (!component->live_ || component->started_ || component->destroying_) continue;
+      component->started_ = true;
+      Call(component, "OnStart", [component] { component->OnStart(); });
+    }
+  }
+}
+
+void World::RunSystems(FramePhase phase) {
+  for (size_t i = 0; i < systems_.size(); ++i) {
+    if (systems_[i].phase != phase || !systems_[i].step) continue;
+    auto step = systems_[i].step;  // a system may add or remove systems
+    Call(nullptr, "engine system", step);
+  }
+  std::erase_if(systems_, [](const System& system) { return !system.step; });
+}
+
+void World::Frame(double realDeltaSeconds) {
+  inFrame_ = true;
+  double unscaled = std::max(0.0, realDeltaSeconds);
+  ++time_.frameCount_;
+  time_.unscaledDeltaTime_ = unscaled;
+  time_.unscaledTime_ += unscaled;
+  time_.deltaTime_ = std::min(unscaled, static_cast<double>(time_.maximumDeltaTime())) * time_.timeScale_;
+  time_.time_ += time_.deltaTime_;
+  time_.realtime_ = clock().RealSeconds() - startReal_;
+
+  RunStarts();
+  constexpr double kStep = 0.02;
+  time_.fixedAccumulator_ += time_.deltaTime_;
+  while (time_.fixedAccumulator_ + 1e-9 >= kStep) {
+    time_.fixedAccumulator_ -= kStep;
+    time_.fixedTime_ += kStep;
+    time_.inPhysicsStep_ = true;
+    RunPass("OnPhysicsStep", [](Component& component) { component.OnPhysicsStep(); });
+    RunSystems(FramePhase::AfterPhysicsStep);
+    time_.inPhysicsStep_ = false;
+    RunStarts();
+  }
+  time_.fixedAccumulator_ = std::max(0.0, time_.fixedAccumulator_);
+  RunStarts();
+  RunPass("OnFrame", [](Component& component) { component.OnFrame(); });
+  RunSystems(FramePhase::AfterFrame);
+  RunPass("OnLateFrame", [](Component& component) { component.OnLateFrame(); });
+  RunSystems(FramePhase::AfterLateFrame);
+  RunSystems(FramePhase::Draw);
+  RunPass("OnOverlay", [](Component& component) { component.OnOverlay(); });
+  RunSystems(FramePhase::EndOfFrame);
+
+  for (size_t i = 0; i < delayedDestroys_.size();) {
+    if (delayedDestroys_[i].time <= time_.time_) {
+      if (Object* target = objects_.Find(delayedDestroys_[i].target)) Destroy(target);
+      delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  ProcessDestroys();
+  EmptyGraveyard();
+  // TODO: commit the preferences here once the store is merged in, so that each frame's writes land together.
+  inFrame_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,227 @@
+#pragma once
+// The world: one per run (tests make a fresh one each). It owns the objects, scenes, clocks and registries of a run
+// and is handed its services.
+//
+// A frame runs, in this order: starts; fixed physics steps (OnPhysicsStep, then the physics systems) for as many
+// 0.02 s steps as game time allows; starts again; OnFrame; routines and deferred calls; OnLateFrame; drawing;
+// OnOverlay; routines waiting for the end of the frame; then pending scene loads, pending destroys and the commit of
+// the preferences. Within each pass the order is the hierarchy's, depth first, and an object's components in the
+// order they were added. A callback may create, destroy, reparent or load anything: objects made during a pass get
+// their first callbacks in the next one, and destroyed ones get none after their OnDestroy.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+class Clock;
+class Random;
+class Preferences;
+class GameDataStore;
+
+/// What a world is handed; each must outlive it. Without a clock or random source the world makes its own (a virtual
+/// clock and the default seed); without preferences or a game-data store, asking for them throws std::logic_error.
+struct WorldServices {
+  Clock* clock = nullptr;
+  Random* random = nullptr;
+  Preferences* preferences = nullptr;
+  GameDataStore* gameData = nullptr;
+  std::filesystem::path contentDir;
+  std::filesystem::path profileDir;
+};
+
+/// Where an engine system (physics, tweens, drawing) runs its part of a frame.
+enum class FramePhase { AfterPhysicsStep, AfterFrame, AfterLateFrame, Draw, EndOfFrame };
+
+class World {
+ public:
+  explicit World(WorldServices services);
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  /// Disables and destroys every object (OnDisable, then OnDestroy), then runs the reset actions.
+  ~World();
+
+  /// The world of this run; throws std::logic_error when there is none.
+  static World& Current();
+  static World* CurrentOrNull();
+
+  Clock& clock() const { return *services_.clock; }
+  Random& random() const { return *services_.random; }
+  Preferences& preferences() const;
+  GameDataStore& gameData() const;
+  const std::filesystem::path& contentDir() const { return services_.contentDir; }
+  const std::filesystem::path& profileDir() const { return services_.profileDir; }
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+
+  /// Runs one whole frame; `realDeltaSeconds` is the real time since the last one.
+  void Frame(double realDeltaSeconds);
+  bool inFrame() const { return inFrame_; }
+
+  // --- Objects ---
+
+  /// A new active object with a plain transform, under `parent` or at the root of the active scene.
+  SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
+  /// Copies `original` and everything under it, active or not. References and event bindings that point inside the
+  /// original point inside the copy. The copy's OnCreate and OnEnable run before this returns, after every field of
+  /// the copy is set. Placed under `parent` (keeping its local pose) or at the root of the active scene.
+  SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
+  SceneObject* Instantiate(const SceneObject& original, Vec3 position, Quat rotation, Transform* parent = nullptr);
+  /// The same, giving the copy's counterpart of `component`.
+  template <class T>
+  T* Instantiate(const T& component, Transform* parent = nullptr);
+
+  /// Destroys a scene object (with all below it) or removes one component, at the end of this frame, or after
+  /// `delaySeconds` of game time. Nothing happens to none or to what is already going.
+  void Destroy(Object* object, float delaySeconds = 0);
+  template <class T>
+  void Destroy(const Ref<T>& object, float delaySeconds = 0) {
+    Destroy(static_cast<Object*>(object.Get()), delaySeconds);
+  }
+  /// The same, now: OnDisable and OnDestroy run before this returns and references read as none.
+  void DestroyImmediate(Object* object);
+
+  /// Moves a root object to the scene of persistent objects, which single scene loads leave alone.
+  void KeepAcrossScenes(SceneObject& root);
+
+  /// An active object by name, or by a path of names from a root ("Canvas/Panel"); nullptr when none.
+  SceneObject* Find(std::string_view nameOrPath) const;
+  SceneObject* FindWithTag(std::string_view tag) const;
+  std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+  /// Components of type T on active objects, in hierarchy order.
+  template <class T>
+  T* FindObjectOfType() const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const;
+  /// Every active object, in hierarchy order.
+  std::vector<SceneObject*> ActiveObjects() const;
+
+  // --- Scenes ---
+
+  /// Scenes in the order they were loaded; the persistent scene is not among them.
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+  /// Where new root objects go; made empty ("Untitled") on first need.
+  Scene& activeScene();
+  bool SetActiveScene(Scene& scene);
+  /// A new empty scene, loaded additively.
+  Scene& CreateScene(std::string name);
+  Scene& persistentScene() { return *persistent_; }
+
+  // --- Application events ---
+
+  void SetApplicationPaused(bool paused);
+  void SetApplicationFocus(bool focused);
+  /// Asks the program to end after this frame; OnApplicationQuit runs for every component first (once).
+  void RequestQuit();
+  bool QuitRequested() const { return quitRequested_; }
+
+  /// Class-wide state of the game registers here to be cleared when this world ends.
+  void OnReset(std::function<void()> reset);
+  /// Adds an engine system's step to a phase of each frame; gives its id for RemoveSystem.
+  int AddSystem(FramePhase phase, std::function<void()> step);
+  void RemoveSystem(int id);
+
+  /// Runs `call` with its exceptions caught and logged as errors naming `subject`'s path and `what`. Engine systems
+  /// use it round every call into game code.
+  void Guard(const Object* subject, std::string_view what, const std::function<void()>& call);
+
+ private:
+  friend class SceneObject;
+  friend class Transform;
+  friend class Component;
+
+  struct System {
+    int id;
+    FramePhase phase;
+    std::function<void()> step;
+  };
+  struct DelayedDestroy {
+    ObjectHandle target;
+    double time;
+  };
+
+  // objects.cpp
+  SceneObject* NewObject(std::string name, std::unique_ptr<Transform> transform);
+  void AttachRoot(SceneObject& root, Scene* scene, int index = -1);
+  void DetachRoot(SceneObject& root);
+  void UpdateActivation(SceneObject& top, std::vector<ObjectHandle>* changed);
+  void DeliverActivation(const std::vector<ObjectHandle>& objects);
+  void RefreshComponent(ObjectHandle component);
+  void ActivateTree(SceneObject& top);
+  void ProcessDestroys();
+  void DestroyNow(std::vector<Object*> targets);
+  void FreeObject(SceneObject& object);
+  void EmptyGraveyard();
+  Component* CopyCounterpart(const SceneObject& original, const SceneObject& copy, const Component& component);
+
+  // frame.cpp
+  template <class F>
+  void Call(const Object* subject, std::string_view what, F&& call);
+  template <class F>
+  void RunPass(std::string_view what, F call);
+  void RunStarts();
+  void RunSystems(FramePhase phase);
+  void CollectComponents(std::vector<ObjectHandle>& out) const;
+  template <class F>
+  void ForEachActiveObject(F visit) const;
+
+  WorldServices services_;
+  std::unique_ptr<Clock> ownClock_;
+  std::unique_ptr<Random> ownRandom_;
+  ObjectTable objects_;
+  World* previous_ = nullptr;
+  Time time_;
+  double startReal_ = 0;
+  bool inFrame_ = false;
+  bool quitRequested_ = false;
+  bool paused_ = false;
+  int callbackDepth_ = 0;
+
+  std::vector<std::unique_ptr<SceneObject>> owned_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* activeScene_ = nullptr;
+  std::unique_ptr<Scene> persistent_;
+  std::vector<ObjectHandle> pendingStarts_;
+  std::vector<ObjectHandle> pendingDestroys_;
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<std::unique_ptr<SceneObject>> graveyardObjects_;
+  std::vector<std::unique_ptr<Component>> graveyardComponents_;
+  std::vector<System> systems_;
+  int nextSystemId_ = 1;
+  std::vector<std::function<void()>> resets_;
+};
+
+template <class T>
+T* World::Instantiate(const T& component, Transform* parent) {
+  SceneObject* copy = Instantiate(component.sceneObject(), parent);
+  return static_cast<T*>(CopyCounterpart(component.sceneObject(), *copy, component));
+}
+
+template <class T>
+T* World::FindObjectOfType() const {
+  for (SceneObject* object : ActiveObjects()) {
+    if (T* found = object->GetComponent<T>()) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType() const {
+  std::vector<T*> found;
+  for (SceneObject* object : ActiveObjects()) {
+    for (T* one : object->GetComponents<T>()) found.push_back(one);
+  }
+  return found;
+}
+
+}  // namespace engine
