@@ -165,7 +165,7 @@ void DumpNumber(std::string& out, double value) {
 
 void NewLine(std::string& out, int indent, int depth) {
   out += '\n';
-  out.append(static_cast<size_t>(indent * depth), ' ');
+  out.append(static_cast<size_t>(indent) * static_cast<size_t>(depth), ' ');
 }
 
 void DumpValue(std::string& out, const Json& value, int indent, int depth) {

@@ -113,7 +113,9 @@ bool IsServerAddress(std::string_view text) {
 std::string Flatten(const Json& object, const std::string& prefix,
                     std::vector<std::pair<std::string, std::string>>& out) {
   for (const auto& [name, value] : object.members()) {
-    const std::string key = prefix.empty() ? name : prefix + "." + name;
+    std::string key = prefix;
+    key += key.empty() ? "" : ".";
+    key += name;
     switch (value.kind()) {
       case Json::Kind::Object: {
         std::string problem = Flatten(value, key, out);

@@ -96,73 +96,73 @@ std::string RoundDecimal(std::string_view decimal, int decimals, bool groups) {
   return result;
 }
 
-struct Spec {
+struct Style {
   char letter = 0;  // upper case; 0 for the default text
   bool lower = false;
   int digits = -1;  // -1 when not given
 };
 
-Spec ReadSpec(std::string_view text) {
-  Spec spec;
+Style ReadStyle(std::string_view text) {
+  Style format;
   if (text.empty()) {
-    return spec;
+    return format;
   }
   const char c = text[0];
   const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   if (upper != 'D' && upper != 'F' && upper != 'N' && upper != 'X') {
-    return spec;
+    return format;
   }
   int digits = -1;
   if (text.size() > 1) {
     const auto result = std::from_chars(text.data() + 1, text.data() + text.size(), digits);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size() || digits < 0 || digits > 99) {
-      return spec;
+      return format;
     }
   }
-  spec.letter = upper;
-  spec.lower = upper != c;
-  spec.digits = digits;
-  return spec;
+  format.letter = upper;
+  format.lower = upper != c;
+  format.digits = digits;
+  return format;
 }
 
-std::string IntegerText(int64_t value, const Spec& spec) {
-  if (spec.letter == 'X') {
-    const char* alphabet = spec.lower ? "0123456789abcdef" : "0123456789ABCDEF";
+std::string IntegerText(int64_t value, const Style& format) {
+  if (format.letter == 'X') {
+    const char* alphabet = format.lower ? "0123456789abcdef" : "0123456789ABCDEF";
     auto bits = static_cast<uint64_t>(value);
     std::string text;
     do {
       text.insert(text.begin(), alphabet[bits & 15]);
       bits >>= 4;
     } while (bits != 0);
-    if (static_cast<int>(text.size()) < spec.digits) {
-      text.insert(0, static_cast<size_t>(spec.digits) - text.size(), '0');
+    if (static_cast<int>(text.size()) < format.digits) {
+      text.insert(0, static_cast<size_t>(format.digits) - text.size(), '0');
     }
     return text;
   }
   // Magnitude without overflow for the smallest int64.
   const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   std::string digits = std::to_string(magnitude);
-  if (spec.letter == 'D' && static_cast<int>(digits.size()) < spec.digits) {
-    digits.insert(0, static_cast<size_t>(spec.digits) - digits.size(), '0');
+  if (format.letter == 'D' && static_cast<int>(digits.size()) < format.digits) {
+    digits.insert(0, static_cast<size_t>(format.digits) - digits.size(), '0');
   }
-  if (spec.letter == 'F' || spec.letter == 'N') {
-    return RoundDecimal((value < 0 ? "-" : "") + digits, spec.digits < 0 ? 2 : spec.digits, spec.letter == 'N');
+  if (format.letter == 'F' || format.letter == 'N') {
+    return RoundDecimal((value < 0 ? "-" : "") + digits, format.digits < 0 ? 2 : format.digits, format.letter == 'N');
   }
   return (value < 0 ? "-" : "") + digits;
 }
 
 template <typename T>
-std::string RealText(T value, std::string_view specText) {
-  const Spec spec = ReadSpec(specText);
-  if (spec.letter == 0 || !std::isfinite(value)) {
+std::string RealText(T value, std::string_view formatText) {
+  const Style format = ReadStyle(formatText);
+  if (format.letter == 0 || !std::isfinite(value)) {
     return ShortestText(value);
   }
-  if (spec.letter == 'D' || spec.letter == 'X') {
+  if (format.letter == 'D' || format.letter == 'X') {
     const double cut = std::trunc(static_cast<double>(value));
     const double limit = 9.2e18;
-    return IntegerText(static_cast<int64_t>(std::clamp(cut, -limit, limit)), spec);
+    return IntegerText(static_cast<int64_t>(std::clamp(cut, -limit, limit)), format);
   }
-  return RoundDecimal(ShortestText(value), spec.digits < 0 ? 2 : spec.digits, spec.letter == 'N');
+  return RoundDecimal(ShortestText(value), format.digits < 0 ? 2 : format.digits, format.letter == 'N');
 }
 
 template <typename T>
@@ -206,25 +206,25 @@ std::string ToText(int64_t value) { return std::to_string(value); }
 std::string ToText(float value) { return ShortestText(value); }
 std::string ToText(double value) { return ShortestText(value); }
 
-std::string ToText(int64_t value, std::string_view spec) { return IntegerText(value, ReadSpec(spec)); }
-std::string ToText(float value, std::string_view spec) { return RealText(value, spec); }
-std::string ToText(double value, std::string_view spec) { return RealText(value, spec); }
+std::string ToText(int64_t value, std::string_view format) { return IntegerText(value, ReadStyle(format)); }
+std::string ToText(float value, std::string_view format) { return RealText(value, format); }
+std::string ToText(double value, std::string_view format) { return RealText(value, format); }
 
 bool ParseInt(std::string_view text, int& out) { return ParseInteger(text, out); }
 bool ParseInt64(std::string_view text, int64_t& out) { return ParseInteger(text, out); }
 bool ParseFloat(std::string_view text, float& out) { return ParseReal(text, out); }
 bool ParseDouble(std::string_view text, double& out) { return ParseReal(text, out); }
 
-std::string FormatArg::Text(std::string_view spec) const {
+std::string FormatArg::Text(std::string_view format) const {
   switch (kind_) {
     case Kind::Bool:
       return ToText(int_ != 0);
     case Kind::Int:
-      return ToText(int_, spec);
+      return ToText(int_, format);
     case Kind::Float:
-      return ToText(static_cast<float>(real_), spec);
+      return ToText(static_cast<float>(real_), format);
     case Kind::Double:
-      return ToText(real_, spec);
+      return ToText(real_, format);
     case Kind::Text:
       break;
   }
@@ -260,7 +260,7 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
     const std::string_view hole = pattern.substr(i + 1, close - i - 1);
     const size_t colon = hole.find(':');
     const std::string_view head = hole.substr(0, colon);
-    const std::string_view spec = colon == std::string_view::npos ? std::string_view() : hole.substr(colon + 1);
+    const std::string_view format = colon == std::string_view::npos ? std::string_view() : hole.substr(colon + 1);
     const size_t comma = head.find(',');
     int index = -1;
     int width = 0;
@@ -273,7 +273,7 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
       i = close + 1;
       continue;
     }
-    std::string text = args[static_cast<size_t>(index)].Text(spec);
+    std::string text = args[static_cast<size_t>(index)].Text(format);
     const size_t pad = static_cast<size_t>(std::abs(width));
     if (text.size() < pad) {
       if (width > 0) {

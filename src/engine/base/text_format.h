@@ -1,12 +1,12 @@
 // Number and flag texts as the game's own texts print them, and composite formats with numbered holes.
 //
-// Format("{0} / {1}", 1, 3) gives "1 / 3". A hole is {index[,width][:spec]}: a negative width pads on the right,
-// a positive one on the left. Specs, with n digits (the letter in either case):
+// Format("{0} / {1}", 1, 3) gives "1 / 3". A hole is {index[,width][:format]}: a negative width pads on the right,
+// a positive one on the left. Number formats, with n digits (the letter in either case):
 //   Dn  an integer with at least n digits ("{0:D2}" of 5 is "05"); a real number is cut to an integer first
 //   Fn  fixed point with n decimals (2 when n is left out), halves away from zero ("{0:f1}" of 0.25 is "0.3")
 //   Nn  like Fn with a "," between groups of three ("{0:N0}" of 1234567 is "1,234,567")
 //   Xn  an integer in hexadecimal with at least n digits, upper or lower case as the letter
-// Anything else, or no spec, gives the value's default text (ToText). Rounding works on the shortest decimal of the
+// Anything else, or no format, gives the value's default text (ToText). Rounding works on the shortest decimal of the
 // value (so 0.45f with F1 is "0.5", as a reader expects). "{{" and "}}" stand for braces. A hole with a bad index or
 // a malformed hole is copied as it stands.
 #pragma once
@@ -39,14 +39,14 @@ std::string ToText(float value);
 /// As for float, with the shortest decimal of the double.
 std::string ToText(double value);
 
-/// A number with one of the specs above ("D2", "f1", "N0", ...).
-std::string ToText(int64_t value, std::string_view spec);
+/// A number with one of the formats above ("D2", "f1", "N0", ...).
+std::string ToText(int64_t value, std::string_view format);
 template <std::integral T>
-requires(!std::same_as<T, bool>) std::string ToText(T value, std::string_view spec) {
-  return ToText(static_cast<int64_t>(value), spec);
+requires(!std::same_as<T, bool>) std::string ToText(T value, std::string_view format) {
+  return ToText(static_cast<int64_t>(value), format);
 }
-std::string ToText(float value, std::string_view spec);
-std::string ToText(double value, std::string_view spec);
+std::string ToText(float value, std::string_view format);
+std::string ToText(double value, std::string_view format);
 
 /// Reads a whole text as a decimal integer; blanks round it and a leading "+" are allowed. False for anything else,
 /// including overflow, and then `out` is unchanged.
@@ -71,8 +71,8 @@ class FormatArg {
   FormatArg(std::string_view value) : kind_(Kind::Text), text_(value) {}
   FormatArg(const std::string& value) : kind_(Kind::Text), text_(value) {}
 
-  /// The argument formatted with `spec` (empty for its default text).
-  std::string Text(std::string_view spec) const;
+  /// The argument formatted with `format` (empty for its default text).
+  std::string Text(std::string_view format) const;
 
  private:
   Kind kind_;

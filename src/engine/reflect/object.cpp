@@ -50,7 +50,7 @@ Object* ObjectTable::Find(ObjectHandle handle) const {
   return slot.serial == handle.serial ? slot.object : nullptr;
 }
 
-// The registry replaces this with registered names once it is built.
+// The C++ name of a type without its namespaces, for types the registry does not know.
 std::string CppTypeName(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
@@ -61,8 +61,6 @@ std::string CppTypeName(const std::type_info& type) {
   }
   return name;
 }
-
-std::string TypeName(const std::type_info& type) { return CppTypeName(type); }
 
 void ThrowNullReference(const std::type_info& type) {
   std::string name = TypeName(type);

@@ -14,6 +14,7 @@ namespace engine {
 struct Opaque {
   const std::type_info* type = nullptr;
   const void* address = nullptr;
+  bool operator==(const Opaque&) const = default;
 };
 
 /// Enumerations travel as Int; object references as ObjectHandle.

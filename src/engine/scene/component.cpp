@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include "engine/reflect/type.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
@@ -18,6 +19,24 @@ void Component::SetEnabled(bool enabled) {
 std::string Component::Describe() const {
   std::string type = TypeName(typeid(*this));
   return object_ ? object_->Path() + ":" + type : type;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+static Registration<Component> componentRegistration("Component");
+
+void Component::Describe(Type<Component>& type) {
+  type.Property("enabled", &Component::enabled, &Component::SetEnabled);
+}
+
+bool Component::SendMessage(std::string_view name, const Value& argument, Receiver receiver) const {
+  return object_->SendMessage(name, argument, receiver);
+}
+
+bool Component::SendMessageUpwards(std::string_view name, const Value& argument, Receiver receiver) const {
+  return object_->SendMessageUpwards(name, argument, receiver);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/scene/scene_object.h"
 
 #include "engine/base/log.h"
+#include "engine/reflect/event_list.h"
+#include "engine/reflect/type.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
@@ -64,4 +66,84 @@ void SceneObject::CollectAll(std::vector<SceneObject*>& out) {
   out.push_back(this);
   for (Transform* child : transform_->children()) child->sceneObject().CollectAll(out);
 }
+}  // namespace engine
+
+namespace engine {
+
+namespace {
+// The name, tag, layer and flag of an object are written in its own entry of a file, not as fields; the registry
+// lists them for inspection and the driving commands.
+struct SceneObjectDescription {
+  static void Describe(Type<SceneObject>& type) {
+    type.Property("name", &SceneObject::name, &SceneObject::SetName)
+        .NotSaved()
+        .NotCopied()
+        .Property("tag", &SceneObject::tag, &SceneObject::SetTag)
+        .NotSaved()
+        .NotCopied()
+        .Property("layer", &SceneObject::layer, &SceneObject::SetLayer)
+        .NotSaved()
+        .NotCopied()
+        .Property("activeSelf", &SceneObject::activeSelf, &SceneObject::SetActive)
+        .NotSaved()
+        .NotCopied()
+        .Operation("SetActive", &SceneObject::SetActive);
+  }
+};
+}  // namespace
+
+static Registration<SceneObject> registration("SceneObject");
+
+void SceneObject::Describe(Type<SceneObject>& type) { SceneObjectDescription::Describe(type); }
+
+Component* SceneObject::AddComponent(const TypeInfo& type) {
+  std::unique_ptr<Object> made = type.Create();
+  auto* component = dynamic_cast<Component*>(made.get());
+  if (!component) {
+    LogError("{}: {} is not a component that can be added", Path(), type.name());
+    return nullptr;
+  }
+  made.release();
+  return Attach(std::unique_ptr<Component>(component));
+}
+
+// Calls the operation on every component that has it. A failing receiver is logged and the others still hear.
+static bool Deliver(const SceneObject& object, std::string_view name, const Value& argument) {
+  bool received = false;
+  std::vector<ObjectHandle> components;
+  for (const auto& component : object.components()) components.push_back(component->handle());
+  for (ObjectHandle handle : components) {
+    auto* component = static_cast<Component*>(FindObject(handle));
+    if (!component || component->destroying()) continue;
+    const TypeInfo* type = TypeOfObject(*component);
+    if (!type) continue;
+    bool none = std::holds_alternative<std::monostate>(argument);
+    const OperationInfo* operation = none ? type->FindOperation(name, 0) : nullptr;
+    if (!operation) operation = type->FindOperation(name, 1);
+    if (!operation) continue;
+    received = true;
+    object.world().Guard(component, name, [component, operation, &argument] {
+      const Value arguments[1] = {argument};
+      operation->invoke(*operation, static_cast<Object*>(component),
+                        std::span<const Value>(arguments, operation->parameters.size()));
+    });
+  }
+  return received;
+}
+
+bool SceneObject::SendMessage(std::string_view name, const Value& argument, Receiver receiver) const {
+  bool received = Deliver(*this, name, argument);
+  if (!received && receiver == Receiver::Required) LogError("{}: message {} has no receiver", Path(), name);
+  return received;
+}
+
+bool SceneObject::SendMessageUpwards(std::string_view name, const Value& argument, Receiver receiver) const {
+  bool received = false;
+  for (Ref<SceneObject> at = const_cast<SceneObject*>(this); at; at = at->parentObject()) {
+    received = Deliver(*at, name, argument) || received;
+  }
+  if (!received && receiver == Receiver::Required) LogError("{}: message {} has no receiver", Path(), name);
+  return received;
+}
+
 }  // namespace engine

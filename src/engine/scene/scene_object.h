@@ -17,9 +17,13 @@ class Scene;
 class World;
 class TypeInfo;
 
+template <class T>
+class Type;
+
 class SceneObject final : public Object {
  public:
   ~SceneObject() override;
+  static void Describe(Type<SceneObject>& type);
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }

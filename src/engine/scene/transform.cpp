@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/reflect/type.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -34,6 +35,32 @@ Mat4 ComposeInverse(Vec3 position, Quat rotation, Vec3 scale) {
 }
 
 }  // namespace
+
+static Registration<Transform> registration("Transform");
+
+void Transform::Describe(Type<Transform>& type) {
+  // Files hold the rotation as Euler angles, which a person can read; copies take the exact quaternion.
+  type.Base<Component>()
+      .Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition)
+      .Property("localRotation", &Transform::localRotation, &Transform::SetLocalRotation)
+      .NotSaved()
+      .Property("localEulerAngles", &Transform::localEulerAngles, &Transform::SetLocalEulerAngles)
+      .NotCopied()
+      .Property("localScale", &Transform::localScale, &Transform::SetLocalScale)
+      .Property("position", &Transform::position, &Transform::SetPosition)
+      .NotSaved()
+      .NotCopied()
+      .Property("rotation", &Transform::rotation, &Transform::SetRotation)
+      .NotSaved()
+      .NotCopied()
+      .Property("eulerAngles", &Transform::eulerAngles, &Transform::SetEulerAngles)
+      .NotSaved()
+      .NotCopied()
+      .Operation("SetAsFirstSibling", &Transform::SetAsFirstSibling)
+      .Operation("SetAsLastSibling", &Transform::SetAsLastSibling)
+      .Operation("SetSiblingIndex", &Transform::SetSiblingIndex)
+      .Operation("LookAt", &Transform::LookAt);
+}
 
 void Transform::SetLocalPosition(Vec3 position) {
   localPosition_ = position;

@@ -158,6 +158,8 @@ class World {
   void DeliverActivation(const std::vector<ObjectHandle>& objects);
   void RefreshComponent(ObjectHandle component);
   void ActivateTree(SceneObject& top);
+  /// A copy of `original` that lies in no scene and so is inactive: objects, components and fields.
+  SceneObject* CloneDetached(const SceneObject& original);
   void ProcessDestroys();
   void DestroyNow(std::vector<Object*> targets);
   void FreeObject(SceneObject& object);

@@ -1,28 +1,18 @@
 #include "engine/base/settings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
+#include "engine/temp_folder.h"
 
 namespace engine {
 namespace {
 
 class SettingsTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("settings_test_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path Write(const std::string& text) { return temp_.Write("settings.json", text); }
 
-  std::filesystem::path Write(const std::string& text) {
-    const auto file = folder_ / "settings.json";
-    std::ofstream(file) << text;
-    return file;
-  }
-
-  std::filesystem::path folder_;
+  TempFolder temp_;
+  const std::filesystem::path& folder_ = temp_.path();
 };
 
 TEST_F(SettingsTest, DefaultsFileThenOptions) {
