@@ -78,6 +78,8 @@ class FieldBase {
   virtual void LoadFromDocument(const engine::Json& value) = 0;
   /// Takes the saved value when there is one; the current value is the default.
   virtual void LoadFromSaved() = 0;
+  /// For a reference or list field, the schema of the records it names; "" for a plain value.
+  virtual std::string_view ReferenceSchema() const { return {}; }
 
  protected:
   /// "<record key>_<field name>".
@@ -139,6 +141,11 @@ class Saved final : public FieldBase {
     Set(value);
     return *this;
   }
+  /// Takes the other field's value (not its record or name).
+  Saved& operator=(const Saved& other) {
+    Set(other.value_);
+    return *this;
+  }
   /// True when the value changed (and so was saved).
   bool Set(const T& value) {
     if (Same(value_, value)) return false;
@@ -165,8 +172,18 @@ class Saved final : public FieldBase {
   /// References compare by key: two lookups of one record are two objects.
   friend bool operator==(const Saved& a, const T& b) { return Same(a.value_, b); }
 
+  /// Saves the current value, changed or not.
+  void Save() const;
+
   void LoadFromDocument(const engine::Json& value) override;
   void LoadFromSaved() override;
+  std::string_view ReferenceSchema() const override {
+    if constexpr (record_detail::IsRef<T>::value) {
+      return record_detail::IsRef<T>::Record::Schema;
+    } else {
+      return {};
+    }
+  }
 
  private:
   static bool Same(const T& a, const T& b) {
@@ -176,8 +193,6 @@ class Saved final : public FieldBase {
       return a == b;
     }
   }
-  void Save() const;
-
   T value_{};
 };
 
@@ -210,6 +225,7 @@ class SavedList final : public FieldBase {
     value_.clear();
     for (const auto& entry : value.items()) value_.push_back(record_detail::Make<X>(entry.AsString()));
   }
+  std::string_view ReferenceSchema() const override { return X::Schema; }
   void LoadFromSaved() override {
     std::vector<std::string> current = Keys();
     std::vector<std::string> saved = record_detail::GetStringList(SavedKey(), current);

@@ -1,4 +1,4 @@
-// Small stateless helpers shared by the game and its scene tools: vectors and angles, float comparison, range and
+// Small stateless operations shared by the game and its scene tools: vectors and angles, float comparison, range and
 // box tests, layers, text, numbers, time and paths. `ExtensionMethod` offers some of them called on the value first.
 #pragma once
 
@@ -10,6 +10,10 @@
 
 #include "engine/base/math.h"
 #include "game/core/data/data_keys.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace game::ExtensityMethodLibrary {
 
@@ -58,6 +62,9 @@ class ExtensityMethod {
   // Layers: an object's layer is a number 0 to 31.
   /// Whether the bit of `layer` is set in the mask.
   static bool IsInLayerMask(int layer, unsigned layerMask);
+  static bool IsInLayerMask(const engine::SceneObject& object, unsigned layerMask);
+  // TODO: IsLayer(object, layerName) compares the object's layer with the number of a named layer, once layers
+  // have names.
 
   // Text, numbers and time.
   /// The run of characters from `list` that starts at `startIndex`, at most `lenght` long (-1: to the end).
@@ -112,11 +119,11 @@ class ExtensityMethod {
     return std::nullopt;
   }
 
-  // Used by the two project-path helpers; exposed for their tests.
+  // Used by the two project-path operations; exposed for their tests.
   static std::string ProjectFolderNameOf(std::string_view dataPath, bool trimSpace);
 };
 
-/// The same helpers called on the value itself.
+/// The same operations called on the value itself.
 class ExtensionMethod {
  public:
   static engine::Vec2 CreateWithNewX(engine::Vec2 vector, float value);

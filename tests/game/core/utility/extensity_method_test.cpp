@@ -130,7 +130,7 @@ TEST(ExtensityMethodTest, NamesAndPaths) {
   EXPECT_EQ(E::GetShortProjectPath("/home/someone/projects/haulyard/worktrees/main/content/data/x"),
             "/.../content/data");
   EXPECT_EQ(E::GetShortProjectPath("a/b/c"), "a/b/c");
-  EXPECT_EQ(E::ProjectFolderNameOf("/work/My Game/content", true), "MyGame");
+  EXPECT_EQ(E::ProjectFolderNameOf("/games/My Game/content", true), "MyGame");
   EXPECT_EQ(ExtensionMethod::CreateWithNewY(engine::Vec2(1, 2), 5), engine::Vec2(1, 5));
   EXPECT_EQ(E::CreateWithNewW(engine::Vec4(1, 2, 3, 4), 0), engine::Vec4(1, 2, 3, 0));
 }
