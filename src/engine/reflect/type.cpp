@@ -14,6 +14,7 @@ struct Registry {
     std::string name;
     void (*describe)(TypeInfo&) = nullptr;
     std::unique_ptr<Object> (*create)() = nullptr;
+    bool (*isA)(const Object*) = nullptr;
     void* (*newRecord)() = nullptr;
     void (*deleteRecord)(void*) = nullptr;
     bool named = false;
@@ -59,6 +60,7 @@ struct Registry {
       info.name_ = entry.name;
       info.cppType_ = &cppTypes.at(order[i]).get();
       info.create_ = entry.create;
+      info.isA_ = entry.isA;
       info.newRecord_ = entry.newRecord;
       info.deleteRecord_ = entry.deleteRecord;
       types[order[i]] = &info;
@@ -79,8 +81,34 @@ struct Registry {
       if (!byName.emplace(info.name_, &info).second) LogError("two types are registered as {}", info.name_);
       info.allFields_.clear();
     }
+    for (auto& index : order) FindBase(*entries.at(index).info);
     for (auto& index : order) Flatten(*entries.at(index).info);
     building = false;
+  }
+
+  // For an object type whose description names no base: the most derived registered type that its default instance
+  // is an instance of.
+  void FindBase(TypeInfo& info) {
+    if (info.baseType_ || !info.create_ || info.base_) return;
+    const Object* instance = static_cast<const Object*>(info.defaults());
+    if (!instance) return;
+    TypeInfo* best = nullptr;
+    int bestDepth = -1;
+    for (TypeInfo* other : built) {
+      if (other == &info || !other->isA_ || !other->isA_(instance)) continue;
+      // Depth: how many of the other candidates this one derives from.
+      int depth = 0;
+      const Object* otherInstance = other->create_ ? static_cast<const Object*>(other->defaults()) : nullptr;
+      for (TypeInfo* third : built) {
+        if (third == other || third == &info || !third->isA_ || !third->isA_(instance)) continue;
+        if (otherInstance ? third->isA_(otherInstance) : other->IsA(*third)) ++depth;
+      }
+      if (depth > bestDepth) {
+        best = other;
+        bestDepth = depth;
+      }
+    }
+    info.base_ = best;
   }
 
   void Flatten(TypeInfo& info) {
@@ -116,6 +144,7 @@ void RegisterType(const TypeRecipe& recipe) {
   entry.named = true;
   entry.describe = recipe.describe;
   entry.create = recipe.create;
+  entry.isA = recipe.isA;
 }
 
 void RegisterRecordType(const std::type_info& type, void (*describe)(TypeInfo&), void* (*create)(),

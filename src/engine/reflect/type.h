@@ -266,6 +266,7 @@ class TypeInfo {
   std::vector<OperationInfo> operations_;
   std::vector<const FieldInfo*> allFields_;
   std::unique_ptr<Object> (*create_)() = nullptr;
+  bool (*isA_)(const Object*) = nullptr;
   void* (*newRecord_)() = nullptr;
   void (*deleteRecord_)(void*) = nullptr;
   mutable std::unique_ptr<Object> defaultObject_;
@@ -437,7 +438,8 @@ class Type {
  public:
   explicit Type(TypeInfo& info) : info_(info) {}
 
-  /// Declares that T derives from B, a registered type whose fields and operations T inherits.
+  /// Declares that T derives from B, a registered type whose fields and operations T inherits. Without it, the
+  /// registry finds the nearest registered base itself (for types that can be made).
   template <class B>
   Type& Base() {
     static_assert(std::is_base_of_v<B, T>);
@@ -523,6 +525,7 @@ struct TypeRecipe {
   const std::type_info* type;
   void (*describe)(TypeInfo&);
   std::unique_ptr<Object> (*create)();
+  bool (*isA)(const Object*);
 };
 void RegisterType(const TypeRecipe& recipe);
 void RegisterEnum(const char* name, const std::type_info& type, std::vector<std::pair<std::string, int64_t>> members);
@@ -548,9 +551,9 @@ class Registration {
  public:
   explicit Registration(const char* name) {
     if constexpr (std::is_base_of_v<Object, T>) {
-      detail::RegisterType({name, &typeid(T), &detail::DescribeThunk<T>, &detail::Create<T>});
+      detail::RegisterType({name, &typeid(T), &detail::DescribeThunk<T>, &detail::Create<T>, &detail::RefAccepts<T>});
     } else {
-      detail::RegisterType({name, &typeid(T), &detail::DescribeThunk<T>, nullptr});
+      detail::RegisterType({name, &typeid(T), &detail::DescribeThunk<T>, nullptr, nullptr});
       (void)ValueTypeOf<T>();
     }
   }

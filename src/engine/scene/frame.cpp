@@ -4,6 +4,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/scene/internal/world_internal.h"
+#include "engine/storage/preferences.h"
 
 namespace engine {
 
@@ -94,9 +95,11 @@ void World::Frame(double realDeltaSeconds) {
       ++i;
     }
   }
+  ProcessSceneLoads();
   ProcessDestroys();
   EmptyGraveyard();
-  // TODO: commit the preferences here once the store is merged in, so that each frame's writes land together.
+  // Every write of this frame lands together, or none does (the store logs a failure itself).
+  if (services_.preferences) services_.preferences->Commit(nullptr);
   inFrame_ = false;
 }
 

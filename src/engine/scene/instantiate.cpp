@@ -61,6 +61,7 @@ SceneObject* World::CloneDetached(const SceneObject& original) {
     object->tag_ = from.tag_;
     object->layer_ = from.layer_;
     object->activeSelf_ = from.activeSelf_;
+    object->templatePath_ = from.templatePath_;
     return object;
   });
   HandleMap remap = [&map](ObjectHandle handle) {

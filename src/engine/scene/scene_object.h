@@ -67,6 +67,9 @@ class SceneObject final : public Object {
   /// The object of the parent transform, or nullptr for a root.
   SceneObject* parentObject() const;
 
+  /// The template this object was placed from, for objects placed so in a file ("Bus/Loader"); else empty.
+  const std::string& templatePath() const { return templatePath_; }
+
   /// Names from the root down, joined by '/'.
   std::string Path() const;
   std::string Describe() const override;
@@ -80,6 +83,7 @@ class SceneObject final : public Object {
   friend class World;
   friend class Transform;
   friend class Scene;
+  friend class SceneFileBuilder;
   SceneObject(World& world, std::string name);
   Component* Attach(std::unique_ptr<Component> component);
   void CollectSubtree(std::vector<SceneObject*>& out, bool includeInactive) const;
@@ -97,7 +101,8 @@ class SceneObject final : public Object {
   Scene* scene_ = nullptr;  // set on roots only
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
-  size_t worldSlot_ = 0;  // place in the world's list of objects
+  size_t worldSlot_ = 0;
+  std::string templatePath_;  // place in the world's list of objects
 };
 
 template <class T>

@@ -14,8 +14,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/scene/async_request.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -25,6 +27,7 @@
 namespace engine {
 
 class Clock;
+class Json;
 class Random;
 class Preferences;
 class GameDataStore;
@@ -38,6 +41,25 @@ struct WorldServices {
   GameDataStore* gameData = nullptr;
   std::filesystem::path contentDir;
   std::filesystem::path profileDir;
+};
+
+enum class LoadMode { Single, Additive };
+
+/// A scene loading over frames. Its progress stops at 0.9 until activation is allowed; the scene then starts at the
+/// end of that frame or the next, and the request is done.
+class SceneLoad : public AsyncRequest {
+ public:
+  bool isDone() const override { return done_; }
+  float progress() const override { return progress_; }
+  bool allowActivation = true;
+  /// The scene's name as the scene list spells it.
+  const std::string& sceneName() const { return sceneName_; }
+
+ private:
+  friend class World;
+  std::string sceneName_;
+  float progress_ = 0;
+  bool done_ = false;
 };
 
 /// Where an engine system (physics, tweens, drawing) runs its part of a frame.
@@ -106,6 +128,14 @@ class World {
   /// Every active object, in hierarchy order.
   std::vector<SceneObject*> ActiveObjects() const;
 
+  // --- Templates ---
+
+  /// The prototype of the template at content/templates/<path>.json, loaded on first use: inactive, in no scene, its
+  /// fields readable. nullptr (and an error line) when it cannot be loaded.
+  SceneObject* LoadTemplate(std::string_view path);
+  /// A copy of the template's prototype, as Instantiate makes it.
+  SceneObject* InstantiateTemplate(std::string_view path, Transform* parent = nullptr);
+
   // --- Scenes ---
 
   /// Scenes in the order they were loaded; the persistent scene is not among them.
@@ -116,6 +146,29 @@ class World {
   /// A new empty scene, loaded additively.
   Scene& CreateScene(std::string name);
   Scene& persistentScene() { return *persistent_; }
+
+  /// The scene list of content/scenes/scenes.json, index 0 first (read on first need).
+  const std::vector<std::string>& sceneList();
+  /// The build index of a scene named in any letter case, or -1.
+  int SceneIndex(std::string_view name);
+  /// Loads content/scenes/<name>.json: at once when called outside a frame, else at the end of this frame. Single
+  /// loads first disable and then destroy every object of the loaded scenes (persistent ones stay). False, with an
+  /// error line, when the scene is not in the list.
+  bool LoadScene(std::string_view name, LoadMode mode = LoadMode::Single);
+  bool LoadScene(int buildIndex, LoadMode mode = LoadMode::Single);
+  /// The same, over frames; nullptr when the scene is not in the list.
+  std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name, LoadMode mode = LoadMode::Single);
+  std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex, LoadMode mode = LoadMode::Single);
+  /// Builds a scene from a document in memory ({"objects": [...]}), at once; for tools and tests.
+  Scene* LoadSceneFromJson(std::string name, const Json& document, LoadMode mode = LoadMode::Single,
+                           std::string_view fileName = "(scene)");
+  /// Disables and destroys a scene's objects and drops it, at the end of the frame (at once outside one).
+  void UnloadScene(Scene& scene);
+  /// A loaded scene by name, in any letter case.
+  Scene* FindScene(std::string_view name) const;
+  /// Called after a scene's objects have had OnCreate and OnEnable, before their OnStart.
+  int OnSceneLoaded(std::function<void(Scene&, LoadMode)> listener);
+  void RemoveSceneLoaded(int id);
 
   // --- Application events ---
 
@@ -139,6 +192,7 @@ class World {
   friend class SceneObject;
   friend class Transform;
   friend class Component;
+  friend class SceneFileBuilder;
 
   struct System {
     int id;
@@ -165,6 +219,22 @@ class World {
   void FreeObject(SceneObject& object);
   void EmptyGraveyard();
   Component* CopyCounterpart(const SceneObject& original, const SceneObject& copy, const Component& component);
+
+  // scenes.cpp
+  struct PendingLoad {
+    std::shared_ptr<SceneLoad> request;
+    int buildIndex = -1;
+    LoadMode mode = LoadMode::Single;
+    bool overFrames = false;
+    bool built = false;
+    int builtFrame = 0;
+    std::vector<ObjectHandle> roots;
+  };
+  void BuildPending(PendingLoad& load);
+  void ActivateScene(std::string name, int buildIndex, const std::vector<SceneObject*>& roots, LoadMode mode);
+  void UnloadNow(Scene& scene);
+  void ProcessSceneLoads();
+  bool QueueLoad(int buildIndex, LoadMode mode, std::shared_ptr<SceneLoad> request);
 
   // frame.cpp
   template <class F>
@@ -201,6 +271,14 @@ class World {
   std::vector<System> systems_;
   int nextSystemId_ = 1;
   std::vector<std::function<void()>> resets_;
+  std::unordered_map<std::string, ObjectHandle> templates_;
+  std::vector<std::string> sceneList_;
+  bool sceneListRead_ = false;
+  std::vector<PendingLoad> pendingLoads_;
+  std::vector<Scene*> pendingUnloads_;
+  std::vector<std::pair<int, std::function<void(Scene&, LoadMode)>>> sceneLoaded_;
+  int nextListenerId_ = 1;
+  std::vector<std::string> templatesLoading_;
 };
 
 template <class T>
