@@ -80,11 +80,14 @@ void World::Frame(double realDeltaSeconds) {
   time_.fixedAccumulator_ = std::max(0.0, time_.fixedAccumulator_);
   RunStarts();
   RunPass("OnFrame", [](Component& component) { component.OnFrame(); });
+  ResumeRoutines(false);
+  RunDeferredCalls();
   RunSystems(FramePhase::AfterFrame);
   RunPass("OnLateFrame", [](Component& component) { component.OnLateFrame(); });
   RunSystems(FramePhase::AfterLateFrame);
   RunSystems(FramePhase::Draw);
   RunPass("OnOverlay", [](Component& component) { component.OnOverlay(); });
+  ResumeRoutines(true);
   RunSystems(FramePhase::EndOfFrame);
 
   for (size_t i = 0; i < delayedDestroys_.size();) {

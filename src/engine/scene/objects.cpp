@@ -75,6 +75,9 @@ void World::DeliverActivation(const std::vector<ObjectHandle>& objects) {
     if (!object) continue;
     components.clear();
     for (const auto& component : object->components_) components.push_back(component->handle());
+    if (!object->activeInHierarchy_) {
+      for (ObjectHandle component : components) StopRoutinesOf(component);
+    }
     for (ObjectHandle component : components) RefreshComponent(component);
   }
 }
@@ -192,6 +195,7 @@ void World::DestroyNow(std::vector<Object*> targets) {
       Call(component, "OnDestroy", [component] { component->OnDestroy(); });
     }
   }
+  for (ObjectHandle handle : components) StopRoutinesOf(handle);
   for (ObjectHandle handle : roots) {
     Object* target = objects_.Find(handle);
     if (!target) continue;

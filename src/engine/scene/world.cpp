@@ -25,6 +25,7 @@ World::World(WorldServices services) : services_(std::move(services)) {
   current = this;
   ObjectTable::SetCurrent(&objects_);
   persistent_ = std::make_unique<Scene>("Persistent", -1);
+  notifications_ = std::make_unique<NotificationCenter>(*this);
   startReal_ = services_.clock->RealSeconds();
 }
 
@@ -42,6 +43,7 @@ World::~World() {
   }
   DestroyNow(rest);
   EmptyGraveyard();
+  routines_.clear();
   for (auto& reset : resets_) Call(nullptr, "reset", reset);
   current = previous_;
   ObjectTable::SetCurrent(previous_ ? &previous_->objects_ : nullptr);

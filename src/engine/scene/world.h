@@ -19,6 +19,8 @@
 
 #include "engine/scene/async_request.h"
 #include "engine/scene/component.h"
+#include "engine/scene/notifications.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -128,6 +130,8 @@ class World {
   /// Every active object, in hierarchy order.
   std::vector<SceneObject*> ActiveObjects() const;
 
+  NotificationCenter& notifications() { return *notifications_; }
+
   // --- Templates ---
 
   /// The prototype of the template at content/templates/<path>.json, loaded on first use: inactive, in no scene, its
@@ -236,6 +240,15 @@ class World {
   void ProcessSceneLoads();
   bool QueueLoad(int buildIndex, LoadMode mode, std::shared_ptr<SceneLoad> request);
 
+  // routine.cpp
+  void ResumeRoutines(bool endOfFrame);
+  void RunDeferredCalls();
+  void StopRoutinesOf(ObjectHandle owner);
+  void Finish(detail::RoutineState& state);
+  void Resume(detail::RoutineState& state);
+  friend void detail::Suspend(Routine::Handle, detail::Wait, double, std::function<bool()>,
+                              std::shared_ptr<AsyncRequest>);
+
   // frame.cpp
   template <class F>
   void Call(const Object* subject, std::string_view what, F&& call);
@@ -272,6 +285,18 @@ class World {
   int nextSystemId_ = 1;
   std::vector<std::function<void()>> resets_;
   std::unordered_map<std::string, ObjectHandle> templates_;
+  struct DeferredCall {
+    uint64_t id;
+    ObjectHandle owner;
+    std::string name;
+    double due;
+    double rate;  // 0 for once
+  };
+  std::vector<std::unique_ptr<detail::RoutineState>> routines_;
+  uint64_t nextRoutineId_ = 1;
+  std::vector<DeferredCall> deferred_;
+  uint64_t nextDeferredId_ = 1;
+  std::unique_ptr<NotificationCenter> notifications_;
   std::vector<std::string> sceneList_;
   bool sceneListRead_ = false;
   std::vector<PendingLoad> pendingLoads_;

@@ -9,6 +9,23 @@
 
 namespace engine {
 
+namespace detail {
+/// One running routine: its owner, its coroutine (with any it awaits), and what it waits for.
+struct RoutineState {
+  RoutineId id;
+  ObjectHandle owner;
+  Routine root;
+  std::coroutine_handle<> resume;
+  Wait wait = Wait::None;
+  double until = 0;
+  int frame = 0;
+  std::function<bool()> condition;
+  std::shared_ptr<AsyncRequest> request;
+  bool running = false;
+  bool stopped = false;
+};
+}  // namespace detail
+
 template <class F>
 void World::Call(const Object* subject, std::string_view what, F&& call) {
   ++callbackDepth_;
