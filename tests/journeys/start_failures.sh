@@ -35,6 +35,13 @@ fails 1 "$PROFILE/content/data/game_data.json" --profile "$PROFILE/p" --content 
 fails 1 "--content: no folder $PROFILE/none" --profile "$PROFILE/p" --content "$PROFILE/none" drive -
 fails 1 "$PROFILE/file/p" --profile "$PROFILE/file/p" drive -
 
+# A full disk under the log or the preferences.
+mkdir -p "$PROFILE/fulllog" "$PROFILE/fullprefs"
+ln -s /dev/full "$PROFILE/fulllog/haulyard.log"
+ln -s /dev/full "$PROFILE/fullprefs/preferences.db"
+fails 1 "$PROFILE/fulllog/haulyard.log: No space left on device" --profile "$PROFILE/fulllog" --content "$CONTENT" drive -
+fails 1 "$PROFILE/fullprefs/preferences.db" --profile "$PROFILE/fullprefs" --content "$CONTENT" drive -
+
 # A scene with a field that its component does not have.
 cp -r "$CONTENT" "$PROFILE/broken"
 echo '{"objects": [{"name": "A", "components": [{"type": "Transform", "wingspan": 3}]}]}' \

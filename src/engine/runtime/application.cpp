@@ -99,30 +99,7 @@ std::unique_ptr<Application> Application::Start(const CommonOptions& common, con
 
 bool Application::Open(const CommonOptions& common, const StartOptions& options, std::string* error) {
   options_ = options;
-
-  // The profile: made, locked against a second copy, and its log started.
-  if (!common.profile.empty()) {
-    std::error_code ec;
-    profile_ = ProfileIn(fs::absolute(common.profile, ec).lexically_normal());
-  } else if (options.throwawayProfile) {
-    auto folder = MakeThrowawayFolder(options.program, error);
-    if (!folder) return false;
-    throwaway_ = *folder;
-    profile_ = ProfileIn(throwaway_);
-  } else {
-    profile_ = DefaultProfile();
-  }
-  if (!CreateProfileFolders(profile_, error)) return false;
-  lock_ = ProfileLock::Take(profileDir(), options.program, error);
-  if (!lock_) return false;
-  if (!StartLog(profile_.log, options.program + " " + ProgramVersion(), error)) return false;
-  LogToStderr(options.logToStandardError);
-  if (!LogToFile(profile_.log)) {
-    if (error) *error = "cannot write " + profile_.log.string();
-    return false;
-  }
-  LogInfo("{} {} on the profile {}", options.program, ProgramVersion(), profileDir().string());
-
+  if (!OpenProfile(common, error)) return false;
   SetAddressOpening(options.openAddresses ? AddressOpening::System : AddressOpening::LogOnly);
 
   settings_ = std::make_unique<Settings>();
@@ -148,30 +125,7 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
       options.seed.value_or(options.virtualClock ? Random::kDefaultSeed : static_cast<uint64_t>(std::time(nullptr)));
   random_ = std::make_unique<Random>(seed);
 
-  {
-    // The store goes on in memory when its file cannot be written; at start that is a profile that cannot be used.
-    LogCapture problems;
-    preferences_ = Preferences::Open(profile_.preferences, error);
-    if (!preferences_) return false;
-    if (!preferences_->IsPersistent()) {
-      if (error) {
-        *error = "cannot write " + profile_.preferences.string();
-        for (const LogCapture::Line& line : problems.lines()) {
-          if (line.level != LogLevel::Info && line.text.find(profile_.preferences.string()) != std::string::npos) {
-            *error = line.text;
-          }
-        }
-      }
-      return false;
-    }
-  }
-  for (const std::string& assignment : options.preferences) {
-    if (!StorePreference(*preferences_, assignment, error)) return false;
-  }
-  if (!preferences_->Commit(error)) return false;
-
-  gameData_ = std::make_unique<GameDataStore>(*preferences_);
-  if (!gameData_->Load(contentDir_ / "data" / "game_data.json", false, error)) return false;
+  if (!OpenStores(error)) return false;
 
   screenWidth_ = common.width;
   screenHeight_ = common.height;
@@ -196,6 +150,60 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
   lastFrame_ = clock_->RealSeconds();
   wallStart_ = WallSeconds();
   started_ = true;
+  return true;
+}
+
+// The profile: made, locked against a second copy, and its log started.
+bool Application::OpenProfile(const CommonOptions& common, std::string* error) {
+  const StartOptions& options = options_;
+  if (!common.profile.empty()) {
+    std::error_code ec;
+    profile_ = ProfileIn(fs::absolute(common.profile, ec).lexically_normal());
+  } else if (options.throwawayProfile) {
+    auto folder = MakeThrowawayFolder(options.program, error);
+    if (!folder) return false;
+    throwaway_ = *folder;
+    profile_ = ProfileIn(throwaway_);
+  } else {
+    profile_ = DefaultProfile();
+  }
+  if (!CreateProfileFolders(profile_, error)) return false;
+  lock_ = ProfileLock::Take(profileDir(), options.program, error);
+  if (!lock_) return false;
+  if (!StartLog(profile_.log, options.program + " " + ProgramVersion(), error)) return false;
+  LogToStderr(options.logToStandardError);
+  if (!LogToFile(profile_.log)) {
+    if (error) *error = "cannot write " + profile_.log.string();
+    return false;
+  }
+  LogInfo("{} {} on the profile {}", options.program, ProgramVersion(), profileDir().string());
+  return true;
+}
+
+// The preferences, with the values given before start, and the game data.
+bool Application::OpenStores(std::string* error) {
+  // The store goes on in memory when its file cannot be written; at start that is a profile that cannot be used.
+  LogCapture problems;
+  preferences_ = Preferences::Open(profile_.preferences, error);
+  if (!preferences_) return false;
+  if (!preferences_->IsPersistent()) {
+    if (error) {
+      *error = "cannot write " + profile_.preferences.string();
+      for (const LogCapture::Line& line : problems.lines()) {
+        if (line.level != LogLevel::Info && line.text.find(profile_.preferences.string()) != std::string::npos) {
+          *error = line.text;
+        }
+      }
+    }
+    return false;
+  }
+  for (const std::string& assignment : options_.preferences) {
+    if (!StorePreference(*preferences_, assignment, error)) return false;
+  }
+  if (!preferences_->Commit(error)) return false;
+
+  gameData_ = std::make_unique<GameDataStore>(*preferences_);
+  if (!gameData_->Load(contentDir_ / "data" / "game_data.json", false, error)) return false;
   return true;
 }
 

@@ -95,6 +95,8 @@ class Application {
  private:
   Application();
   bool Open(const CommonOptions& common, const StartOptions& options, std::string* error);
+  bool OpenProfile(const CommonOptions& common, std::string* error);
+  bool OpenStores(std::string* error);
   bool LoadFirstScene(std::string* error);
   void Handle(const PlatformEvent& event);
 
