@@ -20,6 +20,7 @@ namespace {
 
 // `until` gives up after this much game-clock time.
 constexpr double kUntilLimitSeconds = 60;
+constexpr double kLongestWaitSeconds = 86400;
 
 [[noreturn]] void Fail(std::string message) { throw CommandError{std::move(message)}; }
 
@@ -43,6 +44,7 @@ double ParseSeconds(const std::string& command, const std::string& word) {
   if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(seconds) || seconds < 0) {
     Fail(command + ": expected seconds (0 or more), not '" + word + "'");
   }
+  if (seconds > kLongestWaitSeconds) Fail(command + ": at most one day (86400 s) at a time");
   return seconds;
 }
 

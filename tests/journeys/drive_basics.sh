@@ -77,6 +77,11 @@ wait 1
 SCRIPT
 
 drive 1 <<'SCRIPT'
+wait 1e12
+=> {"error":"wait: at most one day (86400 s) at a time"}
+SCRIPT
+
+drive 1 <<'SCRIPT'
 fly away
 => {"error":"no command 'fly'; the commands are wait, until, scene, tree, get, set, call, post, key, focus, pref and clock"}
 SCRIPT
