@@ -77,7 +77,8 @@ class Checker {
       case engine::ValueKind::Resource: {
         const std::string& path = static_cast<const engine::ResourcePath*>(at)->path;
         std::error_code ec;
-        if (!path.empty() && !fs::exists(app_.contentDir() / path, ec)) {
+        std::string file = type.resourceFolder + path + type.resourceExtension;
+        if (!path.empty() && !fs::exists(app_.contentDir() / file, ec)) {
           Error(where + ": no resource " + path + " in the content folder");
         }
         break;

@@ -30,7 +30,8 @@ class EventList;
 class TypeInfo;
 class EnumInfo;
 
-/// A field naming a resource by its path under the content folder; the kinds of resource derive from it.
+/// A field naming a resource by its path under the content folder; the kinds of resource derive from it. A kind whose
+/// paths leave out a folder or a file ending gives them as `static constexpr const char* kFolder, kExtension`.
 struct ResourcePath {
   std::string path;
   bool operator==(const ResourcePath&) const = default;
@@ -66,6 +67,9 @@ struct ValueType {
   size_t (*listSize)(const void*) = nullptr;
   void (*listResize)(void*, size_t) = nullptr;
   void* (*listAt)(void*, size_t) = nullptr;
+  /// Resources: the folder and file ending that turn a path into its file under the content folder.
+  const char* resourceFolder = "";
+  const char* resourceExtension = "";
 
   const TypeInfo* record() const;
   const EnumInfo* enumeration() const;
@@ -169,7 +173,14 @@ const ValueType& ValueTypeOf() {
     return type;
   } else if constexpr (std::is_base_of_v<ResourcePath, M>) {
     static_assert(!std::is_polymorphic_v<M>, "a resource path type holds its path first and no virtual functions");
-    static const ValueType type{ValueKind::Resource, &typeid(M)};
+    static const ValueType type = [] {
+      ValueType made{ValueKind::Resource, &typeid(M)};
+      if constexpr (requires { M::kFolder; M::kExtension; }) {
+        made.resourceFolder = M::kFolder;
+        made.resourceExtension = M::kExtension;
+      }
+      return made;
+    }();
     return type;
   } else {
     static_assert(std::is_class_v<M> && !std::is_base_of_v<Object, M>, "this type cannot be a field");

@@ -9,6 +9,9 @@
 namespace engine {
 
 struct TemplatePath : ResourcePath {
+  static constexpr const char* kFolder = "templates/";
+  static constexpr const char* kExtension = ".json";
+
   /// A copy of the template placed under `parent`, as World::InstantiateTemplate makes it; nullptr (with an error
   /// line) when the path is empty or the template cannot be loaded.
   SceneObject* Instantiate(World& world, Transform* parent = nullptr) const {
