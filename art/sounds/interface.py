@@ -52,7 +52,7 @@ def swoosh(rng, f0, f1, length):
     """Air moved by a panel sliding: noise through a band-pass whose centre sweeps."""
     n = samples(length)
     env = curve([(0, 0), (length * 0.4, 1), (length, 0)], n)
-    return bandpass(white(n, rng), glide(f0, f1, n), 1.2) * env
+    return lowpass(bandpass(white(n, rng), glide(f0, f1, n), 1.2), 5000.0) * env
 
 
 @sound("Click", "ui/click", volume=0.9)

@@ -79,7 +79,7 @@ def engine_load(rng):
     # The turbocharger's whistle and the roar of air drawn in under load.
     whistle = np.sin(2 * np.pi * loop_phase(3150.0, n)) * (0.7 + 0.3 * smooth_random(n, rng, 4))
     intake = circular(bandpass, coloured(n, rng, -3.0), 900.0, 1.2)
-    return soft_clip(engine + 0.025 * whistle + 0.18 * intake / np.max(np.abs(intake)), 1.2)
+    return soft_clip(engine + 0.015 * whistle + 0.18 * intake / np.max(np.abs(intake)), 1.2)
 
 
 def pump(rng, n, shaft_hz, strain=0.0, loop=False):
@@ -175,7 +175,7 @@ def tyre_skid(rng):
     band = circular(bandpass, coloured(n, rng, 0.0), 1150.0, 6.0)
     scrub = circular(lowpass, coloured(n, rng, -3.0), 900.0)
     out = out * chatter + 1.5 * band / np.max(np.abs(band)) + 0.35 * scrub / np.max(np.abs(scrub))
-    return out * (0.85 + 0.15 * smooth_random(n, rng, 6))
+    return circular(lowpass, out, 4500.0) * (0.85 + 0.15 * smooth_random(n, rng, 6))
 
 
 @sound("Crash", "game/crash", volume=0.9)
@@ -204,14 +204,15 @@ def crash(rng):
 def pour(rng):
     length = 3.0
     n = samples(length)
-    # Thousands of stones: each a tiny ringing tick; how many fall follows the shape of the pour.
+    # Thousands of stones: each a tiny knock; how many fall follows the shape of the pour. The big ones are fewer,
+    # lower and ring longer.
     density = curve([(0, 0), (0.15, 0.7), (0.4, 1.0), (1.8, 0.9), (2.8, 0.05), (length, 0)], n)
     grains = np.zeros(n)
-    for low, high, rate, level in ((900, 2500, 900, 0.8), (2500, 6000, 1600, 0.45), (300, 900, 200, 1.0)):
+    for centre, rate, ring, level in ((3200, 700, 0.0012, 0.5), (1500, 600, 0.002, 0.8), (550, 140, 0.006, 1.0)):
         train = impulses(n, rate, rng) * density
-        m = samples(0.01)
-        kernel = bandpass(white(m, rng), (low + high) / 2, 1.0) * decay(m, 0.0015)
+        m = samples(ring * 6)
+        kernel = bandpass(white(m, rng), centre, 1.2) * decay(m, ring)
         grains += level * np.convolve(train, kernel)[:n]
     rumble = lowpass(coloured(n, rng, -6.0), 180.0) * density
-    out = grains / np.max(np.abs(grains)) + 0.6 * rumble / np.max(np.abs(rumble))
+    out = lowpass(grains / np.max(np.abs(grains)), 6500.0) + 0.6 * rumble / np.max(np.abs(rumble))
     return highpass(out, 40.0) * curve([(0, 0), (0.05, 1), (length - 0.1, 1), (length, 0)], n)

@@ -105,7 +105,7 @@ def partials(freq, duration, parts, attack=0.002):
     out = np.zeros_like(t)
     for ratio, level, decay in parts:
         f = freq * ratio
-        if f >= RATE * 0.45:
+        if f >= 12000.0:  # overtones this high only fizz on small speakers
             continue
         out += level * np.sin(2 * np.pi * f * t) * np.exp(-t / decay)
     return out * attack_ramp(len(t), attack)
