@@ -15,10 +15,6 @@ import numpy as np
 RATE = 44100
 
 
-def seconds(n):
-    return n / RATE
-
-
 def samples(duration):
     return int(round(duration * RATE))
 
@@ -89,11 +85,6 @@ def square(freq, n, width=0.5, phase=0.0):
     dt = np.broadcast_to(np.asarray(freq, dtype=float) / RATE, p.shape)
     out = np.where(p < width, 1.0, -1.0)
     return out + _blep(p, dt) - _blep((p - width) % 1.0, dt)
-
-
-def triangle(freq, n, phase=0.0):
-    p = (phase_of(freq, n) + phase) % 1.0
-    return 1.0 - 4.0 * np.abs(p - 0.5)
 
 
 def partials(freq, duration, parts, attack=0.002):
@@ -211,18 +202,6 @@ def bandpass(x, centre, q=2.0):
     return svf(x, centre, q, "band")
 
 
-def one_pole(x, cutoff):
-    """Gentle 6 dB an octave low-pass, for smoothing control curves and taking the edge off noise."""
-    a = math.exp(-2 * math.pi * cutoff / RATE)
-    xs = x.tolist()
-    out = [0.0] * len(xs)
-    y = 0.0
-    for i, v in enumerate(xs):
-        y = v + a * (y - v)
-        out[i] = y
-    return np.array(out)
-
-
 def circular(filter_fn, x, *args, **kwargs):
     """Runs a filter over a loop so that it starts in the state it ends in: two passes, keep the second.
 
@@ -231,13 +210,6 @@ def circular(filter_fn, x, *args, **kwargs):
     n = len(x)
     twice = [np.concatenate((a, a)) if isinstance(a, np.ndarray) and len(a) == n else a for a in args]
     return filter_fn(np.concatenate((x, x)), *twice, **kwargs)[n:]
-
-
-def spectral(x, gain_fn):
-    """Zero-phase filter by a gain curve over frequency, circular over the whole signal."""
-    spectrum = np.fft.rfft(x)
-    f = np.fft.rfftfreq(len(x), 1.0 / RATE)
-    return np.fft.irfft(spectrum * gain_fn(f), len(x))
 
 
 def resonances(x, bands):
@@ -288,19 +260,6 @@ def curve(points, n):
     t = np.arange(n) / RATE
     xs, ys = zip(*points)
     return np.interp(t, xs, ys)
-
-
-def adsr(n, attack, decay_time, sustain, release):
-    """Classic envelope over a sound of n samples; the release ends at the last sample."""
-    a, d, r = samples(attack), samples(decay_time), samples(release)
-    s = max(0, n - a - d - r)
-    parts = [
-        np.linspace(0, 1, a, endpoint=False),
-        np.linspace(1, sustain, d, endpoint=False),
-        np.full(s, sustain),
-        np.linspace(sustain, 0, r),
-    ]
-    return np.concatenate(parts)[:n]
 
 
 def smooth_random(n, rng, points, low=0.0, high=1.0):
