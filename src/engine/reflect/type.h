@@ -219,6 +219,7 @@ struct OperationInfo {
   std::vector<const ValueType*> parameterTypes;
   /// Throws std::invalid_argument when an argument does not fit its parameter.
   Value (*invoke)(const OperationInfo&, void* object, std::span<const Value> arguments) = nullptr;
+  bool classWide = false;  ///< a static operation, callable with no instance
   alignas(8) unsigned char method[16] = {};
 };
 
@@ -532,6 +533,7 @@ class Type {
     operation.parameters = {&typeid(std::remove_cvref_t<A>)...};
     operation.parameterTypes = {detail::ParameterType<A>()...};
     operation.invoke = &detail::InvokeStatic<R, A...>;
+    operation.classWide = true;
     static_assert(sizeof function <= sizeof operation.method);
     std::memcpy(operation.method, &function, sizeof function);
     info_.AddOperation(std::move(operation));
