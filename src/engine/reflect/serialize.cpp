@@ -611,9 +611,9 @@ std::optional<Json> CallOperation(const TypeInfo* type, Object* object, std::str
                                   std::span<const Json> arguments, RefCodec& refs, std::string* error) {
   const OperationInfo* operation = type ? type->FindOperation(name, arguments.size()) : nullptr;
   if (!operation || operation->parameters.size() != arguments.size()) {
-    Fail(error, fmt::format("{} has no operation {} taking {} argument{}",
-                            type ? type->name() : TypeName(typeid(*object)), name, arguments.size(),
-                            arguments.size() == 1 ? "" : "s"));
+    Fail(error,
+         fmt::format("{} has no operation {} taking {} argument{}", type ? type->name() : TypeName(typeid(*object)),
+                     name, arguments.size(), arguments.size() == 1 ? "" : "s"));
     return std::nullopt;
   }
   if (object == nullptr && !operation->classWide) {

@@ -175,7 +175,10 @@ const ValueType& ValueTypeOf() {
     static_assert(!std::is_polymorphic_v<M>, "a resource path type holds its path first and no virtual functions");
     static const ValueType type = [] {
       ValueType made{ValueKind::Resource, &typeid(M)};
-      if constexpr (requires { M::kFolder; M::kExtension; }) {
+      if constexpr (requires {
+                      M::kFolder;
+                      M::kExtension;
+                    }) {
         made.resourceFolder = M::kFolder;
         made.resourceExtension = M::kExtension;
       }
