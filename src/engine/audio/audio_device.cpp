@@ -107,6 +107,7 @@ struct AudioDevice::Impl {
   VoiceId nextId = 1;
   bool suspended = false;
   bool sourcesRunOut = false;
+  bool soundAsked = false;  // the program asked for sound
   std::vector<char> scratch;
 
   bool hasOutput() const { return context != nullptr; }
@@ -362,13 +363,20 @@ AudioDevice::AudioDevice(World& world, const AudioOptions& options) : impl_(std:
   for (AudioOutput output : {AudioOutput::Effects, AudioOutput::Music}) {
     impl_->outputGain[OutputIndex(output)] = GainOf(StoredVolume(output));
   }
+  impl_->soundAsked = options.sound;
   if (options.sound) impl_->Open();
 }
 
 AudioDevice::~AudioDevice() { impl_->Close(); }
 
 AudioDevice& AudioDevice::Start(World& world, const AudioOptions& options) {
-  if (AudioDevice* existing = Find(world)) return *existing;
+  if (AudioDevice* existing = Find(world)) {
+    if (options.sound && !existing->hasOutput() && !existing->impl_->soundAsked) {
+      LogWarning("the sound device was opened silently before the program asked for sound: it stays silent");
+    }
+    existing->impl_->soundAsked |= options.sound;
+    return *existing;
+  }
   AudioDevice* device = new AudioDevice(world, options);
   Devices().push_back({&world, std::unique_ptr<AudioDevice>(device)});
   world.AddSystem(FramePhase::AfterLateFrame,

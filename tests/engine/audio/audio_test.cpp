@@ -11,7 +11,9 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_catalog.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/scene/scene_file.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "engine/temp_folder.h"
@@ -263,6 +265,27 @@ TEST_F(AudioTest, LaterManagerGivesWayToTheOneInCharge) {
   EXPECT_NE(second.sceneObject().scene(), &world->persistentScene());
   world->DestroyImmediate(&first.sceneObject());
   EXPECT_EQ(AudioManager::Current(), nullptr) << "one that gave way does not take charge";
+}
+
+TEST_F(AudioTest, SourcesAndTheManagerComeFromSceneFiles) {
+  std::string error;
+  std::optional<Json> document = Json::Parse(R"({"objects": [
+    {"name": "Audio", "components": [{"type": "AudioManager", "persistAcrossScenes": false, "startPlaylist": "Menu"}]},
+    {"name": "Rain", "components": [
+      {"type": "AudioSource", "clip": "Hum", "volume": 0.5, "playOnStart": true, "output": "Music"}]}]})",
+                                             &error);
+  ASSERT_TRUE(document) << error;
+  Scene* scene = world->LoadSceneFromJson("Yard", *document);
+  ASSERT_TRUE(scene);
+  Run(0.1f);
+  auto* manager = world->Find("Audio")->GetComponent<AudioManager>();
+  EXPECT_EQ(AudioManager::Current(), manager);
+  EXPECT_TRUE(manager->IsPlaylistPlaying());
+  EXPECT_EQ(manager->CurrentPlaylistName(), "Menu");
+  auto* rain = world->Find("Rain")->GetComponent<AudioSource>();
+  EXPECT_TRUE(rain->IsPlaying());
+  EXPECT_EQ(rain->output, AudioOutput::Music);
+  EXPECT_EQ(SaveScene(scene->rootObjects()).Dump(), document->Dump());
 }
 
 TEST(SoundCatalogTest, ParseErrorsNameTheFileAndTheEntry) {
