@@ -333,5 +333,17 @@ TEST_F(AudioTest, CheckNamesMissingFilesAndUnknownReferences) {
   EXPECT_NE(problems[0].find("sounds.json"), std::string::npos) << problems[0];
 }
 
+TEST(SoundCatalogTest, TheGamesSoundsAreAllThere) {
+  const char* content = std::getenv("HAULYARD_CONTENT");
+  ASSERT_TRUE(content);
+  std::vector<std::string> problems = CheckSoundCatalog(content);
+  for (const std::string& problem : problems) ADD_FAILURE() << problem;
+  std::string error;
+  std::optional<SoundCatalog> catalog = SoundCatalog::Load(content, &error);
+  ASSERT_TRUE(catalog) << error;
+  for (const char* name : {"Open", "Close"}) EXPECT_TRUE(catalog->FindSound(name)) << name;
+  for (const char* name : {"Cover", "InGame", "Career"}) EXPECT_TRUE(catalog->FindPlaylist(name)) << name;
+}
+
 }  // namespace
 }  // namespace engine::testing
