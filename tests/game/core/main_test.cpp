@@ -29,9 +29,9 @@ class MainTest : public ::testing::Test {
  protected:
   MainTest() {
     test.LoadDocument(kDocument);
-    SetSoundEffectPlayer([this](std::string_view name) { sounds.emplace_back(name); });
+    SetSoundEffectListener([this](std::string_view name) { sounds.emplace_back(name); });
   }
-  ~MainTest() override { SetSoundEffectPlayer({}); }
+  ~MainTest() override { SetSoundEffectListener({}); }
 
   static int Stock(std::string_view key) { return DataExtensions::TryGetCustom<UnLockItemData>(key)->goodCount; }
 
