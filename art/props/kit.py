@@ -21,7 +21,7 @@ from mathutils import Matrix, Vector
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "models"))
 
 from lib.bake import bake_vertex_colours  # noqa: E402
-from lib.mesh import EDGE_LAYER, Mesh, box_bm  # noqa: E402
+from lib.mesh import EDGE_LAYER, Mesh, box_bm, cylinder_bm  # noqa: E402
 from lib import nodes  # noqa: E402
 from lib.nodes import Model, reset_scene  # noqa: E402
 from lib.output import arguments, export_glb  # noqa: E402
@@ -94,7 +94,7 @@ def fresh_bm():
     return bm
 
 
-def _noise(rng, count):
+def ring_noise(rng, count):
     """A few random sine waves round a circle: smooth lumps that close on themselves."""
     waves = [(rng.randint(2, 5), rng.uniform(0, 2 * math.pi), rng.uniform(0.4, 1.0)) for _ in range(count)]
     total = sum(w for _, _, w in waves)
@@ -108,8 +108,8 @@ def heap_bm(radius, height, seed, segments=14, rings=4, lump=0.12, stretch=1.0, 
     """A tipped heap: a rounded cone whose rim and flanks wobble. `stretch` lengthens it along y; `peak` (0..1)
     sharpens the top. Its rim sits at z = 0, open below unless `base` (nobody sees under a heap)."""
     rng = random.Random(seed)
-    rim = _noise(rng, 3)
-    flank = [_noise(rng, 2) for _ in range(rings)]
+    rim = ring_noise(rng, 3)
+    flank = [ring_noise(rng, 2) for _ in range(rings)]
     bm = fresh_bm()
     grid = []
     for r in range(rings):
@@ -222,6 +222,23 @@ def sliced_box_bm(size, step=1.0, cuts=None):
                 geom = list(bm.verts) + list(bm.edges) + list(bm.faces)
                 bmesh.ops.bisect_plane(bm, geom=geom, plane_co=point, plane_no=normal)
     return bm
+
+
+def tube_bm(radius, length, segments, caps=True):
+    """A plain cylinder along z round the origin."""
+    return cylinder_bm(radius, length, segments, 0.0, caps)
+
+
+def strut(m, p0, p1, thickness, material, round_segments=0):
+    """A square bar (or, with `round_segments`, a round one) from point p0 to point p1."""
+    p0, p1 = Vector(p0), Vector(p1)
+    d = p1 - p0
+    rot = d.to_track_quat('Z', 'Y').to_matrix().to_4x4()
+    if round_segments:
+        bm = tube_bm(thickness / 2, d.length, round_segments)
+    else:
+        bm = box(thickness, thickness, d.length)
+    return m.add(bm, Matrix.Translation((p0 + p1) / 2) @ rot, material)
 
 
 def place(m, bm, material, at=(0, 0, 0), yaw=0.0, scale=None, extra=None):
