@@ -172,20 +172,29 @@ def rock_bm(size, seed, subdivisions=2, flat_base=0.25, jag=0.22):
     return bm
 
 
-def tier_bm(radius, height, segments, seed=0, droop=0.25, jag=0.18):
-    """One skirt of branches: a cone with a drooping, ragged hem, open at the top (the next tier covers it)."""
+def tier_bm(radius, height, segments, seed=0, droop=0.25, jag=0.18, cap=0.0):
+    """One skirt of branches: a cone with a drooping, ragged hem, closed below. With `cap` (0..1) the top part of
+    the cone, that share of its height, is painted 1: snow lying on the branches."""
     rng = random.Random(seed)
     bm = fresh_bm()
-    hem, under = [], []
+    hem, under, mid = [], [], []
     for i in range(segments):
         a = 2 * math.pi * (i + rng.uniform(-0.15, 0.15)) / segments
         r = radius * (1.0 + (jag if i % 2 == 0 else -jag * 0.5))
-        hem.append(bm.verts.new((r * math.cos(a), r * math.sin(a), droop * height * (0 if i % 2 == 0 else 0.6))))
+        z = droop * height * (0 if i % 2 == 0 else 0.6)
+        hem.append(bm.verts.new((r * math.cos(a), r * math.sin(a), z)))
         under.append(bm.verts.new((r * 0.55 * math.cos(a), r * 0.55 * math.sin(a), height * 0.3)))
+        if cap > 0:
+            k = 1.0 - cap * rng.uniform(0.8, 1.2)
+            mid.append(bm.verts.new((r * k * math.cos(a), r * k * math.sin(a), z + (height - z) * (1 - k))))
     tip = bm.verts.new((0, 0, height))
     for i in range(segments):
         j = (i + 1) % segments
-        bm.faces.new((hem[i], hem[j], tip))
+        if cap > 0:
+            bm.faces.new((hem[i], hem[j], mid[j], mid[i]))
+            bm.faces.new((mid[i], mid[j], tip)).material_index = 1
+        else:
+            bm.faces.new((hem[i], hem[j], tip))
         bm.faces.new((under[j], hem[j], hem[i], under[i]))
     centre = bm.verts.new((0, 0, height * 0.32))
     for i in range(segments):
