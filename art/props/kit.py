@@ -208,7 +208,7 @@ def box(sx, sy, sz, bevel=0.0):
     return box_bm((sx, sy, sz), bevel, 1)
 
 
-def sliced_box_bm(size, step=1.0, cuts=None):
+def sliced_box_bm(size, step=1.0, cuts=None, drop=()):
     """A box round the origin cut into panels about `step` apart, plus cuts at given local coordinates
     (`cuts={'z': [0.3]}`).
 
@@ -220,7 +220,8 @@ def sliced_box_bm(size, step=1.0, cuts=None):
     cuts = cuts or {}
     for axis, name in enumerate("xyz"):
         half = size[axis] / 2
-        count = max(1, int(math.ceil(size[axis] / step))) if step else 1
+        length = step[axis] if isinstance(step, (tuple, list)) else step
+        count = max(1, int(math.ceil(size[axis] / length))) if length else 1
         planes = [-half + size[axis] * k / count for k in range(1, count)] + list(cuts.get(name, []))
         normal = Vector((0, 0, 0))
         normal[axis] = 1.0
@@ -230,6 +231,16 @@ def sliced_box_bm(size, step=1.0, cuts=None):
                 point[axis] = c
                 geom = list(bm.verts) + list(bm.edges) + list(bm.faces)
                 bmesh.ops.bisect_plane(bm, geom=geom, plane_co=point, plane_no=normal)
+    if drop:
+        bm.normal_update()
+        gone = []
+        for f in bm.faces:
+            for side in drop:
+                axis = "xyz".index(side[1])
+                sign = 1.0 if side[0] == '+' else -1.0
+                if f.normal[axis] * sign > 0.99:
+                    gone.append(f)
+        bmesh.ops.delete(bm, geom=gone, context='FACES')
     return bm
 
 
