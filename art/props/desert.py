@@ -166,7 +166,8 @@ def silo(model, far):
         for k in range(8):
             a = 2 * math.pi * (k + 0.5) / 8
             m.box((0.05, 0.05, 1.0), (R * 0.8 * math.cos(a), R * 0.8 * math.sin(a), 13.9), "Yellow", bevel=0)
-        rail = lathe_bm([(R * 0.8, 14.35), (R * 0.8 + 0.05, 14.35), (R * 0.8 + 0.05, 14.42), (R * 0.8, 14.42)], 12)
+        rail = lathe_bm([(R * 0.8, 14.35), (R * 0.8 + 0.05, 14.35), (R * 0.8 + 0.05, 14.42), (R * 0.8, 14.42),
+                         (R * 0.8, 14.35)], 12)
         m.add(rail, Matrix.Identity(4), "Yellow")
         m.box((0.8, 0.6, 0.7), (-0.3, 0.2, 14.55), "Galvanised", bevel=0.03)
     else:

@@ -37,8 +37,8 @@ PALETTE = {
     "Galvanised": (0.46, 0.48, 0.50),
     "Steel": (0.16, 0.17, 0.18),
     "Rust": (0.35, 0.12, 0.05),
-    "Gravel": (0.36, 0.34, 0.31),
-    "GravelLight": (0.50, 0.47, 0.42),
+    "Gravel": (0.30, 0.27, 0.23),
+    "GravelLight": (0.44, 0.40, 0.34),
     "Ore": (0.38, 0.14, 0.06),
     "OreDark": (0.18, 0.08, 0.05),
     "Rock": (0.30, 0.29, 0.27),
@@ -104,9 +104,10 @@ def ring_noise(rng, count):
     return at
 
 
-def heap_bm(radius, height, seed, segments=14, rings=4, lump=0.12, stretch=1.0, peak=0.0, base=False):
+def heap_bm(radius, height, seed, segments=14, rings=4, lump=0.12, stretch=1.0, peak=0.0, base=False, cone=0.0):
     """A tipped heap: a rounded cone whose rim and flanks wobble. `stretch` lengthens it along y; `peak` (0..1)
-    sharpens the top. Its rim sits at z = 0, open below unless `base` (nobody sees under a heap)."""
+    sharpens the top; `cone` (0..1) goes from a dome to straight flanks at the angle a tipped load keeps. Its rim
+    sits at z = 0, open below unless `base` (nobody sees under a heap)."""
     rng = random.Random(seed)
     rim = ring_noise(rng, 3)
     flank = [ring_noise(rng, 2) for _ in range(rings)]
@@ -118,8 +119,10 @@ def heap_bm(radius, height, seed, segments=14, rings=4, lump=0.12, stretch=1.0, 
         for i in range(segments):
             a = 2 * math.pi * (i + 0.5 * (r % 2)) / segments
             wob = 1.0 + lump * (rim(a) if r == 0 else flank[r](a))
-            rr = radius * wob * math.cos(t * math.pi / 2) ** (1.0 - 0.6 * peak)
-            z = height * math.sin(t * math.pi / 2) ** (1.0 + peak) * (1.0 + 0.5 * lump * flank[r](a + 1.0))
+            dome_r = math.cos(t * math.pi / 2) ** (1.0 - 0.6 * peak)
+            dome_z = math.sin(t * math.pi / 2) ** (1.0 + peak)
+            rr = radius * wob * ((1 - cone) * dome_r + cone * (1 - t))
+            z = height * ((1 - cone) * dome_z + cone * t) * (1.0 + 0.5 * lump * flank[r](a + 1.0))
             z = 0.0 if r == 0 else z
             ring.append(bm.verts.new((rr * math.cos(a), rr * stretch * math.sin(a), z)))
         grid.append(ring)
@@ -324,13 +327,10 @@ def _flatten_materials(obj):
     corner_slot = np.repeat(slots, loop_total)
     kept = [PLAIN] + sorted({m.name for m in old if m.name in EMISSIVE})
     new_index = np.array([kept.index(m.name) if m.name in EMISSIVE else 0 for m in old], dtype=np.int32)
-    me.polygons.foreach_set("material_index", new_index[slots])
-    me.materials.clear()
+    me.materials.clear()  # this also sets every face back to slot 0, so the slots are written after it
     for name in kept:
-        mat = bpy.data.materials.get(name)
-        if name == PLAIN or mat is None:
-            mat = plain_material() if name == PLAIN else mat
-        me.materials.append(mat)
+        me.materials.append(plain_material() if name == PLAIN else bpy.data.materials[name])
+    me.polygons.foreach_set("material_index", new_index[slots])
     return shade, corner_slot, old
 
 
@@ -398,7 +398,8 @@ def plain_material():
         bsdf = mat.node_tree.nodes["Principled BSDF"]
         bsdf.inputs["Base Color"].default_value = (1, 1, 1, 1)
         bsdf.inputs["Roughness"].default_value = 0.85
-        bsdf.inputs["Specular"].default_value = 0.2
+        # every prop is closed where it can be seen, so the back faces need not be drawn
+        mat.use_backface_culling = True
     return mat
 
 

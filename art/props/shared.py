@@ -102,16 +102,21 @@ def fence_panel(model, far):
     model.node("fence_panel", m)
 
 
-def _heap(model, far, name, main, fleck, seed, radius, height, peak, stones):
+def _heap(model, far, name, main, fleck, seed, radius, height, peak, stones, flat=True):
+    """A heap as trucks leave it: a big cone with a smaller one tipped against its side, stones round the foot."""
     rng = random.Random(seed)
     m = Mesh()
-    if far:
-        bm = kit.heap_bm(radius, height, seed, segments=10, rings=3, lump=0.10, peak=peak, base=False)
-    else:
-        bm = kit.heap_bm(radius, height, seed, segments=22, rings=6, lump=0.08, peak=peak, base=False)
-    for f in bm.faces:
-        f.material_index = 1 if rng.random() < 0.18 else 0
-    m.add(bm, Matrix.Identity(4), main, [fleck])
+    lobes = [(radius, height, (0.0, 0.0)), (radius * 0.6, height * 0.62, (radius * 0.75, -radius * 0.35))]
+    for k, (r, h, (x, y)) in enumerate(lobes):
+        if far:
+            bm = kit.heap_bm(r, h, seed + k, segments=9 if k == 0 else 6, rings=3 if k == 0 else 2, lump=0.12,
+                             peak=peak, cone=0.6)
+        else:
+            bm = kit.heap_bm(r, h, seed + k, segments=20 if k == 0 else 13, rings=6 if k == 0 else 4, lump=0.14,
+                             peak=peak, cone=0.6)
+        for f in bm.faces:
+            f.material_index = 1 if rng.random() < 0.2 else 0
+        kit.place(m, bm, main, (x, y, 0), yaw=rng.uniform(0, 360), extra=[fleck])
     if not far:
         for i in range(stones):
             a = rng.uniform(0, 2 * math.pi)
@@ -120,11 +125,12 @@ def _heap(model, far, name, main, fleck, seed, radius, height, peak, stones):
             stone = kit.rock_bm((s * 1.3, s, s * 0.8), seed * 10 + i, subdivisions=1)
             kit.place(m, stone, fleck if i % 2 else main, (r * math.cos(a), r * math.sin(a), 0), yaw=rng.uniform(0, 360))
     obj = model.node(name, m)
-    kit.flat_shade(obj)
+    if flat:
+        kit.flat_shade(obj)
 
 
 def gravel_heap(model, far):
-    _heap(model, far, "gravel_heap", "Gravel", "GravelLight", 11, 2.6, 1.5, 0.0, 5)
+    _heap(model, far, "gravel_heap", "Gravel", "GravelLight", 11, 2.6, 1.6, 0.0, 5, flat=False)
 
 
 def ore_heap(model, far):
