@@ -31,14 +31,31 @@ def _bake_material(distance):
     return mat
 
 
-def bake_vertex_colours(objects, distance=1.0, samples=64, ground=True):
+def bake_vertex_colours(objects, distance=1.0, samples=64, ground=True, alone=("Driver",)):
+    """Bakes every mesh of `objects`; those named in `alone` are baked by themselves (a driver behind glass would
+    otherwise come out nearly black, since the glass shades him as a wall would)."""
+    meshes = [o for o in objects if o.type == 'MESH']
+    solo = [o for o in meshes if o.name in alone]
+    rest = [o for o in meshes if o.name not in alone]
+    for o in solo:
+        o.hide_render = True
+    _bake(rest, distance, samples, ground)
+    for o in solo:
+        o.hide_render = False
+        for other in rest:
+            other.hide_render = True
+        _bake([o], distance, samples, ground)
+        for other in rest:
+            other.hide_render = False
+
+
+def _bake(meshes, distance, samples, ground):
     scene = bpy.context.scene
     scene.render.engine = 'CYCLES'
     scene.cycles.device = 'CPU'
     scene.cycles.samples = samples
     scene.cycles.use_denoising = False
     scene.cycles.seed = 1
-    meshes = [o for o in objects if o.type == 'MESH']
 
     plane = None
     if ground:

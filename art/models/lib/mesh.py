@@ -288,5 +288,21 @@ class Mesh:
             bmesh.ops.reverse_faces(bm, faces=bm.faces)
         return self.add(bm, Matrix.Identity(4), material)
 
+    def poly(self, points, material, both_sides=False):
+        """One flat face through the given points, wound counter-clockwise as seen from its front."""
+        bm = _fresh()
+        bm.faces.new([bm.verts.new(p) for p in points])
+        self.add(bm, Matrix.Identity(4), material)
+        if both_sides:
+            bm = _fresh()
+            bm.faces.new([bm.verts.new(p) for p in reversed(points)])
+            self.add(bm, Matrix.Identity(4), material)
+        return self
+
+    def prism_y(self, profile, y0, y1, material, bevel=0.0, segments=1):
+        """A cross-section, a list of (x, z) points, extruded along y from y0 to y1."""
+        turn = Matrix.Rotation(-math.pi / 2, 4, 'Z')  # local (x, u, z) -> (u, -x, z)
+        return self.add(prism_bm(profile, -y1, -y0, bevel, segments), turn, material)
+
     def triangle_count(self):
         return sum(len(f.verts) - 2 for f in self.bm.faces)

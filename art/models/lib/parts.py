@@ -100,17 +100,16 @@ def driver(m, hip, scale=1.0, hands=None):
         m.box((0.13 * s, 0.14 * s, 0.42 * s), at(side * 0.11, 0.40, -0.14), "Cloth", bevel=0.0)
         m.box((0.13 * s, 0.24 * s, 0.08 * s), at(side * 0.11, 0.46, -0.36), "Black", bevel=0.0)
     # torso and head
-    m.box((0.40 * s, 0.24 * s, 0.52 * s), at(0, -0.02, 0.38), "Vest", bevel=0.06 * s)
+    m.box((0.40 * s, 0.24 * s, 0.52 * s), at(0, -0.02, 0.38), "Vest", bevel=0.0)
     m.sphere(0.12 * s, at(0, 0.0, 0.79), "Skin", segments=8, rings=5, z_scale=1.12)
-    m.dome(0.135 * s, 0.11 * s, at(0, -0.005, 0.84), "Helmet", segments=8, rings=2)
-    m.cylinder(0.16 * s, 0.015 * s, at(0, 0.01, 0.845), "Helmet", axis='z', segments=8, caps=True)
+    m.dome(0.15 * s, 0.11 * s, at(0, -0.005, 0.84), "Helmet", segments=8, rings=2)
     # arms reaching forward to the wheel
     for side in (-1, 1):
         shoulder = at(side * 0.22, 0.0, 0.56)
         hand = Vector(hands) + Vector((side * 0.16 * s, 0, 0)) if hands else at(side * 0.2, 0.42, 0.34)
         elbow = shoulder.lerp(hand, 0.5) + Vector((side * 0.04, -0.05, -0.10)) * s
-        m.tube(shoulder, elbow, 0.055 * s, "Vest", segments=5)
-        m.tube(elbow, hand, 0.048 * s, "Skin", segments=5)
+        m.tube(shoulder, elbow, 0.055 * s, "Vest", segments=4)
+        m.tube(elbow, hand, 0.048 * s, "Skin", segments=4)
 
 
 def steering_wheel(m, center, radius=0.19, tilt=35, segments=8):
@@ -148,3 +147,31 @@ def hydraulic(model, name_barrel, name_rod, pin_a, pin_b, barrel_len, rod_len, r
     rod.cylinder(r_rod, rod_len, (0, rod_len / 2 + r_rod * 0.5, 0), "Chrome", axis='y', segments=6)
     model.node(name_rod, rod, origin=b, parent=parent_rod, rot=r_b, local=True)
     return d.length
+
+
+def telescopic_ram(model, name_barrel, name_rod, pin_a, pin_b, r_barrel, parent_barrel, parent_rod, stages=3,
+                   paint="Steel", segments=6):
+    """A tipper's telescopic ram. The barrel sits on pin A, the rod on pin B; both run along local +y (glTF +Z)
+    towards the other pin. At rest the rod reaches exactly from B to A, so the engine can scale it along its axis by
+    (pin distance / rest distance) and keep both ends on their pins; its stages then slide out of the barrel."""
+    a, b = Vector(pin_a), Vector(pin_b)
+    d = b - a
+    rest = d.length
+    barrel_len = rest * 0.82
+
+    barrel = Mesh()
+    barrel.cylinder(r_barrel * 0.7, r_barrel * 2.2, (0, 0, 0), "Steel", axis='x', segments=6)
+    barrel.cylinder(r_barrel, barrel_len - r_barrel, (0, (barrel_len + r_barrel) / 2, 0), paint, axis='y',
+                    segments=segments)
+    barrel.cylinder(r_barrel * 1.12, 0.06, (0, barrel_len - 0.03, 0), "Steel", axis='y', segments=segments,
+                    caps=False)
+    model.node(name_barrel, barrel, origin=a, parent=parent_barrel, rot=look_rotation_yz(d), local=True)
+
+    rod = Mesh()
+    rod.cylinder(r_barrel * 0.55, r_barrel * 2.0, (0, 0, 0), "Steel", axis='x', segments=6)
+    for i in range(stages):
+        r = r_barrel * (0.55 + 0.3 * i / max(1, stages - 1))
+        y0, y1 = rest * i / stages, rest * (i + 1) / stages
+        rod.cylinder(r, y1 - y0, (0, (y0 + y1) / 2, 0), "Chrome", axis='y', segments=segments, caps=(i == 0))
+    model.node(name_rod, rod, origin=b, parent=parent_rod, rot=look_rotation_yz(-d), local=True)
+    return rest
