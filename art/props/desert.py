@@ -103,7 +103,7 @@ def cactus_a(model, far):
 def cactus_b(model, far):
     """Three barrel cacti in a clump, one in flower."""
     m = Mesh()
-    seg = 6 if far else 10
+    seg = 6 if far else 8
     for (x, y, r, h) in ((0, 0, 0.38, 0.8), (0.55, 0.25, 0.26, 0.5), (-0.3, 0.5, 0.22, 0.4)):
         if far:
             profile = [(r * 0.8, 0.0), (r, h * 0.45), (r * 0.6, h * 0.95), (0.0, h)]

@@ -233,7 +233,7 @@ def shed(model, far):
 def bollard(model, far):
     """A cast mooring bollard: a foot plate, a waisted post and a flared head, black with a yellow top."""
     m = Mesh()
-    seg = 6 if far else 14
+    seg = 6 if far else 10
     if far:
         profile = [(0.0, 0.08), (0.26, 0.08), (0.2, 0.55), (0.3, 0.7), (0.0, 0.78)]
     else:
@@ -246,7 +246,7 @@ def bollard(model, far):
     if not far:
         for sx in (-1, 1):
             for sy in (-1, 1):
-                m.cylinder(0.04, 0.03, (sx * 0.28, sy * 0.28, 0.09), "Galvanised", axis='z', segments=6)
+                m.box((0.07, 0.07, 0.03), (sx * 0.28, sy * 0.28, 0.09), "Galvanised", bevel=0)
     model.node("bollard", m)
 
 

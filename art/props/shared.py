@@ -28,7 +28,7 @@ def cone(model, far):
     else:
         profile = [(0.185, 0.04), (0.17, 0.06), (0.125, 0.30), (0.112, 0.37), (0.094, 0.47), (0.081, 0.54),
                    (0.035, 0.73), (0.02, 0.75), (0.0, 0.75)]
-        bm = lathe_bm(profile, 14)
+        bm = lathe_bm(profile, 10)  # cones come by the dozen: ten sides
         kit.paint_band(bm, 1, 0.30, 0.37)
         kit.paint_band(bm, 1, 0.47, 0.54)
     m.add(bm, Matrix.Identity(4), "Orange", ["White"])
