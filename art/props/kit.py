@@ -1,4 +1,4 @@
-"""What the scenery scripts share on top of the machine helpers in art/models/lib: the scenery palette, lumpy
+"""What the scenery scripts share on top of the machines' library in art/models/lib: the scenery palette, lumpy
 shapes (heaps, rocks, tiers of branches), colour baked into the vertex colours, and the near and far exports.
 
 A prop is drawn many times over a map, so each file is one mesh with one plain white material (two where a lamp
