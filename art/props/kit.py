@@ -21,7 +21,7 @@ from mathutils import Matrix, Vector
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "models"))
 
 from lib.bake import bake_vertex_colours  # noqa: E402
-from lib.mesh import EDGE_LAYER, Mesh, box_bm, cylinder_bm  # noqa: E402
+from lib.mesh import EDGE_LAYER, Mesh, box_bm, cylinder_bm  # noqa: E402,F401 (Mesh: for the family scripts)
 from lib import nodes  # noqa: E402
 from lib.nodes import Model, reset_scene  # noqa: E402
 from lib.output import arguments, export_glb  # noqa: E402

@@ -16,7 +16,7 @@ from mathutils import Matrix, Vector  # noqa: E402
 
 import kit  # noqa: E402
 from kit import Mesh, Prop  # noqa: E402
-from lib.mesh import lathe_bm, prism_bm  # noqa: E402
+from lib.mesh import lathe_bm  # noqa: E402
 
 kit.PALETTE.update({
     "Quarry": (0.40, 0.35, 0.27),
