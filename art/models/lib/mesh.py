@@ -209,7 +209,9 @@ class Mesh:
 
         def vert(v):
             if v not in vmap:
-                vmap[v] = self.bm.verts.new(matrix @ v.co)
+                # rounded to a hundredth of a millimetre: a bevel's last bit can differ from run to run
+                co = matrix @ v.co
+                vmap[v] = self.bm.verts.new((round(co.x, 5), round(co.y, 5), round(co.z, 5)))
             return vmap[v]
 
         for f in _canonical_faces(src):
