@@ -14,8 +14,8 @@ from lib.bake import bake_vertex_colours  # noqa: E402
 from lib.mesh import Mesh, thick_polyline  # noqa: E402
 from lib.nodes import Model, reset_scene  # noqa: E402
 from lib.output import arguments, export_glb, render  # noqa: E402
-from lib.parts import (beacon_mesh, driver, exhaust_stack, grille, hydraulic, lamp_box, lamp_round,  # noqa: E402
-                       mirror, steering_wheel, steps)
+from lib.parts import (beacon_mesh, driver, exhaust_stack, grille, hydraulic, lamp_box, mirror,  # noqa: E402
+                       steering_wheel, steps)
 from lib.wheels import WheelSpec, wheel_mesh  # noqa: E402
 
 YELLOW = (1.0, 0.56, 0.02)

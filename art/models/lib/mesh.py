@@ -249,10 +249,6 @@ class Mesh:
         m = Matrix.Translation((p0 + p1) / 2) @ rot
         return self.add(cylinder_bm(radius, d.length, segments, 0.0, caps), m, material)
 
-    def lathe(self, profile, center, material, axis='z', segments=12):
-        m = Matrix.Translation(center) @ axis_matrix(axis)
-        return self.add(lathe_bm(profile, segments), m, material)
-
     def prism(self, profile, x0, x1, material, bevel=0.03, segments=1):
         return self.add(prism_bm(profile, x0, x1, bevel, segments), Matrix.Identity(4), material)
 

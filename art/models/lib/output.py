@@ -9,7 +9,7 @@ import os
 import sys
 
 import bpy
-from mathutils import Matrix, Vector
+from mathutils import Vector
 
 from .nodes import TO_BLENDER, triangle_count
 
