@@ -1,0 +1,142 @@
+#include "engine/render/renderer.h"
+
+#include "engine/base/log.h"
+#include "engine/render/internal/gl.h"
+#include "engine/render/internal/ui_pass.h"
+#include "engine/render/textures.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+// The colour behind everything when no camera draws: the charcoal of the game's panels.
+constexpr Color kBackground{0x1E / 255.0f, 0x23 / 255.0f, 0x2A / 255.0f, 1.0f};
+
+struct Renderer::Gpu {
+  render::UiPass ui;
+  render::OffscreenTarget screenTarget;   // the multisampled frame drawn before it is copied to the window
+  render::OffscreenTarget captureTarget;  // screenshots
+  UiBatch batch;
+  UiBatch quads;
+
+  void Free() {
+    ui.Free();
+    screenTarget.Free();
+    captureTarget.Free();
+  }
+};
+
+Renderer& Renderer::Of(World& world) {
+  static std::vector<std::pair<const World*, std::unique_ptr<Renderer>>> all;
+  for (auto& [owner, renderer] : all) {
+    if (owner == &world) return *renderer;
+  }
+  all.emplace_back(&world, std::make_unique<Renderer>(world));
+  const World* owner = &world;
+  world.OnReset([owner] { std::erase_if(all, [owner](const auto& entry) { return entry.first == owner; }); });
+  return *all.back().second;
+}
+
+Renderer::Renderer(World& world) : world_(world) {
+  world.AddSystem(FramePhase::Draw, [this] { OnDrawPhase(); });
+  world.AddSystem(FramePhase::EndOfFrame, [this] { OnEndOfFrame(); });
+}
+
+Renderer::~Renderer() {
+  if (gpu_) gpu_->Free();
+}
+
+void Renderer::SetUiSource(std::function<void(UiBatch&, Vec2 screenSize)> source) { uiSource_ = std::move(source); }
+
+void Renderer::DrawScreenQuad(TextureId texture, Color color) { overlay_.push_back({texture, color}); }
+
+void Renderer::Configure(const RenderSettings& settings) { settings_ = settings; }
+
+void Renderer::DrawEveryFrame(int width, int height) {
+  everyFrame_ = true;
+  SetScreenSize(width, height);
+}
+
+void Renderer::SetScreenSize(int width, int height) {
+  if (width > 0 && height > 0) screenSize_ = Vec2(static_cast<float>(width), static_cast<float>(height));
+}
+
+void Renderer::OnDrawPhase() {
+  drewThisFrame_ = false;
+  if (!everyFrame_) return;
+  DrawFrame(0, static_cast<int>(screenSize_.x), static_cast<int>(screenSize_.y), true);
+  drewThisFrame_ = true;
+}
+
+void Renderer::OnEndOfFrame() {
+  if (drewThisFrame_) FlushOverlay(static_cast<int>(screenSize_.x), static_cast<int>(screenSize_.y));
+  lastOverlay_.swap(overlay_);
+  overlay_.clear();
+}
+
+void Renderer::FlushOverlay(int width, int height) {
+  const std::vector<Quad>& quads = drewThisFrame_ ? overlay_ : lastOverlay_;
+  if (quads.empty() || !gpu_) return;
+  UiBatch& batch = gpu_->quads;
+  batch.Clear();
+  auto w = static_cast<float>(width);
+  auto h = static_cast<float>(height);
+  for (const Quad& quad : quads) {
+    auto channel = [](float c) { return static_cast<uint32_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    uint32_t rgba =
+        channel(quad.color.r) | channel(quad.color.g) << 8 | channel(quad.color.b) << 16 | channel(quad.color.a) << 24;
+    auto first = static_cast<uint32_t>(batch.vertices.size());
+    batch.vertices.push_back({{0, 0}, {0, 0}, rgba});
+    batch.vertices.push_back({{w, 0}, {1, 0}, rgba});
+    batch.vertices.push_back({{w, h}, {1, 1}, rgba});
+    batch.vertices.push_back({{0, h}, {0, 1}, rgba});
+    UiCommand command;
+    command.texture = quad.texture;
+    command.firstIndex = static_cast<uint32_t>(batch.indices.size());
+    command.indexCount = 6;
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) batch.indices.push_back(first + i);
+    batch.commands.push_back(command);
+  }
+  gpu_->ui.Draw(batch, Textures::Of(world_), width, height, stats_);
+}
+
+void Renderer::DrawFrame(uint32_t framebuffer, int width, int height, bool withUi) {
+  if (!gpu_) gpu_ = std::make_unique<Gpu>();
+  stats_ = {};
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, width, height);
+  glClearColor(kBackground.r, kBackground.g, kBackground.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  if (withUi && uiSource_) {
+    gpu_->batch.Clear();
+    Vec2 size(static_cast<float>(width), static_cast<float>(height));
+    world_.Guard(nullptr, "the UI's draw list", [&] { uiSource_(gpu_->batch, size); });
+    gpu_->ui.Draw(gpu_->batch, Textures::Of(world_), width, height, stats_);
+  }
+}
+
+PixelImage Renderer::Capture(int width, int height) {
+  PixelImage image;
+  if (width <= 0 || height <= 0) return image;
+  if (!gpu_) gpu_ = std::make_unique<Gpu>();
+  if (!gpu_->captureTarget.Ensure(width, height, 0)) return image;
+  DrawFrame(gpu_->captureTarget.framebuffer, width, height, true);
+  bool drew = drewThisFrame_;
+  drewThisFrame_ = false;  // the overlay of the last frame, not this frame's half-made list
+  FlushOverlay(width, height);
+  drewThisFrame_ = drew;
+  gpu_->captureTarget.Resolve();
+  glBindFramebuffer(GL_FRAMEBUFFER, gpu_->captureTarget.readFramebuffer());
+  image.width = width;
+  image.height = height;
+  render::ReadRgba(width, height, image.rgba);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return image;
+}
+
+bool Renderer::RenderToTexture(Camera& camera, TextureId target) {
+  (void)camera;
+  (void)target;
+  return false;
+}
+
+}  // namespace engine
