@@ -6,6 +6,7 @@
 #include "engine/render/lights.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/textures.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -53,6 +54,10 @@ TEST(Shot, SkyAtTheTopAndTheObjectInTheMiddle) {
     ExpectNear(PixelAt(image, 32, 24), {26, 230, 51}, "middle");
     EXPECT_GE(Renderer::Of(world).stats().drawCalls, 2);  // the box and the sky
     EXPECT_GE(Renderer::Of(world).stats().triangles, 12);
+
+    // The same camera into a texture of its own.
+    TextureId target = Textures::Of(world).Create(32, 16, PixelFormat::Rgba8, nullptr);
+    EXPECT_TRUE(Renderer::Of(world).RenderToTexture(*eye->GetComponent<Camera>(), target));
   }
 }
 
