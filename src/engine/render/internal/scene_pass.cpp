@@ -114,7 +114,8 @@ void main() {
     }
     float facing = dot(n, sunDirection);
     float diffuse = max(facing, 0.0);
-    vec3 sky = mix(skyGround, skyTop, n.y * 0.5 + 0.5) * ambient;
+    // Light from the whole sky is paler than its zenith; from below, the ground's bounce.
+    vec3 sky = mix(skyGround, mix(skyHorizon, skyTop, 0.4), n.y * 0.5 + 0.5) * ambient;
     vec3 light = sky + sunColour * (diffuse * shadow);
     for (int i = 0; i < 4; ++i) {
       if (i >= pointCount) break;
