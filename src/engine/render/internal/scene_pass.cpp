@@ -389,7 +389,7 @@ void ScenePass::DrawShadowMap(const Renderer::Scene& scene, const Camera& camera
     std::shared_ptr<Mesh> mesh = renderer->drawnMesh();
     if (!mesh || mesh->indices.empty()) continue;
     const Mat4& model = renderer->transform().localToWorldMatrix();
-    if (!frustum.Intersects(mesh->bounds.Transformed(model))) continue;
+    if (glm::determinant(glm::mat3(model)) == 0 || !frustum.Intersects(mesh->bounds.Transformed(model))) continue;
     Upload(*mesh);
     glBindVertexArray(mesh->gpu().vao);
     glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(model));
@@ -661,7 +661,8 @@ void ScenePass::Draw(const Camera& camera, const Renderer::Scene& scene, const R
     if (!mesh || mesh->indices.empty()) continue;
     const Mat4& model = renderer->transform().localToWorldMatrix();
     Bounds box = mesh->bounds.Transformed(model);
-    if (!IsVisible(camera, frustum, cameraPosition_, box, layer)) {
+    // A zero scale hides the object.
+    if (glm::determinant(glm::mat3(model)) == 0 || !IsVisible(camera, frustum, cameraPosition_, box, layer)) {
       ++stats.objectsCulled;
       continue;
     }
