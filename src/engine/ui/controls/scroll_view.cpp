@@ -175,7 +175,8 @@ void ScrollView::OnBeginDrag(PointerEventData& event) {
   RectTransform* view = View();
   RectTransform* c = content.Get();
   if (!view || !c || !isActiveAndEnabled()) return;
-  auto local = ScreenToLocal(*view, event.position);
+  // From where the finger went down, so the content stays under the finger from the first pixel of the drag.
+  auto local = ScreenToLocal(*view, event.pressPosition);
   if (!local) return;
   pointerStart_ = *local;
   contentStart_ = c->anchoredPosition();
