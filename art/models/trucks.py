@@ -421,9 +421,9 @@ def add_park_cube(model, front, back, width, height):
 # ---- the mining hauler ----
 
 MINING_FRONT = WheelSpec(radius=1.25, width=0.85, rim_radius=0.72, segments=16, rim_segments=12, lug_depth=0.09,
-                         bolts=0)
+                         bolts=0, plain_inside=True)
 MINING_REAR = WheelSpec(radius=1.25, width=0.85, rim_radius=0.72, segments=16, rim_segments=12, lug_depth=0.09,
-                        bolts=0, dual=True, dual_gap=0.06)
+                        bolts=0, dual=True, dual_gap=0.06, plain_inside=True)
 MINING = Truck("truck8", "mining", axles=[2.25, -2.25], steer=1, front=MINING_FRONT, rear=MINING_REAR, track=1.95,
                cab_w=1.35, cab_len=1.55, cab_h=4.75, front_y=3.85, bed_section=mining_section(4.30, 2.10),
                bed_len=7.00, bed_front=1.55, ribs=4, tint=(0.95, 0.62, 0.05), frame_z=1.70, canopy=2.55,
@@ -461,15 +461,23 @@ def build_mining(t):
     m.tube((-0.6, posts_y, deck_z + 1.05), (2.0, posts_y, deck_z + 1.05), 0.03, "Black", segments=4)
     m.tube((2.0, posts_y, deck_z + 1.05), (2.0, 1.4, deck_z + 1.05), 0.03, "Black", segments=4)
     m.tube((2.0, 1.4, deck_z + 0.12), (2.0, 1.4, deck_z + 1.05), 0.03, "Black", segments=4)
-    # a stair across the front, up to the deck
-    for k in range(6):
-        f = (k + 1) / 7
-        m.box((0.55, 0.38, 0.05), (0.35 + 1.2 * f, t.front_y + 0.45, 0.45 + (deck_z - 0.45) * f), "Steel",
-              bevel=0.0)
-    m.tube((0.1, t.front_y + 0.65, 0.45), (1.8, t.front_y + 0.65, deck_z), 0.03, "Black", segments=4)
-    m.tube((0.1, t.front_y + 0.27, 0.45), (1.8, t.front_y + 0.27, deck_z), 0.03, "Black", segments=4)
-    m.tube((0.1, t.front_y + 0.65, 0.45), (0.1, t.front_y + 0.65, 1.4), 0.03, "Black", segments=4)
-    m.tube((0.1, t.front_y + 0.65, 1.4), (1.8, t.front_y + 0.65, deck_z + 0.9), 0.03, "Black", segments=4)
+    # a stair across the radiator, up to the deck, and a short ladder up to the stair's foot
+    y_in, y_out = t.front_y + 0.30, t.front_y + 0.72
+    low, high = Vector((-1.60, 0, 1.05)), Vector((0.90, 0, deck_z))
+    steps_n = 7
+    for k in range(steps_n):
+        p = low.lerp(high, (k + 0.5) / steps_n)
+        m.box((0.34, y_out - y_in, 0.05), (p.x, (y_in + y_out) / 2, p.z), "Steel", bevel=0.0)
+    for y in (y_in, y_out):
+        m.tube((low.x - 0.1, y, low.z - 0.1), (high.x + 0.1, y, high.z), 0.045, "Steel", segments=4)
+    m.tube((low.x, y_out, low.z + 0.9), (high.x, y_out, high.z + 0.95), 0.03, "Black", segments=4)
+    for f in (0.0, 0.5, 1.0):
+        p = low.lerp(high, f)
+        m.tube((p.x, y_out, p.z), (p.x, y_out, p.z + 0.92), 0.03, "Black", segments=4)
+    for y in (y_in, y_out):
+        m.tube((low.x - 0.1, y, 0.35), (low.x - 0.1, y, low.z), 0.03, "Steel", segments=4)
+    for z in (0.45, 0.75):
+        m.box((0.05, y_out - y_in, 0.04), (low.x - 0.1, (y_in + y_out) / 2, z), "Steel", bevel=0.0)
     # headlamps on the deck edge and the bumper
     for s in (-1, 1):
         lamp_box(m, (s * 1.65, t.front_y + 0.07, deck_z - 0.18), (0.45, 0.08, 0.2), facing=1, lenses=2)

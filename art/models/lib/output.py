@@ -59,6 +59,10 @@ def _shade_with_vertex_colour(mat, tint=None):
     mat.node_tree.links.new(mix.outputs["Color"], base)
     if tint and bsdf.inputs["Emission Strength"].default_value > 0:
         bsdf.inputs["Emission"].default_value = colour
+    if mat.blend_method == 'BLEND':
+        # thin panes: a sharp sky reflection through a stochastic alpha only speckles a small render
+        bsdf.inputs["Roughness"].default_value = 0.35
+        bsdf.inputs["Specular"].default_value = 0.25
 
 
 def render(model, path, view="front", tints=None, camera_height=None):
@@ -83,6 +87,7 @@ def render(model, path, view="front", tints=None, camera_height=None):
 
     scene.render.engine = 'CYCLES'
     scene.cycles.samples = 192
+    scene.cycles.sample_clamp_indirect = 0.5  # no fireflies inside the cabs (denoising is off)
     scene.cycles.use_denoising = False
     scene.render.resolution_x = 640
     scene.render.resolution_y = 360

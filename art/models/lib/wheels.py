@@ -27,10 +27,10 @@ def tyre_bm(radius, width, rim_radius, segments, lug_depth, shoulder=0.15, wrap=
     lugs = []
     for i in range(segments):
         left, right = first_tread + 1, first_tread + 2
-        if wrap and not plain_inside:
-            bands = (left - 1, left) if i % 2 == 0 else (right, right + 1)
+        if i % 2 == 0:
+            bands = (left - 1, left) if wrap and not plain_inside else (left,)
         else:
-            bands = (left,) if i % 2 == 0 else (right,)
+            bands = (right, right + 1) if wrap else (right,)
         lugs.append([bm.faces[b * segments + i] for b in bands])
     for faces in lugs:
         ext = bmesh.ops.extrude_face_region(bm, geom=faces)
@@ -74,7 +74,7 @@ def rim_bm(rim_radius, width, segments, bolts=6, hub_segments=8, simple=False):
 
 class WheelSpec:
     def __init__(self, radius, width, rim_radius, segments=20, rim_segments=16, lug_depth=0.04, bolts=6, dual=False,
-                 dual_gap=0.04, wrap=True, hub_segments=8, road=False):
+                 dual_gap=0.04, wrap=True, hub_segments=8, road=False, plain_inside=False):
         self.radius = radius
         self.width = width
         self.rim_radius = rim_radius
@@ -87,6 +87,7 @@ class WheelSpec:
         self.wrap = wrap  # lugs over the shoulders (off-road) or on the crown only (road)
         self.hub_segments = hub_segments
         self.road = road  # a plain inner sidewall and a simple dish: the cheap wheel of a many-axled truck
+        self.plain_inside = plain_inside or road
 
 
 def wheel_mesh(spec, right_side):
@@ -99,8 +100,10 @@ def wheel_mesh(spec, right_side):
         offsets.append(-(spec.width + spec.dual_gap))
     for k, dx in enumerate(offsets):
         place = side @ Matrix.Translation((dx, 0, 0)) @ to_x
+        # the inner twin shows only a strip of its crown between the outer tyre and the chassis
+        wrap = spec.wrap and k == 0
         m.add(tyre_bm(spec.radius - spec.lug_depth, spec.width, spec.rim_radius, spec.segments, spec.lug_depth,
-                      wrap=spec.wrap, plain_inside=spec.road), place, "Rubber")
+                      wrap=wrap, plain_inside=spec.plain_inside or k > 0), place, "Rubber")
         if k == 0:
             m.add(rim_bm(spec.rim_radius, spec.width, spec.rim_segments, spec.bolts, spec.hub_segments, spec.road),
                   place, "Wheel", ["Chrome"])

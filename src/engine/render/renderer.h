@@ -15,6 +15,10 @@
 namespace engine {
 
 class Camera;
+class Light;
+class MeshRenderer;
+class ParticleSystem;
+class Sky;
 class World;
 
 /// How much the renderer does; from the settings graphics.shadows and graphics.msaa.
@@ -70,6 +74,26 @@ class Renderer {
   /// The cost of the last frame drawn.
   const RenderStats& stats() const { return stats_; }
 
+  /// What there is to draw; the components add themselves when enabled and leave when disabled.
+  struct Scene {
+    std::vector<Camera*> cameras;
+    std::vector<MeshRenderer*> meshes;
+    std::vector<Light*> lights;
+    std::vector<Sky*> skies;
+    std::vector<ParticleSystem*> particles;
+  };
+  void Add(Camera& camera) { scene_.cameras.push_back(&camera); }
+  void Add(MeshRenderer& mesh) { scene_.meshes.push_back(&mesh); }
+  void Add(Light& light) { scene_.lights.push_back(&light); }
+  void Add(Sky& sky) { scene_.skies.push_back(&sky); }
+  void Add(ParticleSystem& particles) { scene_.particles.push_back(&particles); }
+  void Remove(Camera& camera) { std::erase(scene_.cameras, &camera); }
+  void Remove(MeshRenderer& mesh) { std::erase(scene_.meshes, &mesh); }
+  void Remove(Light& light) { std::erase(scene_.lights, &light); }
+  void Remove(Sky& sky) { std::erase(scene_.skies, &sky); }
+  void Remove(ParticleSystem& particles) { std::erase(scene_.particles, &particles); }
+  const Scene& scene() const { return scene_; }
+
  private:
   struct Gpu;
   void DrawFrame(uint32_t framebuffer, int width, int height, bool withUi);
@@ -77,8 +101,11 @@ class Renderer {
   void OnDrawPhase();
   void OnEndOfFrame();
 
+  int SamplesFor(bool software) const;
+
   World& world_;
   RenderSettings settings_;
+  Scene scene_;
   std::unique_ptr<Gpu> gpu_;
   std::function<void(UiBatch&, Vec2)> uiSource_;
   struct Quad {
