@@ -148,9 +148,10 @@ int RunCheck(engine::Application& app, std::ostream& out) {
     }
   }
   int scenes = 0;
-  for (const fs::path& file : JsonFiles(content / "scenes", false)) {
-    if (file.filename() == "scenes.json") continue;
-    checker.CheckFile(file, "scenes/" + file.filename().string(), true);
+  // Scenes in folders (samples/) are content too.
+  for (const fs::path& file : JsonFiles(content / "scenes", true)) {
+    if (file == content / "scenes" / "scenes.json") continue;
+    checker.CheckFile(file, fs::relative(file, content).string(), true);
     ++scenes;
   }
   int templates = 0;
