@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   engine::StartOptions options;
   options.program = "haulyard";
   options.openAddresses = true;
+  options.sound = true;
   std::string error;
   auto app = engine::Application::Start(line.common(), options, &error);
   if (!app) return engine::ReportStartFailure(options.program, error);

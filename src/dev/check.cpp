@@ -5,6 +5,8 @@
 #include <ostream>
 #include <set>
 
+#include "engine/audio/audio_device.h"
+#include "engine/audio/sound_catalog.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/reflect/event_list.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/game_data_store.h"
+#include "game/core/data/data_check.h"
 
 namespace dev {
 namespace fs = std::filesystem;
@@ -76,6 +79,12 @@ class Checker {
     switch (type.kind) {
       case engine::ValueKind::Resource: {
         const std::string& path = static_cast<const engine::ResourcePath*>(at)->path;
+        if (type.cppType != nullptr && engine::IsSoundReference(*type.cppType)) {
+          std::string wrong = engine::CheckSoundReference(*type.cppType, path,
+                                                          engine::AudioDevice::Of(world_).catalog(), app_.contentDir());
+          if (!wrong.empty()) Error(where + ": " + wrong);
+          break;
+        }
         std::error_code ec;
         std::string file = type.resourceFolder + path + type.resourceExtension;
         if (!path.empty() && !fs::exists(app_.contentDir() / file, ec)) {
@@ -148,7 +157,7 @@ int RunCheck(engine::Application& app, std::ostream& out) {
     }
   }
   int scenes = 0;
-  // Scenes in folders (samples/) are content too.
+  // Sample scenes lie in subfolders (scenes/samples/...).
   for (const fs::path& file : JsonFiles(content / "scenes", true)) {
     if (file == content / "scenes" / "scenes.json") continue;
     checker.CheckFile(file, fs::relative(file, content).string(), true);
@@ -159,8 +168,10 @@ int RunCheck(engine::Application& app, std::ostream& out) {
     checker.CheckFile(file, fs::relative(file, content).string(), false);
     ++templates;
   }
-  // The game-data document was loaded at start; a broken one ends the start with its message.
-  // TODO: check the references between records once the game's record layer can list its broken ones.
+  // The game-data document was loaded at start (a broken one ends the start with its message); what is left to check
+  // is that its records name each other rightly.
+  for (const std::string& line : game::CheckGameDataReferences(app.world().gameData())) checker.Error(line);
+  for (const std::string& line : engine::CheckSoundCatalog(content)) checker.Error(line);
 
   Json report = Json::MakeObject();
   report["ok"] = checker.errors().empty();

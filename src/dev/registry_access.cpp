@@ -122,10 +122,18 @@ void SetField(engine::World& world, const std::string& target, const std::string
 
 Json Call(engine::World& world, const std::string& target, const std::string& operation,
           const std::vector<Json>& arguments) {
-  Object* object = ResolveObject(world, "call", target);
   TargetCodec codec(world);
   std::string error;
-  auto result = engine::CallByName(*object, operation, arguments, codec, &error);
+  std::optional<Json> result;
+  // "@Type" with no live instance still reaches the type's class-wide operations.
+  const engine::TypeInfo* type = target.starts_with('@') ? engine::FindType(target.substr(1)) : nullptr;
+  const engine::OperationInfo* classWide = type ? type->FindOperation(operation, arguments.size()) : nullptr;
+  if (classWide != nullptr && classWide->classWide) {
+    result = engine::CallClassWideByName(*type, operation, arguments, codec, &error);
+  } else {
+    Object* object = ResolveObject(world, "call", target);
+    result = engine::CallByName(*object, operation, arguments, codec, &error);
+  }
   if (!result) throw CommandError{"call " + target + " " + operation + ": " + error};
   if (result->IsNull()) return true;
   return *result;

@@ -605,14 +605,19 @@ bool SetField(Object& object, std::string_view name, const Json& value, RefCodec
   return true;
 }
 
-std::optional<Json> CallByName(Object& object, std::string_view name, std::span<const Json> arguments, RefCodec& refs,
-                               std::string* error) {
-  const TypeInfo* type = TypeOfObject(object);
+namespace {
+
+std::optional<Json> CallOperation(const TypeInfo* type, Object* object, std::string_view name,
+                                  std::span<const Json> arguments, RefCodec& refs, std::string* error) {
   const OperationInfo* operation = type ? type->FindOperation(name, arguments.size()) : nullptr;
   if (!operation || operation->parameters.size() != arguments.size()) {
     Fail(error,
-         fmt::format("{} has no operation {} taking {} argument{}", type ? type->name() : TypeName(typeid(object)),
+         fmt::format("{} has no operation {} taking {} argument{}", type ? type->name() : TypeName(typeid(*object)),
                      name, arguments.size(), arguments.size() == 1 ? "" : "s"));
+    return std::nullopt;
+  }
+  if (object == nullptr && !operation->classWide) {
+    Fail(error, fmt::format("{}.{} needs an instance, and there is none", type->name(), name));
     return std::nullopt;
   }
   std::vector<Value> values(arguments.size());
@@ -629,12 +634,24 @@ std::optional<Json> CallByName(Object& object, std::string_view name, std::span<
     }
   }
   try {
-    Value result = operation->invoke(*operation, static_cast<void*>(&object), values);
+    Value result = operation->invoke(*operation, static_cast<void*>(object), values);
     return ValueToJson(result, refs);
   } catch (const std::exception& failure) {
     Fail(error, fmt::format("{}: {}", name, failure.what()));
     return std::nullopt;
   }
+}
+
+}  // namespace
+
+std::optional<Json> CallByName(Object& object, std::string_view name, std::span<const Json> arguments, RefCodec& refs,
+                               std::string* error) {
+  return CallOperation(TypeOfObject(object), &object, name, arguments, refs, error);
+}
+
+std::optional<Json> CallClassWideByName(const TypeInfo& type, std::string_view name, std::span<const Json> arguments,
+                                        RefCodec& refs, std::string* error) {
+  return CallOperation(&type, nullptr, name, arguments, refs, error);
 }
 
 }  // namespace engine

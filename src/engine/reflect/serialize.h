@@ -46,6 +46,9 @@ bool SetField(Object& object, std::string_view field, const Json& value, RefCode
 /// Arguments are converted to the types of the parameters of the operation with that many parameters.
 std::optional<Json> CallByName(Object& object, std::string_view operation, std::span<const Json> arguments,
                                RefCodec& refs, std::string* error);
+/// The same for a class-wide operation of `type`, called with no instance; any other operation is refused.
+std::optional<Json> CallClassWideByName(const TypeInfo& type, std::string_view operation,
+                                        std::span<const Json> arguments, RefCodec& refs, std::string* error);
 
 /// A Value as JSON: numbers, texts, arrays for vectors, references through `refs`.
 Json ValueToJson(const Value& value, RefCodec& refs);

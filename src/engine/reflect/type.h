@@ -175,7 +175,10 @@ const ValueType& ValueTypeOf() {
     static_assert(!std::is_polymorphic_v<M>, "a resource path type holds its path first and no virtual functions");
     static const ValueType type = [] {
       ValueType made{ValueKind::Resource, &typeid(M)};
-      if constexpr (requires { M::kFolder; M::kExtension; }) {
+      if constexpr (requires {
+                      M::kFolder;
+                      M::kExtension;
+                    }) {
         made.resourceFolder = M::kFolder;
         made.resourceExtension = M::kExtension;
       }
@@ -219,6 +222,7 @@ struct OperationInfo {
   std::vector<const ValueType*> parameterTypes;
   /// Throws std::invalid_argument when an argument does not fit its parameter.
   Value (*invoke)(const OperationInfo&, void* object, std::span<const Value> arguments) = nullptr;
+  bool classWide = false;  ///< a static operation, callable with no instance
   alignas(8) unsigned char method[16] = {};
 };
 
@@ -411,6 +415,25 @@ Value Invoke(const OperationInfo& operation, void* object, std::span<const Value
   return InvokeMethod<T, Method, R, A...>(operation, object, arguments, std::index_sequence_for<A...>());
 }
 
+template <class R, class... A, size_t... I>
+Value InvokeFunction(const OperationInfo& operation, std::span<const Value> arguments, std::index_sequence<I...>) {
+  if (arguments.size() < sizeof...(A)) ThrowBadArgument(arguments.size(), "an argument (too few were given)");
+  R (*function)(A...);
+  std::memcpy(&function, operation.method, sizeof function);
+  if constexpr (std::is_void_v<R>) {
+    function(Argument<A>(arguments, I)...);
+    return Value();
+  } else {
+    return Result(function(Argument<A>(arguments, I)...));
+  }
+}
+
+// A class-wide operation: the instance it is called on is not looked at.
+template <class R, class... A>
+Value InvokeStatic(const OperationInfo& operation, void*, std::span<const Value> arguments) {
+  return InvokeFunction<R, A...>(operation, arguments, std::index_sequence_for<A...>());
+}
+
 template <class T, class M>
 void* FieldAddress(const FieldInfo& field, void* object) {
   M T::*member;
@@ -505,10 +528,29 @@ class Type {
   Type& Operation(const char* name, R (T::*method)(A...) const) {
     return AddOperation<R (T::*)(A...) const, R, A...>(name, method);
   }
-  /// For an overloaded operation: `Operation<void(int)>("ChangeCtrl", &Controls::ChangeCtrl)`.
+  /// A class-wide (static) operation, or any plain function: called by name on an instance, which it ignores.
+  template <class R, class... A>
+  Type& Operation(const char* name, R (*function)(A...)) {
+    OperationInfo operation;
+    operation.name = name;
+    operation.parameters = {&typeid(std::remove_cvref_t<A>)...};
+    operation.parameterTypes = {detail::ParameterType<A>()...};
+    operation.invoke = &detail::InvokeStatic<R, A...>;
+    operation.classWide = true;
+    static_assert(sizeof function <= sizeof operation.method);
+    std::memcpy(operation.method, &function, sizeof function);
+    info_.AddOperation(std::move(operation));
+    return *this;
+  }
+  /// For an overloaded operation: `Operation<void(int)>("ChangeCtrl", &Controls::ChangeCtrl)`, for member and
+  /// class-wide operations alike.
   template <class Signature>
   Type& Operation(const char* name, typename detail::MethodOf<T, Signature>::Type method) {
     return Operation(name, method);
+  }
+  template <class Signature>
+  requires std::is_function_v<Signature> Type& Operation(const char* name, Signature* function) {
+    return Operation(name, function);
   }
 
   TypeInfo& info() { return info_; }

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/audio/audio_device.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -142,6 +143,7 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
 
   world_ = std::make_unique<World>(
       WorldServices{clock_.get(), random_.get(), preferences_.get(), gameData_.get(), contentDir_, profileDir()});
+  AudioDevice::Start(*world_, AudioOptions{.sound = options.sound});
   Renderer& renderer = Renderer::Of(*world_);
   RenderSettings graphics;
   graphics.shadows = settings_->GetBool("graphics.shadows");

@@ -35,6 +35,8 @@ struct StartOptions {
   bool logToStandardError = false;
   /// Whether the game's web and store addresses open in the system's browser; without, they are only logged.
   bool openAddresses = false;
+  /// Whether the system's sound device is opened; without, sound runs silently (every call works, nothing is heard).
+  bool sound = false;
   /// A virtual clock of 60 frames a second instead of the real one. `realTime` paces it to the wall clock; without,
   /// frames run as fast as they can.
   bool virtualClock = false;

@@ -1,4 +1,4 @@
-// Templates, the scene list and scene loading.
+// Templates, the scene list, the layer names and scene loading.
 
 #include <algorithm>
 #include <cctype>
@@ -93,6 +93,43 @@ Scene* World::FindScene(std::string_view name) const {
     if (SameLetters(scene->name(), name)) return scene.get();
   }
   return nullptr;
+}
+
+// --- Layers ---
+
+const std::array<std::string, 32>& World::layerNames() {
+  if (layerNamesRead_) return layerNames_;
+  layerNamesRead_ = true;
+  std::optional<Json> list = ReadDocument(contentDir() / "data" / "layers.json", "data/layers.json");
+  if (!list) return layerNames_;
+  if (!list->IsArray() || list->items().size() > layerNames_.size()) {
+    LogError("data/layers.json: expected an array of at most {} layer names", layerNames_.size());
+    return layerNames_;
+  }
+  for (size_t layer = 0; layer < list->items().size(); ++layer) {
+    const Json& name = list->items()[layer];
+    if (!name.IsString()) {
+      LogError("data/layers.json: [{}]: expected a layer name, got {}", layer, name.Dump());
+      continue;
+    }
+    layerNames_[layer] = name.AsString();
+  }
+  return layerNames_;
+}
+
+int World::LayerFromName(std::string_view name) {
+  if (name.empty()) return -1;
+  const auto& names = layerNames();
+  for (size_t layer = 0; layer < names.size(); ++layer) {
+    if (names[layer] == name) return static_cast<int>(layer);
+  }
+  return -1;
+}
+
+std::string_view World::LayerName(int layer) {
+  const auto& names = layerNames();
+  if (layer < 0 || static_cast<size_t>(layer) >= names.size()) return {};
+  return names[static_cast<size_t>(layer)];
 }
 
 // --- Loading ---

@@ -9,6 +9,7 @@
 // order they were added. A callback may create, destroy, reparent or load anything: objects made during a pass get
 // their first callbacks in the next one, and destroyed ones get none after their OnDestroy.
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -179,6 +180,14 @@ class World {
   int OnSceneLoaded(std::function<void(Scene&, LoadMode)> listener);
   void RemoveSceneLoaded(int id);
 
+  // --- Layers ---
+
+  /// The number, 0 to 31, of the layer of that name (exactly as spelt), or -1. The names are those of
+  /// content/data/layers.json, an array of up to 32 texts in layer order, "" for an unnamed layer; read on first need.
+  int LayerFromName(std::string_view name);
+  /// The name of a layer; empty for an unnamed layer or a number outside 0 to 31.
+  std::string_view LayerName(int layer);
+
   // --- Application events ---
 
   void SetApplicationPaused(bool paused);
@@ -244,6 +253,7 @@ class World {
   void UnloadNow(Scene& scene);
   void ProcessSceneLoads();
   bool QueueLoad(int buildIndex, LoadMode mode, std::shared_ptr<SceneLoad> request);
+  const std::array<std::string, 32>& layerNames();
 
   // routine.cpp
   void ResumeRoutines(bool endOfFrame);
@@ -305,6 +315,8 @@ class World {
   std::unique_ptr<NotificationCenter> notifications_;
   std::vector<std::string> sceneList_;
   bool sceneListRead_ = false;
+  std::array<std::string, 32> layerNames_;
+  bool layerNamesRead_ = false;
   std::vector<PendingLoad> pendingLoads_;
   std::vector<Scene*> pendingUnloads_;
   std::vector<std::pair<int, std::function<void(Scene&, LoadMode)>>> sceneLoaded_;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/reflect/type.h"
 #include "engine/scene/world.h"
 #include "engine/storage/game_data_store.h"
 #include "engine/storage/preferences.h"
@@ -16,7 +17,42 @@
 
 namespace game {
 
-void Main::Describe(engine::Type<Main>&) {}
+namespace {
+
+// The forms that take an unlock item by its record key, for calls by name.
+void SellUnlockItemsByKey(std::string_view key) {
+  Main::SellUnlockItems(DataExtensions::TryGetCustom<UnLockItemData>(key));
+}
+
+bool CheckUnlockItemsAvailableByKey(std::string_view key) {
+  return Main::CheckUnlockItemsAvailable(DataExtensions::TryGetCustom<UnLockItemData>(key));
+}
+
+// The balance, for tools and scripts that read the wallet by name.
+int GetBalance(bool isGoldMoney) {
+  RecordRef<UserDataData> user = Main::Sington().GetUserData();
+  if (!user) return 0;
+  return isGoldMoney ? user->gold.get() : user->money.get();
+}
+
+}  // namespace
+
+void Main::Describe(engine::Type<Main>& type) {
+  type.Base<engine::Component>()
+      .Operation<bool(int, bool)>("CheckEnoughtMoney", &Main::CheckEnoughtMoney)
+      .Operation("AdjustMoney", &Main::AdjustMoney)
+      .Operation("EarnMoney", &Main::EarnMoney)
+      .Operation<bool(int, bool, bool)>("PayMoeny", &Main::PayMoeny)
+      .Operation("GetBalance", &GetBalance)
+      .Operation("SellUnlockItems", &SellUnlockItemsByKey)
+      .Operation("CheckUnlockItemsAvailable", &CheckUnlockItemsAvailableByKey)
+      .Operation<void()>("CheckUnlockItemGoodCount", &Main::CheckUnlockItemGoodCount)
+      .Operation("GetUserCarIndex", &Main::GetUserCarIndex)
+      .Operation("GoodsNum", &Main::GoodsNum)
+      .Operation("SaveUserData", &Main::SaveUserData);
+}
+
+static engine::Registration<Main> registration("Main");
 
 Main& Main::Sington() {
   if (Main* main = _Sington.Get()) return *main;

@@ -20,6 +20,8 @@ namespace game {
 
 class Main : public engine::Component {
  public:
+  /// By name: the wallet and stock operations (unlock items by their key), GetBalance(isGoldMoney) for reading the
+  /// wallet, and the player-record operations that take and give plain values.
   static void Describe(engine::Type<Main>& type);
 
   /// The instance; the first call makes the object "Main", loads the game data and runs the one-time stock check.

@@ -43,7 +43,9 @@ class Machine : public Object {
         .Operation("Say", &Machine::Say)
         .Operation("Twice", &Machine::Twice)
         .Operation("Shift", &Machine::Shift)
-        .Operation("Adopt", &Machine::Adopt);
+        .Operation("Adopt", &Machine::Adopt)
+        .Operation<float(float)>("Scaled", &Machine::Scaled)
+        .Operation<float(float, float)>("Scaled", &Machine::Scaled);
   }
   std::string Describe() const override { return "machine " + label; }
 
@@ -73,6 +75,8 @@ class Machine : public Object {
   float Twice(float value) const { return 2 * value; }
   void Shift(Gear to) { gear = to; }
   void Adopt(Machine* other) { partner = other; }
+  static float Scaled(float value) { return value * 10; }
+  static float Scaled(float value, float by) { return value * by; }
 };
 
 class Truck : public Machine {
@@ -229,6 +233,13 @@ TEST_F(RegistryTest, FieldsAndOperationsByNameWithJson) {
   EXPECT_EQ(m.partner.Get(), &M(2));
   EXPECT_FALSE(CallByName(m, "Twice", {}, codec, &error));
   EXPECT_EQ(error, "Machine has no operation Twice taking 0 arguments");
+
+  // Class-wide operations, overloaded by their number of arguments.
+  EXPECT_EQ(CallByName(m, "Scaled", two, codec, &error)->Dump(), "20.0");
+  Json twoByThree[] = {Json(2), Json(3)};
+  EXPECT_EQ(CallByName(m, "Scaled", twoByThree, codec, &error)->Dump(), "6.0");
+  Json word[] = {Json("two")};
+  EXPECT_FALSE(CallByName(m, "Scaled", word, codec, &error));
 }
 
 TEST_F(RegistryTest, EventBindingsCarryConstantsOrTheEventsArgument) {

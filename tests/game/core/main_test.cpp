@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/reflect/serialize.h"
+#include "engine/scene/scene_file.h"
 #include "game/core/audio/sound_effects.h"
 #include "game/core/data/data_extensions.h"
 #include "game/core/test_world.h"
@@ -25,9 +29,9 @@ class MainTest : public ::testing::Test {
  protected:
   MainTest() {
     test.LoadDocument(kDocument);
-    SetSoundEffectPlayer([this](std::string_view name) { sounds.emplace_back(name); });
+    SetSoundEffectListener([this](std::string_view name) { sounds.emplace_back(name); });
   }
-  ~MainTest() override { SetSoundEffectPlayer({}); }
+  ~MainTest() override { SetSoundEffectListener({}); }
 
   static int Stock(std::string_view key) { return DataExtensions::TryGetCustom<UnLockItemData>(key)->goodCount; }
 
@@ -115,6 +119,34 @@ TEST_F(MainTest, PlayerRecordLookups) {
   EXPECT_EQ(test.store().GetInt("UserData_nowlevel", -1), 3);
   EXPECT_EQ(test.store().GetString("UserData_nowcar"), "car3");
   EXPECT_EQ(test.store().GetString("UserData_nowScene"), "scene1");
+}
+
+TEST_F(MainTest, OperationsCallableByName) {
+  Main& main = Main::Sington();
+  const std::vector<engine::SceneObject*> tops = test.world().RootObjects();
+  engine::PathCodec codec(nullptr, &tops);
+  std::string error;
+  auto call = [&](std::string_view operation, std::string_view arguments) {
+    const std::vector<engine::Json> values = engine::Json::Parse(arguments, nullptr)->items();
+    std::optional<engine::Json> result = engine::CallByName(main, operation, values, codec, &error);
+    return result ? result->Dump() : "failed: " + error;
+  };
+  EXPECT_EQ(call("PayMoeny", "[60, false, false]"), "true");
+  EXPECT_EQ(call("PayMoeny", "[60, false, false]"), "false") << "40 left cannot pay 60";
+  EXPECT_EQ(call("GetBalance", "[false]"), "40");
+  EXPECT_EQ(test.store().GetInt("UserData_money", -1), 40);
+  EXPECT_EQ(call("EarnMoney", "[5, true, true]"), "null");
+  EXPECT_EQ(sounds, std::vector<std::string>{"GoldBuy"});
+  EXPECT_EQ(call("GetBalance", "[true]"), "5");
+  EXPECT_EQ(call("CheckEnoughtMoney", "[41, false]"), "false");
+  EXPECT_EQ(call("GetUserCarIndex", "[]"), "2");
+
+  EXPECT_EQ(call("SellUnlockItems", R"(["twice"])"), "null");
+  EXPECT_EQ(Stock("twice"), 1);
+  EXPECT_EQ(call("CheckUnlockItemsAvailable", R"(["once"])"), "false");
+  EXPECT_EQ(call("PayMoeny", R"(["lots", false, false])"),
+            R"(failed: argument 1 of PayMoeny: expected a whole number, got "lots")");
+  EXPECT_EQ(call("GetBalance", "[false]"), "40");
 }
 
 TEST(MainStockCheckTest, RunsOnceOnTheShippedDocument) {

@@ -2,21 +2,23 @@
 
 #include <utility>
 
+#include "engine/audio/audio_manager.h"
+
 namespace game {
 namespace {
 
-// TODO: the purchase chimes and every other effect stay silent until the game's audio manager sets its player here.
-std::function<void(std::string_view)>& Player() {
-  static std::function<void(std::string_view)> player;
-  return player;
+std::function<void(std::string_view)>& Listener() {
+  static std::function<void(std::string_view)> listener;
+  return listener;
 }
 
 }  // namespace
 
 void PlaySoundEffect(std::string_view name) {
-  if (Player()) Player()(name);
+  if (Listener()) Listener()(name);
+  if (engine::AudioManager* manager = engine::AudioManager::Current()) manager->PlaySound(name);
 }
 
-void SetSoundEffectPlayer(std::function<void(std::string_view name)> player) { Player() = std::move(player); }
+void SetSoundEffectListener(std::function<void(std::string_view name)> listener) { Listener() = std::move(listener); }
 
 }  // namespace game

@@ -6,10 +6,11 @@
 
 namespace game {
 
-/// Plays the named sound effect once, at full volume and without delay. Silent while no player is set.
+/// Plays the named sound effect once through the scene's audio manager, at full volume and without delay; silent
+/// while there is none.
 void PlaySoundEffect(std::string_view name);
 
-/// Sets who plays sound effects (an empty function for silence). The audio manager sets itself here; tests listen.
-void SetSoundEffectPlayer(std::function<void(std::string_view name)> player);
+/// Someone who hears of every effect asked for (an empty function for none): tests listen here.
+void SetSoundEffectListener(std::function<void(std::string_view name)> listener);
 
 }  // namespace game

@@ -89,8 +89,9 @@ void EasyTemplateExData::RegisterValue(std::string_view value, std::string name)
   dataList.push_back({std::move(name), std::string(kString), std::string(value)});
 }
 
-void EasyTemplateExData::RegisterEnum(const std::type_info& type, int64_t value, std::string member, std::string name) {
+void EasyTemplateExData::RegisterEnum(const std::type_info& type, int64_t value, std::string name) {
   std::string typeName = engine::TypeName(type);
+  std::string member;
   if (const engine::EnumInfo* info = engine::FindEnum(type)) {
     typeName = info->name();
     if (const std::string* registered = info->NameOf(value)) member = *registered;

@@ -13,7 +13,6 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template_path.h"
-#include "game/core/data/data_keys.h"
 
 namespace engine {
 template <class T>
@@ -55,9 +54,7 @@ class EasyTemplateExData : public engine::Component {
   template <class E>
   requires std::is_enum_v<E>
   void RegisterValue(E value, std::string name) {
-    std::string member;
-    if constexpr (NamedEnum<E>) member = std::string(NameOf(value));
-    RegisterEnum(typeid(E), static_cast<int64_t>(value), std::move(member), std::move(name));
+    RegisterEnum(typeid(E), static_cast<int64_t>(value), std::move(name));
   }
 
   std::vector<EasyTemplatesStringData> dataList;
@@ -68,7 +65,7 @@ class EasyTemplateExData : public engine::Component {
   static constexpr std::string_view kString = "System.String";
 
  private:
-  void RegisterEnum(const std::type_info& type, int64_t value, std::string member, std::string name);
+  void RegisterEnum(const std::type_info& type, int64_t value, std::string name);
 };
 
 /// One stored entry of a layout.

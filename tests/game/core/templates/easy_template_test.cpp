@@ -11,7 +11,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/scene/world_fixture.h"
-#include "game/core/extensity/demo_scripts.h"
+#include "game/core/utility/demo_scripts.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/extensity/extensity_objects.h"
+#include "game/core/utility/extensity_objects.h"
 
 #include <cctype>
 
@@ -6,7 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
-#include "game/core/utility/extensity_method.h"
+#include "game/core/utility/extensity_values.h"
 
 namespace game::ExtensityMethodLibrary {
 
@@ -96,7 +96,7 @@ std::string ExtensityObjectMethod::GetPath(const Transform& current, bool contai
 
 void ExtensityObjectMethod::RenameWithChildCount(engine::SceneObject& target) {
   std::string name = target.name();
-  if (const int tail = ExtensityMethod::IndexOfTailNumber(name); tail >= 0) name.resize(static_cast<size_t>(tail));
+  if (const int tail = ExtensityValueMethod::IndexOfTailNumber(name); tail >= 0) name.resize(static_cast<size_t>(tail));
   target.SetName(name + ":" + std::to_string(target.transform().childCount()));
 }
 
@@ -182,31 +182,31 @@ int ExtensityObjectMethod::InstanceIDIncreaseComparison(const Transform& a, cons
 }
 
 int ExtensityObjectMethod::PositionIncreaseComparisonX(const Transform& a, const Transform& b) {
-  return ExtensityMethod::FloatCompare(a.position().x, b.position().x);
+  return ExtensityValueMethod::FloatCompare(a.position().x, b.position().x);
 }
 int ExtensityObjectMethod::PositionIncreaseComparisonY(const Transform& a, const Transform& b) {
-  return ExtensityMethod::FloatCompare(a.position().y, b.position().y);
+  return ExtensityValueMethod::FloatCompare(a.position().y, b.position().y);
 }
 int ExtensityObjectMethod::PositionIncreaseComparisonZ(const Transform& a, const Transform& b) {
-  return ExtensityMethod::FloatCompare(a.position().z, b.position().z);
+  return ExtensityValueMethod::FloatCompare(a.position().z, b.position().z);
 }
 int ExtensityObjectMethod::LocalPositionIncreaseComparisonX(const Transform& a, const Transform& b) {
-  return ExtensityMethod::FloatCompare(a.localPosition().x, b.localPosition().x);
+  return ExtensityValueMethod::FloatCompare(a.localPosition().x, b.localPosition().x);
 }
 int ExtensityObjectMethod::LocalPositionIncreaseComparisonY(const Transform& a, const Transform& b) {
-  return ExtensityMethod::FloatCompare(a.localPosition().y, b.localPosition().y);
+  return ExtensityValueMethod::FloatCompare(a.localPosition().y, b.localPosition().y);
 }
 int ExtensityObjectMethod::LocalPositionIncreaseComparisonZ(const Transform& a, const Transform& b) {
-  return ExtensityMethod::FloatCompare(a.localPosition().z, b.localPosition().z);
+  return ExtensityValueMethod::FloatCompare(a.localPosition().z, b.localPosition().z);
 }
 int ExtensityObjectMethod::LocalScaleIncreaseComparisonX(const Transform& a, const Transform& b) {
-  return ExtensityMethod::FloatCompare(a.localScale().x, b.localScale().x);
+  return ExtensityValueMethod::FloatCompare(a.localScale().x, b.localScale().x);
 }
 int ExtensityObjectMethod::LocalScaleIncreaseComparisonY(const Transform& a, const Transform& b) {
-  return ExtensityMethod::FloatCompare(a.localScale().y, b.localScale().y);
+  return ExtensityValueMethod::FloatCompare(a.localScale().y, b.localScale().y);
 }
 int ExtensityObjectMethod::LocalScaleIncreaseComparisonZ(const Transform& a, const Transform& b) {
-  return ExtensityMethod::FloatCompare(a.localScale().z, b.localScale().z);
+  return ExtensityValueMethod::FloatCompare(a.localScale().z, b.localScale().z);
 }
 
 void ExtensityObjectMethod::SortChildSibiling(Transform& targetTransform, const TransformComparison& comparison) {
@@ -216,7 +216,7 @@ void ExtensityObjectMethod::SortChildSibiling(Transform& targetTransform, const 
 }
 
 int ExtensityObjectMethod::NaturalNameCompare(std::string_view a, std::string_view b, bool ignoreCase) {
-  return ExtensityMethod::NaturalCompare(a, b, ignoreCase);
+  return ExtensityValueMethod::NaturalCompare(a, b, ignoreCase);
 }
 
 int ExtensityObjectMethod::CultureCompare(std::string_view a, std::string_view b) {

@@ -1,11 +1,11 @@
-#include "game/core/extensity/demo_scripts.h"
+#include "game/core/utility/demo_scripts.h"
 
 #include "engine/reflect/type.h"
-#include "game/core/extensity/extensity_objects.h"
+#include "game/core/utility/extensity_method.h"
 
 namespace game {
 
-using ExtensityMethodLibrary::ExtensityObjectMethod;
+using ExtensityMethodLibrary::ExtensityMethod;
 
 void DemoScript1::Describe(engine::Type<DemoScript1>& type) {
   type.Base<engine::Component>()
@@ -16,10 +16,10 @@ void DemoScript1::Describe(engine::Type<DemoScript1>& type) {
 }
 
 void DemoScript1::OnStart() {
-  current = ExtensityObjectMethod::GetComponentInChildren(sceneObject(), targetTypeName, includeInactive);
+  current = ExtensityMethod::GetComponentInChildren(sceneObject(), targetTypeName, includeInactive);
   list.clear();
   for (engine::Component* found :
-       ExtensityObjectMethod::GetComponentsInChildren(sceneObject(), targetTypeName, includeInactive)) {
+       ExtensityMethod::GetComponentsInChildren(sceneObject(), targetTypeName, includeInactive)) {
     list.emplace_back(found);
   }
 }

@@ -1,4 +1,4 @@
-#include "game/core/utility/extensity_method.h"
+#include "game/core/utility/extensity_values.h"
 
 #include <algorithm>
 #include <charconv>
@@ -52,79 +52,82 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 }  // namespace
 
-engine::Vec3 ExtensityMethod::CreateWithNewX(engine::Vec3 v, float value) { return {value, v.y, v.z}; }
-engine::Vec3 ExtensityMethod::CreateWithNewY(engine::Vec3 v, float value) { return {v.x, value, v.z}; }
-engine::Vec3 ExtensityMethod::CreateWithNewZ(engine::Vec3 v, float value) { return {v.x, v.y, value}; }
-engine::Vec4 ExtensityMethod::CreateWithNewX(engine::Vec4 v, float value) { return {value, v.y, v.z, v.w}; }
-engine::Vec4 ExtensityMethod::CreateWithNewY(engine::Vec4 v, float value) { return {v.x, value, v.z, v.w}; }
-engine::Vec4 ExtensityMethod::CreateWithNewZ(engine::Vec4 v, float value) { return {v.x, v.y, value, v.w}; }
-engine::Vec4 ExtensityMethod::CreateWithNewW(engine::Vec4 v, float value) { return {v.x, v.y, v.z, value}; }
+engine::Vec3 ExtensityValueMethod::CreateWithNewX(engine::Vec3 v, float value) { return {value, v.y, v.z}; }
+engine::Vec3 ExtensityValueMethod::CreateWithNewY(engine::Vec3 v, float value) { return {v.x, value, v.z}; }
+engine::Vec3 ExtensityValueMethod::CreateWithNewZ(engine::Vec3 v, float value) { return {v.x, v.y, value}; }
+engine::Vec4 ExtensityValueMethod::CreateWithNewX(engine::Vec4 v, float value) { return {value, v.y, v.z, v.w}; }
+engine::Vec4 ExtensityValueMethod::CreateWithNewY(engine::Vec4 v, float value) { return {v.x, value, v.z, v.w}; }
+engine::Vec4 ExtensityValueMethod::CreateWithNewZ(engine::Vec4 v, float value) { return {v.x, v.y, value, v.w}; }
+engine::Vec4 ExtensityValueMethod::CreateWithNewW(engine::Vec4 v, float value) { return {v.x, v.y, v.z, value}; }
 
-engine::Vec3 ExtensityMethod::RepeatVectorBy180(engine::Vec3 a) {
+engine::Vec3 ExtensityValueMethod::RepeatVectorBy180(engine::Vec3 a) {
   return {Repeat(a.x + 180.0f, 360.0f) - 180.0f, Repeat(a.y + 180.0f, 360.0f) - 180.0f,
           Repeat(a.z + 180.0f, 360.0f) - 180.0f};
 }
 
-engine::Vec3 ExtensityMethod::RepeatVectorBy360(engine::Vec3 a) {
+engine::Vec3 ExtensityValueMethod::RepeatVectorBy360(engine::Vec3 a) {
   return {Repeat(a.x, 360.0f), Repeat(a.y, 360.0f), Repeat(a.z, 360.0f)};
 }
 
-bool ExtensityMethod::FloatEqule(float a, float b) { return std::fabs(a - b) < FloatPrecision; }
-bool ExtensityMethod::FloatEquleZero(float a) { return std::fabs(a) < FloatPrecision; }
-int ExtensityMethod::FloatCompare(float a, float b) { return Sign(a - b); }
-int ExtensityMethod::FloatComparison(float a, float b) { return Sign(a - b); }
-int ExtensityMethod::FloatComparison(float value) { return Sign(value); }
+bool ExtensityValueMethod::FloatEqule(float a, float b) { return std::fabs(a - b) < FloatPrecision; }
+bool ExtensityValueMethod::FloatEquleZero(float a) { return std::fabs(a) < FloatPrecision; }
+int ExtensityValueMethod::FloatCompare(float a, float b) { return Sign(a - b); }
+int ExtensityValueMethod::FloatComparison(float a, float b) { return Sign(a - b); }
+int ExtensityValueMethod::FloatComparison(float value) { return Sign(value); }
 
-bool ExtensityMethod::isInRange(float value, float minValue, float maxValue, bool ignoreMaxLimit, bool ignoreMinLimit) {
+bool ExtensityValueMethod::isInRange(float value, float minValue, float maxValue, bool ignoreMaxLimit,
+                                     bool ignoreMinLimit) {
   const float lo = std::min(minValue, maxValue);
   const float hi = std::max(minValue, maxValue);
   return (value >= lo || ignoreMinLimit) && (value <= hi || ignoreMaxLimit);
 }
 
-bool ExtensityMethod::isInRange(float value, engine::Vec2 rangeVector) {
+bool ExtensityValueMethod::isInRange(float value, engine::Vec2 rangeVector) {
   return Between(value, rangeVector.x, rangeVector.y);
 }
 
-bool ExtensityMethod::isInRange(engine::Vec3 targetPosition, float range, float& currentDistance, bool ignoreHeight) {
+bool ExtensityValueMethod::isInRange(engine::Vec3 targetPosition, float range, float& currentDistance,
+                                     bool ignoreHeight) {
   if (ignoreHeight) targetPosition.y = 0;
   currentDistance = std::sqrt(targetPosition.x * targetPosition.x + targetPosition.y * targetPosition.y +
                               targetPosition.z * targetPosition.z);
   return range >= currentDistance;
 }
 
-bool ExtensityMethod::isInRange(engine::Vec2 targetPosition, float range, float& currentDistance) {
+bool ExtensityValueMethod::isInRange(engine::Vec2 targetPosition, float range, float& currentDistance) {
   currentDistance = std::sqrt(targetPosition.x * targetPosition.x + targetPosition.y * targetPosition.y);
   return range >= currentDistance;
 }
 
-bool ExtensityMethod::IsInRangeWithCheck(engine::Vec3 p, engine::Vec3 downLeft, engine::Vec3 upRight, bool ignoreY) {
+bool ExtensityValueMethod::IsInRangeWithCheck(engine::Vec3 p, engine::Vec3 downLeft, engine::Vec3 upRight,
+                                              bool ignoreY) {
   return Between(p.x, downLeft.x, upRight.x) && Between(p.z, downLeft.z, upRight.z) &&
          (ignoreY || Between(p.y, downLeft.y, upRight.y));
 }
 
-bool ExtensityMethod::IsInRangeWithCheck(engine::Vec2 p, engine::Vec2 downLeft, engine::Vec2 upRight) {
+bool ExtensityValueMethod::IsInRangeWithCheck(engine::Vec2 p, engine::Vec2 downLeft, engine::Vec2 upRight) {
   return Between(p.x, downLeft.x, upRight.x) && Between(p.y, downLeft.y, upRight.y);
 }
 
-bool ExtensityMethod::isInRangeArea(engine::Vec3 position, engine::Vec3 centerOffset, engine::Vec3 size,
-                                    bool ignoreUp) {
+bool ExtensityValueMethod::isInRangeArea(engine::Vec3 position, engine::Vec3 centerOffset, engine::Vec3 size,
+                                         bool ignoreUp) {
   return isInRangeArea(position.x, centerOffset.x, size.x, ignoreUp, false) &&
          isInRangeArea(position.y, centerOffset.y, size.y, ignoreUp, false) &&
          isInRangeArea(position.z, centerOffset.z, size.z, ignoreUp, false);
 }
 
-bool ExtensityMethod::isInRangeArea(float position, float centerOffset, float size, bool, bool) {
+bool ExtensityValueMethod::isInRangeArea(float position, float centerOffset, float size, bool, bool) {
   const float half = std::fabs(size / 2.0f);
   const float offset = position - centerOffset;
   return offset >= -half && offset <= half;
 }
 
-bool ExtensityMethod::IsInLayerMask(int layer, unsigned layerMask) {
+bool ExtensityValueMethod::IsInLayerMask(int layer, unsigned layerMask) {
   return layer >= 0 && layer < 32 && (layerMask & (1u << layer)) != 0;
 }
 
-std::string ExtensityMethod::GetSpecialSequenceFromString(std::string_view text, std::string_view list, int startIndex,
-                                                          int lenght) {
+std::string ExtensityValueMethod::GetSpecialSequenceFromString(std::string_view text, std::string_view list,
+                                                               int startIndex, int lenght) {
   if (text.empty() || list.empty()) return {};
   const int size = static_cast<int>(text.size());
   const int first = std::clamp(startIndex, 0, size - 1);
@@ -136,7 +139,7 @@ std::string ExtensityMethod::GetSpecialSequenceFromString(std::string_view text,
   return run;
 }
 
-std::string ExtensityMethod::ToSeparatedNumber(std::string_view number, int count, std::string_view separator) {
+std::string ExtensityValueMethod::ToSeparatedNumber(std::string_view number, int count, std::string_view separator) {
   std::string text(number);
   if (count <= 0) return text;
   const size_t point = text.rfind('.');
@@ -152,7 +155,7 @@ std::string ExtensityMethod::ToSeparatedNumber(std::string_view number, int coun
   return text;
 }
 
-int ExtensityMethod::NumberNaturalCompare(std::string_view a, std::string_view b, bool ignoreCase) {
+int ExtensityValueMethod::NumberNaturalCompare(std::string_view a, std::string_view b, bool ignoreCase) {
   std::string left(a), right(b);
   if (ignoreCase) {
     std::transform(left.begin(), left.end(), left.begin(), Upper);
@@ -177,15 +180,15 @@ int ExtensityMethod::NumberNaturalCompare(std::string_view a, std::string_view b
   return left.size() < right.size() ? -1 : 1;
 }
 
-int ExtensityMethod::NaturalCompare(std::string_view a, std::string_view b, bool ignoreCase) {
+int ExtensityValueMethod::NaturalCompare(std::string_view a, std::string_view b, bool ignoreCase) {
   return NumberNaturalCompare(a, b, ignoreCase);
 }
 
-int ExtensityMethod::StringOrdinalCompare(std::string_view a, std::string_view b) {
+int ExtensityValueMethod::StringOrdinalCompare(std::string_view a, std::string_view b) {
   return StringOrdinalCompare(a, b, true);
 }
 
-int ExtensityMethod::StringOrdinalCompare(std::string_view a, std::string_view b, bool ignoreCase) {
+int ExtensityValueMethod::StringOrdinalCompare(std::string_view a, std::string_view b, bool ignoreCase) {
   for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
     const char x = ignoreCase ? Upper(a[i]) : a[i];
     const char y = ignoreCase ? Upper(b[i]) : b[i];
@@ -195,8 +198,8 @@ int ExtensityMethod::StringOrdinalCompare(std::string_view a, std::string_view b
   return a.size() < b.size() ? -1 : 1;
 }
 
-std::string ExtensityMethod::GetTimeTypeString(float secondValue, int numLength, std::string_view splitStr,
-                                               int darkLeng, bool longType) {
+std::string ExtensityValueMethod::GetTimeTypeString(float secondValue, int numLength, std::string_view splitStr,
+                                                    int darkLeng, bool longType) {
   const long long s = static_cast<long long>(std::floor(secondValue));
   const long long hours = s / 3600, minutes = (s % 3600) / 60, seconds = s % 60;
   std::string text = longType ? Padded(hours, numLength) + std::string(splitStr) + Padded(minutes, numLength)
@@ -218,28 +221,28 @@ std::string ExtensityMethod::GetTimeTypeString(float secondValue, int numLength,
   return text;
 }
 
-int ExtensityMethod::IndexOfTailNumber(std::string_view text) {
+int ExtensityValueMethod::IndexOfTailNumber(std::string_view text) {
   for (size_t i = 0; i + 1 < text.size(); ++i) {
     if (text[i] == ':' && ReadsAsInteger(text.substr(i + 1))) return static_cast<int>(i);
   }
   return -1;
 }
 
-int ExtensityMethod::indexOfCountId(std::string_view text) { return IndexOfTailNumber(text); }
+int ExtensityValueMethod::indexOfCountId(std::string_view text) { return IndexOfTailNumber(text); }
 
-std::string ExtensityMethod::GetFullFileName(std::string_view fullPath) {
+std::string ExtensityValueMethod::GetFullFileName(std::string_view fullPath) {
   size_t slash = fullPath.rfind('/');
   if (slash == std::string_view::npos) slash = fullPath.rfind('\\');
   return std::string(slash == std::string_view::npos ? fullPath : fullPath.substr(slash + 1));
 }
 
-std::string ExtensityMethod::GetShortFileName(std::string_view fullPath) {
+std::string ExtensityValueMethod::GetShortFileName(std::string_view fullPath) {
   std::string name = GetFullFileName(fullPath);
   const size_t dot = name.rfind('.');
   return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
-std::string ExtensityMethod::GetCommonStartName(std::string_view a, std::string_view b) {
+std::string ExtensityValueMethod::GetCommonStartName(std::string_view a, std::string_view b) {
   size_t length = 0;
   while (length < a.size() && length < b.size() && Upper(a[length]) == Upper(b[length])) ++length;
   std::string name(a.substr(0, length));
@@ -247,54 +250,54 @@ std::string ExtensityMethod::GetCommonStartName(std::string_view a, std::string_
   return name;
 }
 
-bool ExtensityMethod::PcPlatform() { return true; }
+bool ExtensityValueMethod::PcPlatform() { return true; }
 
-std::string ExtensityMethod::GetShortProjectPath(std::string_view path) {
+std::string ExtensityValueMethod::GetShortProjectPath(std::string_view path) {
   const std::vector<std::string_view> parts = Split(path, '/');
   const size_t n = parts.size();
   if (path.size() <= 50 || n < 5) return std::string(path);
   return std::string(parts[0]) + "/.../" + std::string(parts[n - 3]) + "/" + std::string(parts[n - 2]);
 }
 
-std::string ExtensityMethod::ProjectFolderNameOf(std::string_view dataPath, bool trimSpace) {
+std::string ExtensityValueMethod::ProjectFolderNameOf(std::string_view dataPath, bool trimSpace) {
   const std::vector<std::string_view> parts = Split(dataPath, '/');
   std::string name(parts.size() < 3 ? dataPath : parts[parts.size() - 2]);
   if (trimSpace) name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
   return name;
 }
 
-engine::Vec2 ExtensionMethod::CreateWithNewX(engine::Vec2 v, float value) { return {value, v.y}; }
-engine::Vec2 ExtensionMethod::CreateWithNewY(engine::Vec2 v, float value) { return {v.x, value}; }
-engine::Vec3 ExtensionMethod::CreateWithNewX(engine::Vec3 v, float value) {
-  return ExtensityMethod::CreateWithNewX(v, value);
+engine::Vec2 ExtensionValueMethod::CreateWithNewX(engine::Vec2 v, float value) { return {value, v.y}; }
+engine::Vec2 ExtensionValueMethod::CreateWithNewY(engine::Vec2 v, float value) { return {v.x, value}; }
+engine::Vec3 ExtensionValueMethod::CreateWithNewX(engine::Vec3 v, float value) {
+  return ExtensityValueMethod::CreateWithNewX(v, value);
 }
-engine::Vec3 ExtensionMethod::CreateWithNewY(engine::Vec3 v, float value) {
-  return ExtensityMethod::CreateWithNewY(v, value);
+engine::Vec3 ExtensionValueMethod::CreateWithNewY(engine::Vec3 v, float value) {
+  return ExtensityValueMethod::CreateWithNewY(v, value);
 }
-engine::Vec3 ExtensionMethod::CreateWithNewZ(engine::Vec3 v, float value) {
-  return ExtensityMethod::CreateWithNewZ(v, value);
+engine::Vec3 ExtensionValueMethod::CreateWithNewZ(engine::Vec3 v, float value) {
+  return ExtensityValueMethod::CreateWithNewZ(v, value);
 }
-engine::Vec4 ExtensionMethod::CreateWithNewX(engine::Vec4 v, float value) {
-  return ExtensityMethod::CreateWithNewX(v, value);
+engine::Vec4 ExtensionValueMethod::CreateWithNewX(engine::Vec4 v, float value) {
+  return ExtensityValueMethod::CreateWithNewX(v, value);
 }
-engine::Vec4 ExtensionMethod::CreateWithNewY(engine::Vec4 v, float value) {
-  return ExtensityMethod::CreateWithNewY(v, value);
+engine::Vec4 ExtensionValueMethod::CreateWithNewY(engine::Vec4 v, float value) {
+  return ExtensityValueMethod::CreateWithNewY(v, value);
 }
-engine::Vec4 ExtensionMethod::CreateWithNewZ(engine::Vec4 v, float value) {
-  return ExtensityMethod::CreateWithNewZ(v, value);
+engine::Vec4 ExtensionValueMethod::CreateWithNewZ(engine::Vec4 v, float value) {
+  return ExtensityValueMethod::CreateWithNewZ(v, value);
 }
-engine::Vec4 ExtensionMethod::CreateWithNewW(engine::Vec4 v, float value) {
-  return ExtensityMethod::CreateWithNewW(v, value);
+engine::Vec4 ExtensionValueMethod::CreateWithNewW(engine::Vec4 v, float value) {
+  return ExtensityValueMethod::CreateWithNewW(v, value);
 }
-std::string ExtensionMethod::GetSpecialSequenceFromString(std::string_view targetString, std::string_view list,
-                                                          int startIndex, int lenght) {
-  return ExtensityMethod::GetSpecialSequenceFromString(targetString, list, startIndex, lenght);
+std::string ExtensionValueMethod::GetSpecialSequenceFromString(std::string_view targetString, std::string_view list,
+                                                               int startIndex, int lenght) {
+  return ExtensityValueMethod::GetSpecialSequenceFromString(targetString, list, startIndex, lenght);
 }
-std::string ExtensionMethod::ToSeparatedNumber(std::string_view number, int count, std::string_view separator) {
-  return ExtensityMethod::ToSeparatedNumber(number, count, separator);
+std::string ExtensionValueMethod::ToSeparatedNumber(std::string_view number, int count, std::string_view separator) {
+  return ExtensityValueMethod::ToSeparatedNumber(number, count, separator);
 }
-std::string ExtensionMethod::ToSeparatedNumber(long long number, int count, std::string_view separator) {
-  return ExtensityMethod::ToSeparatedNumber(std::to_string(number), count, separator);
+std::string ExtensionValueMethod::ToSeparatedNumber(long long number, int count, std::string_view separator) {
+  return ExtensityValueMethod::ToSeparatedNumber(std::to_string(number), count, separator);
 }
 
 }  // namespace game::ExtensityMethodLibrary

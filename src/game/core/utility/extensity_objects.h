@@ -1,6 +1,5 @@
-// The utility library's operations on scene objects, their hierarchy and components, comparisons for sorting
-// transforms, and list operations. The value operations (vectors, ranges, text) are in ExtensityMethod; these live in
-// their own class because a C++ class cannot be spread over two headers.
+// The object half of the utility library: scene objects, their hierarchy and components, comparisons for sorting
+// transforms, and list operations. Callers use it through ExtensityMethod (extensity_method.h).
 #pragma once
 
 #include <functional>
@@ -13,7 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "game/core/extensity/extensity_lists.h"
+#include "game/core/utility/extensity_lists.h"
 
 namespace game::ExtensityMethodLibrary {
 

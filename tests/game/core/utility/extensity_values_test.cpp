@@ -1,9 +1,12 @@
-#include "game/core/utility/extensity_method.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+
+#include "engine/reflect/type.h"
+#include "game/core/data/data_keys.h"
+#include "game/core/test_world.h"
+#include "game/core/utility/extensity_method.h"
 
 namespace game::ExtensityMethodLibrary {
 namespace {
@@ -135,10 +138,35 @@ TEST(ExtensityMethodTest, NamesAndPaths) {
   EXPECT_EQ(E::CreateWithNewW(engine::Vec4(1, 2, 3, 4), 0), engine::Vec4(1, 2, 3, 0));
 }
 
-TEST(ExtensityMethodTest, EnumerationsByName) {
+TEST(ExtensityMethodTest, TypesAndEnumerationsFromTheRegistry) {
   EXPECT_EQ(E::ParseEumn<UnlockTypeDataKeys>("goldandcoin"), UnlockTypeDataKeys::GoldAndCoin);
   EXPECT_FALSE(E::ParseEumn<UnlockTypeDataKeys>("Dollar").has_value());
-  EXPECT_EQ(E::EnumValues<ItemTypeDataKeys>().back(), "GoldPack");
+  const std::vector<std::string> ways = E::EnumValues<UnlockTypeDataKeys>();
+  EXPECT_EQ(ways, (std::vector<std::string>{"None", "Coin", "WatchAd", "CoinAndWatchAd", "Tip", "Lottery", "Gold",
+                                            "GoldAndCoin", "GoldAndWatchAd"}));
+  EXPECT_EQ(E::EnumValues(engine::FindEnum("ItemTypeDataKeys")).back(), "GoldPack");
+  EXPECT_TRUE(E::EnumValues(nullptr).empty());
+
+  const engine::TypeInfo* main = E::NameToType("Main");
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->name(), "Main");
+  EXPECT_EQ(E::NameToType("NoSuchType"), nullptr);
+}
+
+TEST(ExtensityMethodTest, LayersByTheirNames) {
+  testing_support::TestWorld test;
+  engine::SceneObject* water = test.world().CreateObject("Pond");
+  water->SetLayer(4);
+  struct Case {
+    const char* layer;
+    bool is;
+  };
+  for (const Case& c :
+       {Case{"Water", true}, Case{"UI", false}, Case{"water", false}, Case{"NoSuchLayer", false}, Case{"", false}}) {
+    EXPECT_EQ(E::IsLayer(*water, c.layer), c.is) << c.layer;
+  }
+  water->SetLayer(0);
+  EXPECT_TRUE(E::IsLayer(*water, "Default"));
 }
 
 }  // namespace

@@ -1,20 +1,19 @@
-#include "game/core/extensity/extensity_objects.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/scene/world_fixture.h"
-#include "game/core/extensity/demo_scripts.h"
-#include "game/core/extensity/w_singleton.h"
+#include "game/core/utility/demo_scripts.h"
+#include "game/core/utility/extensity_method.h"
+#include "game/core/utility/w_singleton.h"
 
 namespace game::ExtensityMethodLibrary {
 namespace {
 
 using engine::Ref;
 using engine::SceneObject;
-using E = ExtensityObjectMethod;
+using E = ExtensityMethod;
 
 class ExtensityObjectsTest : public engine::testing::WorldTest {
  protected:
@@ -46,7 +45,7 @@ TEST_F(ExtensityObjectsTest, RenameReplacesATrailingCountWithTheChildCount) {
   for (const char* name : {"Trees:12", "Trees"}) {
     SceneObject* parent = Make(name);
     for (int i = 0; i < 5; ++i) Make("child", parent);
-    ExtensionObjectMethod::RenameWithChildCount(*parent);
+    ExtensionMethod::RenameWithChildCount(*parent);
     EXPECT_EQ(parent->name(), "Trees:5");
   }
 }
@@ -73,7 +72,7 @@ TEST_F(ExtensityObjectsTest, ClearNullItemDropsWhatWasDestroyedKeepingTheOrder) 
 
 TEST_F(ExtensityObjectsTest, UniqueAddsCompareAgainstTheGrowingList) {
   std::vector<int> list = {3};
-  ExtensionObjectMethod::AddRangeToListWithUniqueCheck(list, std::vector<int>{1, 2, 2, 3});
+  ExtensionMethod::AddRangeToListWithUniqueCheck(list, std::vector<int>{1, 2, 2, 3});
   EXPECT_EQ(list, (std::vector<int>{3, 1, 2}));
   E::RemoveRangeListElement(list, std::vector<int>{2, 7});
   EXPECT_EQ(list, (std::vector<int>{3, 1}));

@@ -1,0 +1,17 @@
+// Checks the game-data document for what the records cannot do without: every reference names a record of the
+// right schema, and no record stands under a schema the game does not know.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameDataStore;
+}
+
+namespace game {
+
+/// One line for each broken reference or unknown schema, naming the record and the field.
+std::vector<std::string> CheckGameDataReferences(const engine::GameDataStore& store);
+
+}  // namespace game
