@@ -14,6 +14,8 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
+#include "engine/device/screen.h"
+#include "engine/input/keyboard.h"
 #include "engine/platform/address.h"
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
@@ -145,8 +147,12 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
   world_ = std::make_unique<World>(
       WorldServices{clock_.get(), random_.get(), preferences_.get(), gameData_.get(), contentDir_, profileDir()});
   AudioDevice::Start(*world_, AudioOptions{.sound = options.sound});
+  Screen& screen = Screen::Of(*world_);
+  screen.SetDisplaySize(screenWidth_, screenHeight_);
   if (window_) {
     world_->AddSystem(FramePhase::Draw, [this] { window_->Clear(kBackground); });
+    ApplyScreen();
+    screen.AddListener([this] { ApplyScreen(); });
   }
   if (options.loadFirstScene && !LoadFirstScene(error)) return false;
   lastFrame_ = clock_->RealSeconds();
@@ -290,14 +296,30 @@ void Application::Handle(const PlatformEvent& event) {
     case PlatformEventKind::Resized:
       screenWidth_ = event.width;
       screenHeight_ = event.height;
+      Screen::Of(*world_).SetDisplaySize(screenWidth_, screenHeight_);
       break;
     default: {
+      if ((event.kind == PlatformEventKind::KeyDown && !event.repeat) || event.kind == PlatformEventKind::KeyUp) {
+        Keyboard::Of(*world_).Press(event.key, event.kind == PlatformEventKind::KeyDown);
+      }
       // A listener may add or remove listeners; those take effect from the next event.
       std::vector<Listener> listeners = listeners_;
       for (const Listener& listener : listeners) listener.call(event);
       break;
     }
   }
+}
+
+// The game's wishes for the screen, carried out on the window: the sleep setting always, the resolution once the
+// game has set one and only when it changed (until then the window's own size is the game's).
+void Application::ApplyScreen() {
+  const Screen& screen = Screen::Of(*world_);
+  window_->AllowScreenSaver(screen.sleepTimeout() != Screen::kNeverSleep);
+  if (!screen.resolutionSet()) return;
+  const ScreenMode wanted{screen.width(), screen.height(), screen.fullScreen()};
+  if (appliedMode_ && *appliedMode_ == wanted) return;
+  appliedMode_ = wanted;
+  window_->SetMode(wanted.width, wanted.height, wanted.fullScreen);
 }
 
 void Application::Step() {

@@ -5,6 +5,9 @@
 #include <fstream>
 
 #include "engine/base/log.h"
+#include "engine/device/screen.h"
+#include "engine/input/keyboard.h"
+#include "engine/platform/window.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 
@@ -197,6 +200,55 @@ TEST_F(ApplicationTest, TurnsPlatformEventsIntoTheGamesCallbacks) {
   EXPECT_TRUE(app->world().QuitRequested());
   EXPECT_EQ(watcher->seen, "blur focus pause resume quit ");
   EXPECT_EQ(keys, (std::vector<std::string>{"KeyDown Escape", "KeyUp Escape"}));
+}
+
+TEST_F(ApplicationTest, TheScreenFollowsTheSizeWithoutAWindowAndKeysReachTheKeyboard) {
+  std::string error;
+  CommonOptions common = InProfile(dir_ / "p");
+  common.width = 2400;
+  common.height = 1080;
+  auto app = Application::Start(common, DevOptions(), &error);
+  ASSERT_TRUE(app) << error;
+  Screen& screen = Screen::Of(app->world());
+  EXPECT_EQ(screen.displayWidth(), 2400);
+  EXPECT_EQ(screen.height(), 1080);
+
+  Keyboard& keyboard = Keyboard::Of(app->world());
+  app->Post(PlatformEvent::Key(PlatformEventKind::KeyDown, "F5"));
+  app->Step();
+  EXPECT_TRUE(keyboard.GetKey("F5"));
+  app->Post(PlatformEvent::Key(PlatformEventKind::KeyUp, "F5"));
+  app->Step();
+  EXPECT_FALSE(keyboard.GetKey("F5"));
+}
+
+// The tests run with SDL_VIDEODRIVER=offscreen, so the window opens without a display.
+TEST_F(ApplicationTest, TheGamesScreenWishesReachTheWindow) {
+  std::string error;
+  CommonOptions common = InProfile(dir_ / "p");
+  common.width = 320;
+  common.height = 200;
+  StartOptions options = DevOptions();
+  options.window = true;
+  options.vsync = false;
+  auto app = Application::Start(common, options, &error);
+  ASSERT_TRUE(app) << error;
+  Screen& screen = Screen::Of(app->world());
+  Window& window = *app->window();
+  EXPECT_EQ(screen.displayWidth(), window.width());
+  EXPECT_EQ(screen.displayHeight(), window.height());
+  EXPECT_TRUE(window.ScreenSaverAllowed()) << "the system's setting until the game asks";
+
+  screen.SetResolution(200, 160, false);
+  for (int i = 0; i < 5 && screen.displayWidth() != 200; ++i) app->Step();
+  EXPECT_EQ(window.width(), 200);
+  EXPECT_EQ(screen.displayWidth(), 200);
+  EXPECT_EQ(screen.displayHeight(), 160);
+
+  screen.SetSleepTimeout(Screen::kNeverSleep);
+  EXPECT_FALSE(window.ScreenSaverAllowed());
+  screen.SetSleepTimeout(Screen::kSystemSetting);
+  EXPECT_TRUE(window.ScreenSaverAllowed());
 }
 
 }  // namespace
