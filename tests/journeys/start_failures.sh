@@ -61,7 +61,7 @@ for _ in $(seq 50); do
   grep -q "on the profile" "$PROFILE/p/haulyard.log" 2>/dev/null && break
   sleep 0.1
 done
-fails 1 "another copy of haulyard-dev is using the profile $PROFILE/p" --profile "$PROFILE/p" --content "$CONTENT" drive -
+fails 1 "another copy of the game (haulyard or haulyard-dev) is using the profile $PROFILE/p" --profile "$PROFILE/p" --content "$CONTENT" drive -
 exec 3>&-
 wait "$first"
 

@@ -176,7 +176,7 @@ bool Application::OpenProfile(const CommonOptions& common, std::string* error) {
     profile_ = DefaultProfile();
   }
   if (!CreateProfileFolders(profile_, error)) return false;
-  lock_ = ProfileLock::Take(profileDir(), options.program, error);
+  lock_ = ProfileLock::Take(profileDir(), error);
   if (!lock_) return false;
   if (!StartLog(profile_.log, options.program + " " + ProgramVersion(), error)) return false;
   LogToStderr(options.logToStandardError);
@@ -190,18 +190,14 @@ bool Application::OpenProfile(const CommonOptions& common, std::string* error) {
 
 // The preferences, with the values given before start, and the game data.
 bool Application::OpenStores(std::string* error) {
-  // The store goes on in memory when its file cannot be written; at start that is a profile that cannot be used.
-  LogCapture problems;
+  // The store could go on in memory when its file cannot be written; at start that is a profile that cannot be used,
+  // and the start is refused.
   preferences_ = Preferences::Open(profile_.preferences, error);
   if (!preferences_) return false;
   if (!preferences_->IsPersistent()) {
     if (error) {
-      *error = "cannot write " + profile_.preferences.string();
-      for (const LogCapture::Line& line : problems.lines()) {
-        if (line.level != LogLevel::Info && line.text.find(profile_.preferences.string()) != std::string::npos) {
-          *error = line.text;
-        }
-      }
+      const std::string& reason = preferences_->unwritableReason();
+      *error = reason.empty() ? "cannot write " + profile_.preferences.string() : reason;
     }
     return false;
   }

@@ -89,6 +89,8 @@ TEST_F(ApplicationTest, EachStartFailureNamesItsCause) {
   Write(dir_ / "file", "x");
   fs::create_directories(dir_ / "full");
   fs::create_symlink("/dev/full", dir_ / "full/haulyard.log");
+  fs::create_directories(dir_ / "fullprefs");
+  fs::create_symlink("/dev/full", dir_ / "fullprefs/preferences.db");
   Write(dir_ / "badsettings/settings.json", R"({"ads.mode": "sometimes"})");
   Write(dir_ / "content/data/game_data.json", R"({"level1": {"schema": "LevelData", "Time": 180,}})");
 
@@ -103,6 +105,7 @@ TEST_F(ApplicationTest, EachStartFailureNamesItsCause) {
   Case cases[] = {
       {"UnwritableProfile", dir_ / "file/p", {}, {}, {}, (dir_ / "file/p").string()},
       {"FullDisk", dir_ / "full", {}, {}, {}, (dir_ / "full/haulyard.log").string() + ": No space left on device"},
+      {"UnwritablePreferences", dir_ / "fullprefs", {}, {}, {}, (dir_ / "fullprefs/preferences.db").string()},
       {"BadSettingsFile", dir_ / "badsettings", {}, {}, {}, (dir_ / "badsettings/settings.json").string()},
       {"BadSetOption", dir_ / "p1", {"ads.mode=sometimes"}, {}, {}, "--set ads.mode=sometimes"},
       {"UnknownSetting", dir_ / "p2", {"no.such=1"}, {}, {}, "--set no.such=1"},
@@ -122,6 +125,7 @@ TEST_F(ApplicationTest, EachStartFailureNamesItsCause) {
     EXPECT_FALSE(app) << c.name;
     EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << c.name << ": one line: " << error;
+    EXPECT_EQ(error.find("will not be saved"), std::string::npos) << c.name << ": the run does not go on: " << error;
     EXPECT_EQ(World::CurrentOrNull(), nullptr) << c.name;
   }
   // Once the log is open, the message is in it too.
@@ -136,7 +140,7 @@ TEST_F(ApplicationTest, RefusesASecondCopyOnOneProfile) {
   ASSERT_TRUE(first) << error;
   auto second = Application::Start(InProfile(dir_ / "p"), DevOptions(), &error);
   EXPECT_FALSE(second);
-  EXPECT_EQ(error, "another copy of haulyard is using the profile " + (dir_ / "p").string());
+  EXPECT_EQ(error, "another copy of the game (haulyard or haulyard-dev) is using the profile " + (dir_ / "p").string());
   // The first copy's log is untouched by the second.
   first->Step();
   std::ifstream file(dir_ / "p/haulyard.log");
