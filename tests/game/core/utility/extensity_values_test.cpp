@@ -162,18 +162,18 @@ TEST(ExtensityMethodTest, TypesAndEnumerationsFromTheRegistry) {
 
 TEST(ExtensityMethodTest, LayersByTheirNames) {
   testing_support::TestWorld test;
-  engine::SceneObject* water = test.world().CreateObject("Pond");
-  water->SetLayer(4);
+  engine::SceneObject* crate = test.world().CreateObject("Crate");
+  crate->SetLayer(5);
   struct Case {
     const char* layer;
     bool is;
   };
   for (const Case& c :
-       {Case{"Water", true}, Case{"UI", false}, Case{"water", false}, Case{"NoSuchLayer", false}, Case{"", false}}) {
-    EXPECT_EQ(E::IsLayer(*water, c.layer), c.is) << c.layer;
+       {Case{"Cargo", true}, Case{"UI", false}, Case{"cargo", false}, Case{"NoSuchLayer", false}, Case{"", false}}) {
+    EXPECT_EQ(E::IsLayer(*crate, c.layer), c.is) << c.layer;
   }
-  water->SetLayer(0);
-  EXPECT_TRUE(E::IsLayer(*water, "Default"));
+  crate->SetLayer(0);
+  EXPECT_TRUE(E::IsLayer(*crate, "Default"));
 }
 
 }  // namespace
