@@ -18,6 +18,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/platform/address.h"
 #include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/game_data_store.h"
 #include "engine/storage/preferences.h"
@@ -26,9 +27,6 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The colour behind everything: the charcoal of the game's panels.
-constexpr Color kBackground{0x1E / 255.0f, 0x23 / 255.0f, 0x2A / 255.0f, 1.0f};
 
 double WallSeconds() {
   using namespace std::chrono;
@@ -147,10 +145,16 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
   world_ = std::make_unique<World>(
       WorldServices{clock_.get(), random_.get(), preferences_.get(), gameData_.get(), contentDir_, profileDir()});
   AudioDevice::Start(*world_, AudioOptions{.sound = options.sound});
+  Renderer& renderer = Renderer::Of(*world_);
+  RenderSettings graphics;
+  graphics.shadows = settings_->GetBool("graphics.shadows");
+  graphics.msaa = settings_->GetInt("graphics.msaa");
+  renderer.Configure(graphics);
+  renderer.SetScreenSize(screenWidth_, screenHeight_);
+  if (window_) renderer.DrawEveryFrame(screenWidth_, screenHeight_);
   Screen& screen = Screen::Of(*world_);
   screen.SetDisplaySize(screenWidth_, screenHeight_);
   if (window_) {
-    world_->AddSystem(FramePhase::Draw, [this] { window_->Clear(kBackground); });
     ApplyScreen();
     screen.AddListener([this] { ApplyScreen(); });
   }
@@ -253,6 +257,7 @@ Application::~Application() {
     if (!preferences_->Commit(&error)) LogError("{}", error);
   }
   window_.reset();
+  offscreen_.reset();
   gameData_.reset();
   preferences_.reset();
   if (started_) LogInfo("{} ends", options_.program);
@@ -262,6 +267,19 @@ Application::~Application() {
     std::error_code ec;
     fs::remove_all(throwaway_, ec);
   }
+}
+
+bool Application::EnsureGraphics(std::string* error) {
+  if (window_ || offscreen_) return true;
+  WindowOptions options;
+  options.title = options_.program;
+  options.width = screenWidth_;
+  options.height = screenHeight_;
+  options.vsync = false;
+  options.resizable = false;
+  options.offscreen = true;
+  offscreen_ = Window::Open(options, error);
+  return offscreen_ != nullptr;
 }
 
 void Application::Post(PlatformEvent event) { events_.push_back(std::move(event)); }
@@ -292,6 +310,7 @@ void Application::Handle(const PlatformEvent& event) {
     case PlatformEventKind::Resized:
       screenWidth_ = event.width;
       screenHeight_ = event.height;
+      Renderer::Of(*world_).DrawEveryFrame(screenWidth_, screenHeight_);
       Screen::Of(*world_).SetDisplaySize(screenWidth_, screenHeight_);
       break;
     default: {
