@@ -16,6 +16,7 @@
 #include "engine/base/settings.h"
 #include "engine/platform/address.h"
 #include "engine/platform/window.h"
+#include "engine/input/input_feed.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/game_data_store.h"
@@ -309,6 +310,7 @@ void Application::Handle(const PlatformEvent& event) {
       Renderer::Of(*world_).DrawEveryFrame(screenWidth_, screenHeight_);
       break;
     default: {
+      FeedInput(*world_, event);
       // A listener may add or remove listeners; those take effect from the next event.
       std::vector<Listener> listeners = listeners_;
       for (const Listener& listener : listeners) listener.call(event);
