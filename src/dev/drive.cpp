@@ -8,6 +8,8 @@
 #include "dev/scene_access.h"
 #include "engine/base/log.h"
 #include "engine/platform/events.h"
+#include "engine/render/picture_file.h"
+#include "engine/render/renderer.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/shell_words.h"
 #include "engine/scene/world.h"
@@ -119,6 +121,16 @@ Json Driver::ShiftClock(const std::string& seconds) {
   return true;
 }
 
+// One frame drawn offscreen at the screen's size (the window's, or --size), as the world stands after the last frame.
+Json Driver::Shot(const std::string& file) {
+  std::string error;
+  if (!app_.EnsureGraphics(&error)) Fail("shot: " + error);
+  engine::Renderer& renderer = engine::Renderer::Of(app_.world());
+  engine::PixelImage image = renderer.Capture(app_.screenWidth(), app_.screenHeight());
+  if (!engine::SavePng(file, image, &error)) Fail("shot: " + error);
+  return true;
+}
+
 Json Driver::Execute(const std::vector<std::string>& words) {
   const std::string& command = words.front();
   engine::World& world = app_.world();
@@ -165,8 +177,12 @@ Json Driver::Execute(const std::vector<std::string>& words) {
     Expect(words, 1, 1, "clock SECONDS");
     return ShiftClock(words[1]);
   }
+  if (command == "shot") {
+    Expect(words, 1, 1, "shot FILE.png");
+    return Shot(words[1]);
+  }
   Fail("no command '" + command +
-       "'; the commands are wait, until, scene, tree, get, set, call, post, key, focus, pref and clock");
+       "'; the commands are wait, until, scene, tree, get, set, call, post, key, focus, pref, clock and shot");
 }
 
 int Driver::Run(std::istream& script, std::ostream& answers) {

@@ -33,6 +33,7 @@ class Driver {
   engine::Json Focus();
   engine::Json Pref(const std::string& key);
   engine::Json ShiftClock(const std::string& seconds);
+  engine::Json Shot(const std::string& file);
 
   engine::Application& app_;
 };

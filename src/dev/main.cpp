@@ -7,6 +7,7 @@
 
 #include "dev/check.h"
 #include "dev/drive.h"
+#include "dev/import_model.h"
 #include "engine/base/clock.h"
 #include "engine/runtime/application.h"
 
@@ -30,6 +31,14 @@ int main(int argc, char** argv) {
   drive.AddOption("--scene", firstScene, "NAME", "Scene to start in");
   drive.AddPositional("FILE", script, "The script, or - for standard input");
   engine::CommandLine& check = line.AddCommand("check", "Loads all content and reports what is broken");
+  engine::CommandLine& importModel =
+      line.AddCommand("import-model", "Writes a template of a model's node tree, one object a moving part");
+  std::string modelPath;
+  std::string templatePath;
+  importModel.AddPositional("MODEL", modelPath,
+                            "The model under the content folder, such as models/machines/loader.glb");
+  importModel.AddPositional("TEMPLATE", templatePath,
+                            "The template to write under content/templates, such as models/loader");
   line.RequireCommand();
 
   engine::ParseOutcome parsed = line.Parse(argc, argv);
@@ -72,12 +81,13 @@ int main(int argc, char** argv) {
     file.open(script);
     if (!file) return engine::ReportStartFailure(program, "cannot read the script " + script);
   }
-  if (check.chosen()) options.loadFirstScene = false;
+  if (check.chosen() || importModel.chosen()) options.loadFirstScene = false;
 
   std::string error;
   auto app = engine::Application::Start(line.common(), options, &error);
   if (!app) return engine::ReportStartFailure(program, error);
   if (check.chosen()) return dev::RunCheck(*app, std::cout);
+  if (importModel.chosen()) return dev::RunImportModel(*app, modelPath, templatePath, std::cerr);
   dev::Driver driver(*app);
   return driver.Run(script == "-" ? std::cin : file, std::cout);
 }

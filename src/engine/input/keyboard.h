@@ -24,6 +24,11 @@ class Keyboard {
   /// The key was let go since the last frame.
   bool GetKeyUp(std::string_view key) const;
 
+  /// The back key: Escape on a desktop; the system's back button arrives as Escape too.
+  static constexpr const char* kBackKey = "Escape";
+  /// The back key went down since the last frame: what the game's exit checker and dialogs listen for.
+  bool GetBackKeyDown() const { return GetKeyDown(kBackKey); }
+
   /// For the program that owns the window: a key went down (`down`) or up. Repeats of a held key change nothing.
   void Press(std::string_view key, bool down);
   /// Forgets this frame's presses and releases; the world calls it at the end of each frame.

@@ -94,10 +94,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   };
 
   const char* chosen = std::getenv("SDL_VIDEODRIVER");
-  bool driverChosen = chosen != nullptr && *chosen != '\0';
+  bool driverChosen = chosen != nullptr && *chosen != '\0' && !options.offscreen;
   std::string why;
   std::unique_ptr<State> state;
-  if (driverChosen || HasDisplayVariable()) {
+  if (options.offscreen) {
+    // falls through to the offscreen attempt below
+  } else if (driverChosen || HasDisplayVariable()) {
     state = attempt(&why);
     if (!state && !driverChosen) {
       LogWarning("the display refused a window ({}); drawing offscreen", why);
@@ -106,7 +108,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     LogInfo("no display; drawing offscreen");
   }
   if (!state && !driverChosen) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     state = attempt(&why);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   }

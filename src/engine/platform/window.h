@@ -18,6 +18,8 @@ struct WindowOptions {
   int height = 720;   ///< Window size in points.
   bool vsync = true;  ///< Off for benchmarks and for fast-forwarding, so that Swap never waits for the screen.
   bool resizable = true;
+  /// Draws offscreen even where there is a display: a context for screenshots of a program that shows no window.
+  bool offscreen = false;
 };
 
 /// Pixels read back from the drawn frame: rows top first, four bytes (r, g, b, a) each.

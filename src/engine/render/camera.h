@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -10,11 +11,21 @@ namespace engine {
 template <class T>
 class Type;
 
+/// What a camera does to the frame before it draws.
+enum class CameraClear {
+  Sky,    ///< The sky of the scene (its colour where it has none).
+  Color,  ///< `backgroundColor`.
+  Depth,  ///< Keeps the picture of the cameras before it and draws over it.
+  Nothing,
+};
+
 class Camera : public Component {
  public:
   static constexpr int kLayerCount = 32;
 
   static void Describe(Type<Camera>& type);
+  void OnEnable() override;
+  void OnDisable() override;
 
   /// The cull distance of `layer` (0 to 31): its own when above 0, else the far plane. Metres.
   float CullDistanceOf(int layer) const;
@@ -27,6 +38,12 @@ class Camera : public Component {
   float depth = 0;             ///< Cameras draw in order of depth, the highest last (on top).
   /// Metres, by layer number; 0 or less (or a missing entry) means the far plane.
   std::vector<float> layerCullDistances = std::vector<float>(kLayerCount, 0.0f);
+  /// The layers drawn, a bit each (bit 0 for layer 0); -1 for all.
+  int cullingMask = -1;
+  CameraClear clearFlags = CameraClear::Sky;
+  Color backgroundColor{0.12f, 0.14f, 0.16f, 1};  ///< For CameraClear::Color; sRGB.
+  bool orthographic = false;
+  float orthographicSize = 5;  ///< Orthographic cameras: metres from the middle to the top of the picture.
 };
 
 }  // namespace engine

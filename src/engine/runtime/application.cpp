@@ -16,6 +16,8 @@
 #include "engine/base/settings.h"
 #include "engine/platform/address.h"
 #include "engine/platform/window.h"
+#include "engine/input/input_feed.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/game_data_store.h"
 #include "engine/storage/preferences.h"
@@ -24,9 +26,6 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The colour behind everything: the charcoal of the game's panels.
-constexpr Color kBackground{0x1E / 255.0f, 0x23 / 255.0f, 0x2A / 255.0f, 1.0f};
 
 double WallSeconds() {
   using namespace std::chrono;
@@ -145,9 +144,13 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
   world_ = std::make_unique<World>(
       WorldServices{clock_.get(), random_.get(), preferences_.get(), gameData_.get(), contentDir_, profileDir()});
   AudioDevice::Start(*world_, AudioOptions{.sound = options.sound});
-  if (window_) {
-    world_->AddSystem(FramePhase::Draw, [this] { window_->Clear(kBackground); });
-  }
+  Renderer& renderer = Renderer::Of(*world_);
+  RenderSettings graphics;
+  graphics.shadows = settings_->GetBool("graphics.shadows");
+  graphics.msaa = settings_->GetInt("graphics.msaa");
+  renderer.Configure(graphics);
+  renderer.SetScreenSize(screenWidth_, screenHeight_);
+  if (window_) renderer.DrawEveryFrame(screenWidth_, screenHeight_);
   if (options.loadFirstScene && !LoadFirstScene(error)) return false;
   lastFrame_ = clock_->RealSeconds();
   wallStart_ = WallSeconds();
@@ -251,6 +254,7 @@ Application::~Application() {
     if (!preferences_->Commit(&error)) LogError("{}", error);
   }
   window_.reset();
+  offscreen_.reset();
   gameData_.reset();
   preferences_.reset();
   if (started_) LogInfo("{} ends", options_.program);
@@ -260,6 +264,19 @@ Application::~Application() {
     std::error_code ec;
     fs::remove_all(throwaway_, ec);
   }
+}
+
+bool Application::EnsureGraphics(std::string* error) {
+  if (window_ || offscreen_) return true;
+  WindowOptions options;
+  options.title = options_.program;
+  options.width = screenWidth_;
+  options.height = screenHeight_;
+  options.vsync = false;
+  options.resizable = false;
+  options.offscreen = true;
+  offscreen_ = Window::Open(options, error);
+  return offscreen_ != nullptr;
 }
 
 void Application::Post(PlatformEvent event) { events_.push_back(std::move(event)); }
@@ -290,8 +307,10 @@ void Application::Handle(const PlatformEvent& event) {
     case PlatformEventKind::Resized:
       screenWidth_ = event.width;
       screenHeight_ = event.height;
+      Renderer::Of(*world_).DrawEveryFrame(screenWidth_, screenHeight_);
       break;
     default: {
+      FeedInput(*world_, event);
       // A listener may add or remove listeners; those take effect from the next event.
       std::vector<Listener> listeners = listeners_;
       for (const Listener& listener : listeners) listener.call(event);

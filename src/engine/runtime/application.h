@@ -71,6 +71,9 @@ class Application {
   Preferences& preferences() { return *preferences_; }
   /// Nullptr when running without a window.
   Window* window() { return window_.get(); }
+  /// Makes sure a graphics context is current, opening an offscreen one for a program without a window (a
+  /// screenshot of haulyard-dev). False, with the reason in `error`, when none can be had.
+  bool EnsureGraphics(std::string* error);
   /// Nullptr on the real clock.
   VirtualClock* virtualClock() { return virtualClock_; }
   const ProfilePaths& profile() const { return profile_; }
@@ -119,6 +122,7 @@ class Application {
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<GameDataStore> gameData_;
   std::unique_ptr<Window> window_;
+  std::unique_ptr<Window> offscreen_;  // a context for screenshots without a window
   std::unique_ptr<World> world_;
   std::vector<PlatformEvent> events_;
   std::vector<Listener> listeners_;

@@ -2,6 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/reflect/type.h"
+#include "engine/render/renderer.h"
+#include "engine/render/textures.h"
 #include "engine/scene/world.h"
 
 namespace game {
@@ -78,8 +80,9 @@ void ChangeScene::OnFrame() {
 }
 
 void ChangeScene::OnOverlay() {
-  // TODO: draw `image` over the whole screen, from (0, 0) to the screen's width and height, white with alpha
-  // `nowalpha`, above every canvas, once the overlay pass can draw pictures.
+  engine::World& world = this->world();
+  engine::TextureId picture = engine::Textures::Of(world).Load(image.path);
+  engine::Renderer::Of(world).DrawScreenQuad(picture, engine::Color{1, 1, 1, nowalpha});
 }
 
 }  // namespace game

@@ -1,0 +1,123 @@
+#pragma once
+// The forward renderer: each camera by depth draws the sky, the opaque objects lit by the sun (with one shadow map
+// near the camera), the sky's ambient and a few point lights, then transparent objects and particles, with fog that
+// meets the sky; then the UI batch and the overlay pass over everything. It draws into the window each frame, into a
+// texture on demand, or offscreen for a screenshot; it needs a current graphics context only while it draws.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/platform/window.h"
+#include "engine/render/ui_batch.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class MeshRenderer;
+class ParticleSystem;
+class Sky;
+class World;
+
+/// How much the renderer does; from the settings graphics.shadows and graphics.msaa.
+struct RenderSettings {
+  bool shadows = true;
+  /// Samples a pixel: 0 (off), 2, 4, 8; -1 chooses (4 on a graphics card, 0 on the software driver).
+  int msaa = -1;
+  int shadowMapSize = 1024;  ///< Pixels along each side of the one shadow map.
+};
+
+/// What the last drawn frame cost, over all its passes (shadow, cameras, UI, overlay).
+struct RenderStats {
+  int triangles = 0;
+  int drawCalls = 0;
+  int objectsDrawn = 0;  ///< Meshes that passed culling in the camera passes.
+  int objectsCulled = 0;
+};
+
+class Renderer {
+ public:
+  /// The renderer of `world`, made on first use; it ends with the world.
+  static Renderer& Of(World& world);
+
+  explicit Renderer(World& world);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// The UI toolkit registers once; the renderer calls it for each frame it draws, with the screen's size in pixels,
+  /// and draws the batch over the 3D view.
+  void SetUiSource(std::function<void(UiBatch&, Vec2 screenSize)> source);
+  /// Draws a picture over the whole screen, above every canvas, multiplied by `color`; for the overlay pass
+  /// (OnOverlay). Calls of one frame draw in order.
+  void DrawScreenQuad(TextureId texture, Color color);
+
+  void Configure(const RenderSettings& settings);
+  const RenderSettings& settings() const { return settings_; }
+
+  /// For the program that owns the window: draw every frame into the window's own frame, `width` by `height`
+  /// pixels (call again when it is resized).
+  void DrawEveryFrame(int width, int height);
+  /// The size the UI is laid out for and a screenshot takes by default, in pixels.
+  void SetScreenSize(int width, int height);
+  Vec2 screenSize() const { return screenSize_; }
+
+  /// Draws the world as it stands, with the UI and the overlay of the last frame, offscreen at `width` by `height`
+  /// and reads it back; the window's frame is untouched. Needs a current context.
+  PixelImage Capture(int width, int height);
+  /// Draws `camera` alone into `target`, a texture made with Textures::Create (Rgba8), at its size; no UI. False
+  /// when the texture is unknown. Needs a current context.
+  bool RenderToTexture(Camera& camera, TextureId target);
+
+  /// The cost of the last frame drawn.
+  const RenderStats& stats() const { return stats_; }
+
+  /// What there is to draw; the components add themselves when enabled and leave when disabled.
+  struct Scene {
+    std::vector<Camera*> cameras;
+    std::vector<MeshRenderer*> meshes;
+    std::vector<Light*> lights;
+    std::vector<Sky*> skies;
+    std::vector<ParticleSystem*> particles;
+  };
+  void Add(Camera& camera) { scene_.cameras.push_back(&camera); }
+  void Add(MeshRenderer& mesh) { scene_.meshes.push_back(&mesh); }
+  void Add(Light& light) { scene_.lights.push_back(&light); }
+  void Add(Sky& sky) { scene_.skies.push_back(&sky); }
+  void Add(ParticleSystem& particles) { scene_.particles.push_back(&particles); }
+  void Remove(Camera& camera) { std::erase(scene_.cameras, &camera); }
+  void Remove(MeshRenderer& mesh) { std::erase(scene_.meshes, &mesh); }
+  void Remove(Light& light) { std::erase(scene_.lights, &light); }
+  void Remove(Sky& sky) { std::erase(scene_.skies, &sky); }
+  void Remove(ParticleSystem& particles) { std::erase(scene_.particles, &particles); }
+  const Scene& scene() const { return scene_; }
+
+ private:
+  struct Gpu;
+  void DrawFrame(uint32_t framebuffer, int width, int height, bool withUi);
+  void FlushOverlay(int width, int height);
+  void OnDrawPhase();
+  void OnEndOfFrame();
+
+  int SamplesFor(bool software) const;
+
+  World& world_;
+  RenderSettings settings_;
+  Scene scene_;
+  std::unique_ptr<Gpu> gpu_;
+  std::function<void(UiBatch&, Vec2)> uiSource_;
+  struct Quad {
+    TextureId texture;
+    Color color;
+  };
+  std::vector<Quad> overlay_;      // this frame's overlay calls, drawn at the end of the frame
+  std::vector<Quad> lastOverlay_;  // the last frame's, for a capture between frames
+  Vec2 screenSize_{1280, 720};
+  bool everyFrame_ = false;
+  bool drewThisFrame_ = false;
+  RenderStats stats_;
+};
+
+}  // namespace engine
