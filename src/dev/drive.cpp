@@ -128,6 +128,9 @@ Json Driver::Shot(const std::string& file) {
   engine::Renderer& renderer = engine::Renderer::Of(app_.world());
   engine::PixelImage image = renderer.Capture(app_.screenWidth(), app_.screenHeight());
   if (!engine::SavePng(file, image, &error)) Fail("shot: " + error);
+  const engine::RenderStats& stats = renderer.stats();
+  engine::LogInfo("shot {}: {}x{}, {} triangles in {} draw calls", file, image.width, image.height, stats.triangles,
+                  stats.drawCalls);
   return true;
 }
 
