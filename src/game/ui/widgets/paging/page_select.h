@@ -91,7 +91,9 @@ class PageSelectDragerTypes : public PageSelect, public engine::DragHandler, pub
   /// Puts the pointer proxy where the event's finger is (nullptr: where the mouse is, while a finger is down) and
   /// gives its world position.
   engine::Vec3 GetRectTransformPosition(const engine::PointerEventData* eventData);
-  engine::RectTransform& pointerTransform();
+  /// The pointer's proxy under the pager, made on first use: where the finger is, in the pager's space. A plain
+  /// transform, as it is only ever placed and read.
+  engine::Transform& pointerTransform();
   engine::Canvas* rootCanvas();
 
   float nowValue();
@@ -130,7 +132,7 @@ class PageSelectDragerTypes : public PageSelect, public engine::DragHandler, pub
  private:
   float nowValue_ = 0;
   bool inMoving_ = false;
-  engine::Ref<engine::RectTransform> pointerTransform_;
+  engine::Ref<engine::Transform> pointerTransform_;
   engine::Ref<engine::Canvas> rootCanvas_;
 };
 

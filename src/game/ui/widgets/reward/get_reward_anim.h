@@ -48,9 +48,6 @@ class GetRewardAnim : public engine::Component {
 
  private:
   static constexpr float disappearTimepesent = 0.1f;  // share of animTime spent fading
-
-  void Fly(engine::Transform& clone);
-  void Fade(engine::Transform& clone);
 };
 
 /// Pairs a reward animation with its text and icons, so that a reward screen picks its animation by anchor type.

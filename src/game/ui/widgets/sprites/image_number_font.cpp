@@ -69,8 +69,8 @@ engine::SpritePath ImageNumberFontData::GetSourceSprite(const std::vector<engine
 }
 
 void ImageNumberFontData::SortNumberSprite() {
-  ExtensityMethod::SortSafely(numberSpriteArray, [](const engine::SpritePath& a, const engine::SpritePath& b) {
-    return ExtensityMethod::CultureCompare(std::filesystem::path(a.path).stem().string(),
+  ExtensityMethodLibrary::ExtensityMethod::SortSafely(numberSpriteArray, [](const engine::SpritePath& a, const engine::SpritePath& b) {
+    return ExtensityMethodLibrary::ExtensityMethod::CultureCompare(std::filesystem::path(a.path).stem().string(),
                                            std::filesystem::path(b.path).stem().string());
   });
 }
@@ -122,7 +122,7 @@ void ImageNumberFont::FillInfo() {
   if (glyphs > slots) {
     // A number wider than its slots keeps its last glyphs (right alignment) or its first ones; either way it is a
     // layout fault to fix in the number's template.
-    engine::LogWarning("{}: \"{}\" needs {} glyphs but the number has {} slots", Describe(), _text, glyphs, slots);
+    engine::LogWarning("{}: \"{}\" needs {} glyphs but the number has {} slots", Component::Describe(), _text, glyphs, slots);
   }
   const auto shift = fillinfoFromRight ? static_cast<std::ptrdiff_t>(slots) - static_cast<std::ptrdiff_t>(glyphs) : 0;
   for (size_t k = 0; k < glyphs; ++k) {

@@ -162,8 +162,8 @@ void UiAnimation::UnregistMovieEvent(int frame, int handlerId) {
 }
 
 void UiAnimation::SortSprite() {
-  ExtensityMethod::SortSafely(lSprites, [](const engine::SpritePath& a, const engine::SpritePath& b) {
-    return ExtensityMethod::CultureCompare(SpriteName(a), SpriteName(b));
+  ExtensityMethodLibrary::ExtensityMethod::SortSafely(lSprites, [](const engine::SpritePath& a, const engine::SpritePath& b) {
+    return ExtensityMethodLibrary::ExtensityMethod::CultureCompare(SpriteName(a), SpriteName(b));
   });
 }
 
