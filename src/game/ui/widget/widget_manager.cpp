@@ -7,7 +7,7 @@
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
-#include "game/core/extensity/extensity_lists.h"
+#include "game/core/utility/extensity_lists.h"
 #include "game/ui/widget/compositie_widget.h"
 #include "game/ui/widget/ui_tween.h"
 #include "game/ui/widget/widget_database.h"

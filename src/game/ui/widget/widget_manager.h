@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/reflect/object.h"
-#include "game/core/extensity/w_singleton.h"
+#include "game/core/utility/w_singleton.h"
 #include "game/ui/widget/widget.h"
 #include "game/ui/widget/widget_name.h"
 

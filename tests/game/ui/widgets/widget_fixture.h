@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/base/clock.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/input/pointer.h"
@@ -19,9 +20,13 @@ class WidgetTest : public ::testing::Test {
   WidgetTest() { engine::UiSystem::Of(world()).SetScreenSize({1280, 720}); }
 
   engine::World& world() { return test.world(); }
-  /// Frames of `seconds` real time each.
+  /// Frames of `seconds` real time each, the world's clock moving on with them.
   void Frames(int count, double seconds = 1.0 / 60) {
-    for (int i = 0; i < count; ++i) world().Frame(seconds);
+    auto* clock = dynamic_cast<engine::VirtualClock*>(&world().clock());
+    for (int i = 0; i < count; ++i) {
+      if (clock) clock->Advance(seconds);
+      world().Frame(seconds);
+    }
   }
   /// Loads {"objects": [...]} as the scene `name` and runs one frame.
   void Load(const std::string& objects, const std::string& name = "widgets") {
