@@ -49,6 +49,8 @@ void TextNumberChangeAnim::ChangeNumber(engine::Text* text, int targetNumber, fl
 
 engine::Routine TextNumberChangeAnim::DoAnim(engine::Text* numberText, int from, int to, float time,
                                              std::string headStr, std::function<void()> callback) {
+  // A routine owned by something else than the text ends quietly when the text goes.
+  const engine::Ref<engine::Text> shown(numberText);
   const engine::Time& clock = numberText->world().time();
   // The difference is taken exactly before it becomes a float, as the count has always done.
   const auto change = static_cast<float>(static_cast<int64_t>(to) - from);
@@ -57,10 +59,11 @@ engine::Routine TextNumberChangeAnim::DoAnim(engine::Text* numberText, int from,
     elapsed += TimeManager::scale() != 0 ? clock.deltaTime() : clock.unscaledDeltaTime();
     // A time of 0 shows the target at once rather than dividing by it.
     const float progress = time > 0 ? elapsed / time : 1.0f;
-    numberText->text = headStr + engine::ToText(Truncate(static_cast<float>(from) + progress * change));
+    shown->text = headStr + engine::ToText(Truncate(static_cast<float>(from) + progress * change));
     co_await engine::NextFrame();
+    if (!shown) co_return;
   }
-  numberText->text = headStr + engine::ToText(to);
+  shown->text = headStr + engine::ToText(to);
   if (callback) callback();
 }
 
