@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/rewards/reward_watch_ad_button.h"
+#include "game/ui/widgets/reward/final_position.h"
 
 namespace game {
 namespace {
@@ -31,13 +32,6 @@ void Show(const engine::Ref<engine::SceneObject>& button, bool shown) {
 
 void SetActive(engine::SceneObject* object, bool active) {
   if (object && object->activeSelf() != active) object->SetActive(active);
-}
-
-// The dialogs' anchor: an active object named "FWindow" that covers the screen.
-// TODO: the anchor registry of reward anchors (an enabled FinalPosition of type FWindow) is asked first once it exists.
-engine::Transform* DialogAnchor(engine::World& world) {
-  engine::SceneObject* anchor = world.Find("FWindow");
-  return anchor ? &anchor->transform() : nullptr;
 }
 
 }  // namespace
@@ -94,7 +88,7 @@ InfoWindowsCtrl* InfoWindowsCtrl::Open(engine::SceneObject* target, std::string_
   engine::World& world = engine::World::Current();
   engine::SceneObject* prototype = world.LoadTemplate("Dialog");
   if (!prototype) return nullptr;  // the loader has said why
-  engine::SceneObject* copy = world.Instantiate(*prototype, DialogAnchor(world));
+  engine::SceneObject* copy = world.Instantiate(*prototype, FinalPosition::GetFWindow());
   InfoWindowsCtrl* dialog = copy->GetComponent<InfoWindowsCtrl>();
   if (!dialog) {
     engine::LogError("templates/Dialog.json: has no InfoWindowsCtrl");

@@ -127,12 +127,16 @@ void SoundSetting::OnDestroy() {
 }
 
 void SoundSetting::CheckTimeFreezeCheckerManager() {
-  if (TimeFreezeChecker) return;
+  // The checker's own set-up runs inside AddComponent and asks for the checker again.
+  static bool making = false;
+  if (TimeFreezeChecker || making) return;
   ResetWithWorld();
   engine::World& world = engine::World::Current();
   engine::SceneObject* checker = world.CreateObject("SoundsTimeFreezeChecker");
   world.KeepAcrossScenes(*checker);
+  making = true;
   TimeFreezeChecker = checker->AddComponent<SoundSetting>();
+  making = false;
 }
 
 void SoundSetting::OnSound(bool ison) { SetMixerMuted(!ison); }

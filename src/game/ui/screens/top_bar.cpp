@@ -75,9 +75,9 @@ void TopBarW::OnCreate() {
     }
   }
   const std::pair<engine::Ref<ThreeStateButton>, void (TopBarW::*)()> handlers[] = {
-      {dailyButton, &TopBarW::OnDailyClick},   {dailySpinButton, &TopBarW::OnDailySpinClick},
-      {photosButton, &TopBarW::OnPhotoClick},  {settingButton, &TopBarW::OnSettingClick},
-      {infoButton, &TopBarW::OnInfoClicked},   {newsButton, &TopBarW::OpenNewsPanel}};
+      {dailyButton, &TopBarW::OnDailyClick},  {dailySpinButton, &TopBarW::OnDailySpinClick},
+      {photosButton, &TopBarW::OnPhotoClick}, {settingButton, &TopBarW::OnSettingClick},
+      {infoButton, &TopBarW::OnInfoClicked},  {newsButton, &TopBarW::OpenNewsPanel}};
   for (const auto& [tab, handler] : handlers) {
     ThreeStateButton* found = tab.Get();
     engine::Button* button = found ? ButtonOf(*found) : nullptr;
