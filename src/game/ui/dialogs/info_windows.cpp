@@ -1,11 +1,10 @@
 #include "game/ui/dialogs/info_windows.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
 
 #include "engine/base/log.h"
+#include "engine/base/text_format.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
@@ -114,7 +113,7 @@ InfoWindowsCtrl* InfoWindowsCtrl::AddInfo(engine::SceneObject* target, std::stri
   dialog->messFunction = std::string(yesFunction);
   dialog->messFunction2 = std::string(yesFunction2);
   dialog->noFunction = std::string(nofunction);
-  if (engine::Text* label = dialog->price.Get()) label->text = fmt::format("{}", price);
+  if (engine::Text* label = dialog->price.Get()) label->text = engine::ToText(price);
   Show(dialog->ok, !canWatchADs && isTip);
   Show(dialog->yes, !canWatchADs && !isTip);
   Show(dialog->no, !canWatchADs && !isTip);
