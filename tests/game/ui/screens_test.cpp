@@ -13,6 +13,7 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/input/keyboard.h"
+#include "engine/platform/address.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
 #include "engine/storage/game_data_store.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/text.h"
 #include "game/core/test_world.h"
 #include "game/core/time/time_manager.h"
+#include "game/ui/dialogs/app_links.h"
 #include "game/ui/dialogs/info_windows.h"
 #include "game/ui/dialogs/message_box.h"
 #include "game/ui/screens/sound_setting.h"
@@ -257,6 +259,33 @@ TEST(SoundSetting, FrozenTimeMutesOnlyItsListAndSoundOffMutesBoth) {
     Play(world, kFrame);
     EXPECT_EQ(plain->mute, step.plainMuted) << step.what;
     EXPECT_EQ(freezing->mute, step.freezingMuted) << step.what;
+  }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(OpenApp, StoreWebAddressesOpenInTheStoreFormWhichTheDesktopOpensAsTheWebPage) {
+  struct Case {
+    const char* url;
+    const char* store;
+    const char* opened;
+  };
+  const Case cases[] = {
+      {"market://details?id=com.haulyard", "market://details?id=com.haulyard",
+       "https://play.google.com/store/apps/details?id=com.haulyard"},
+      {"https://play.google.com/store/apps/details?id=com.haulyard", "market://details?id=com.haulyard",
+       "https://play.google.com/store/apps/details?id=com.haulyard"},
+      {"market://search?q=pub:Haulyard", "market://search?q=pub:Haulyard",
+       "https://play.google.com/store/search?q=pub:Haulyard"},
+      {"https://haulyard.example/news", "https://haulyard.example/news", "https://haulyard.example/news"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OpenApp::StoreAddress(c.url), c.store) << c.url;
+    EXPECT_EQ(engine::StoreWebAddress(OpenApp::StoreAddress(c.url)), c.opened) << c.url;
   }
 }
 
