@@ -166,11 +166,8 @@ TEST_F(NumberFontTest, GlyphsFillFromTheRightWithLeadingZerosHidden) {
     std::vector<std::string> shown;
   };
   const Case cases[] = {
-      {6, "120", {"", "", "", "d1", "d2", "d0"}},
-      {3, "007", {"", "", "d7"}},
-      {3, "000", {"", "", "d0"}},
-      {4, "$1.5", {"dollar", "d1", "dot", "d5"}},
-      {4, "1a2", {"", "", "d1", "d2"}},
+      {6, "120", {"", "", "", "d1", "d2", "d0"}}, {3, "007", {"", "", "d7"}},       {3, "000", {"", "", "d0"}},
+      {4, "$1.5", {"dollar", "d1", "dot", "d5"}}, {4, "1a2", {"", "", "d1", "d2"}},
   };
   for (const Case& c : cases) {
     ImageNumberFont& number = Number(c.slots);
