@@ -22,7 +22,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from lib.bake import bake_vertex_colours  # noqa: E402
 from lib.mesh import EDGE_LAYER, Mesh, box_bm, cylinder_bm  # noqa: E402,F401 (Mesh: for the family scripts)
-from lib import nodes  # noqa: E402
 from lib.nodes import Model, reset_scene  # noqa: E402
 from lib.output import arguments, export_glb  # noqa: E402
 
@@ -76,9 +75,6 @@ def register_palette():
     """Makes the palette's names known as materials; a family script calls it again after adding colours."""
     OVERRIDES.update({name: (colour, 0.0, 0.85, 0.0, 1.0) for name, colour in PALETTE.items()})
     OVERRIDES.update({name: (colour, 0.0, 0.3, 2.0, 1.0) for name, colour in EMISSIVE.items()})
-    # Model.node looks a name up in the machines' table even when an override has it, so ours go in too.
-    for name, value in OVERRIDES.items():
-        nodes.MATERIALS.setdefault(name, value)
 
 
 register_palette()
