@@ -288,24 +288,14 @@ def paint_up(bm, material_index, min_up=0.6):
 
 # ---- finishing: colour into the vertex colours, one plain material, export ----
 
-def _to_linear(c):
-    return np.where(c <= 0.04045, c / 12.92, ((c + 0.055) / 1.055) ** 2.4)
-
-
-def _to_srgb(c):
-    c = np.clip(c, 0.0, 1.0)
-    return np.where(c <= 0.0031308, c * 12.92, 1.055 * np.power(c, 1 / 2.4) - 0.055)
-
-
 def _paint(obj, shade, corner_slot, face_material, colours):
-    """Writes colour times baked shade into "Col". The layer holds sRGB bytes, so the product is taken in linear."""
+    """Writes colour times baked shade into "Col"; both are linear, as the game multiplies them."""
     me = obj.data
     names = [m.name for m in face_material]
     base = np.array([colours.get(n, (1, 1, 1)) for n in names], dtype=np.float32)
-    lin = base[corner_slot] * _to_linear(shade)[:, None]
     col = np.ones((len(me.loops), 4), dtype=np.float32)
-    col[:, :3] = _to_srgb(lin)
-    me.vertex_colors["Col"].data.foreach_set("color", col.ravel())
+    col[:, :3] = np.clip(base[corner_slot] * shade[:, None], 0.0, 1.0)
+    me.color_attributes["Col"].data.foreach_set("color", col.ravel())
 
 
 def _flatten_materials(obj):
@@ -313,7 +303,7 @@ def _flatten_materials(obj):
     me = obj.data
     n = len(me.loops)
     col = np.empty(n * 4, dtype=np.float32)
-    me.vertex_colors["Col"].data.foreach_get("color", col)
+    me.color_attributes["Col"].data.foreach_get("color", col)
     shade = col.reshape(n, 4)[:, 0].copy()
     loop_total = np.empty(len(me.polygons), dtype=np.int32)
     me.polygons.foreach_get("loop_total", loop_total)
