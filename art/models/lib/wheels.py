@@ -43,6 +43,23 @@ def tyre_bm(radius, width, rim_radius, segments, lug_depth, shoulder=0.15, wrap=
     return bm
 
 
+def inner_twin_bm(radius, width, rim_radius, segments, lug_depth):
+    """The inner tyre of a twin, of which only a strip of crown shows between the outer tyre and the chassis: one
+    crown band with a full-width bar on every other segment, and plain cones down to the rim."""
+    w = width
+    bm = lathe_bm([(rim_radius, -w * 0.44), (radius, -w * 0.34), (radius, w * 0.34), (rim_radius, w * 0.44)], segments,
+                  phase=math.pi / segments)
+    bm.faces.ensure_lookup_table()
+    bars = [bm.faces[segments + i] for i in range(0, segments, 2)]
+    for face in bars:
+        ext = bmesh.ops.extrude_face_region(bm, geom=[face])
+        for v in (e for e in ext['geom'] if isinstance(e, bmesh.types.BMVert)):
+            v.co += Vector((v.co.x, v.co.y, 0.0)).normalized() * lug_depth
+        bmesh.ops.delete(bm, geom=[face], context='FACES_ONLY')
+    bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
+    return bm
+
+
 def rim_bm(rim_radius, width, segments, bolts=6, hub_segments=8, simple=False):
     """A dished rim, closed on both sides, hub face towards +z; material 0 the rim, 1 the chrome hub nut.
     A `simple` rim is a plain dish, for the small wheels of road trucks."""
@@ -100,10 +117,12 @@ def wheel_mesh(spec, right_side):
         offsets.append(-(spec.width + spec.dual_gap))
     for k, dx in enumerate(offsets):
         place = side @ Matrix.Translation((dx, 0, 0)) @ to_x
-        # the inner twin shows only a strip of its crown between the outer tyre and the chassis
-        wrap = spec.wrap and k == 0
-        m.add(tyre_bm(spec.radius - spec.lug_depth, spec.width, spec.rim_radius, spec.segments, spec.lug_depth,
-                      wrap=wrap, plain_inside=spec.plain_inside or k > 0), place, "Rubber")
+        if k == 0:
+            m.add(tyre_bm(spec.radius - spec.lug_depth, spec.width, spec.rim_radius, spec.segments, spec.lug_depth,
+                          wrap=spec.wrap, plain_inside=spec.plain_inside), place, "Rubber")
+        else:
+            m.add(inner_twin_bm(spec.radius - spec.lug_depth, spec.width, spec.rim_radius, spec.segments,
+                                spec.lug_depth), place, "Rubber")
         if k == 0:
             m.add(rim_bm(spec.rim_radius, spec.width, spec.rim_segments, spec.bolts, spec.hub_segments, spec.road),
                   place, "Wheel", ["Chrome"])
