@@ -36,21 +36,26 @@ def _bake_material(distance):
     return mat
 
 
-def bake_vertex_colours(objects, distance=1.0, samples=64, ground=True, alone=("Driver",)):
-    """Bakes every mesh of `objects`; those named in `alone` are baked by themselves (a driver behind glass would
-    otherwise come out nearly black, since the glass shades him as a wall would)."""
+def bake_vertex_colours(objects, distance=1.0, samples=64, ground=True, alone=("Driver",), turning=("Wheel",)):
+    """Bakes every mesh of `objects`. Those named in `alone` are baked by themselves (a driver behind glass would
+    otherwise come out nearly black, since the glass shades him as a wall would). Those whose names start with one
+    of `turning` (the wheels) are baked by themselves and without the ground: they roll, and a shade cast by the
+    ground or the chassis would roll round with them."""
     meshes = [o for o in objects if o.type == 'MESH']
-    solo = [o for o in meshes if o.name in alone]
-    rest = [o for o in meshes if o.name not in alone]
-    for o in solo:
+    rolling = [o for o in meshes if o.name.startswith(tuple(turning))]
+    solo = [o for o in meshes if o.name in alone and o not in rolling]
+    rest = [o for o in meshes if o not in solo and o not in rolling]
+    for o in solo + rolling:
         o.hide_render = True
-    _bake(rest, distance, samples, ground)
-    for o in solo:
+    if rest:
+        _bake(rest, distance, samples, ground)
+    for o in solo + rolling:
         o.hide_render = False
-        for other in rest:
-            other.hide_render = True
-        _bake([o], distance, samples, ground)
-        for other in rest:
+        for other in meshes:
+            if other is not o:
+                other.hide_render = True
+        _bake([o], distance, samples, ground and o not in rolling)
+        for other in meshes:
             other.hide_render = False
 
 
