@@ -6,6 +6,7 @@
 import argparse
 import math
 import os
+import struct
 import sys
 
 import bpy
@@ -208,7 +209,23 @@ def render(model, path, view="front", tints=None, camera_height=None):
     scene.render.image_settings.color_mode = 'RGB'
     scene.render.image_settings.compression = 100
     bpy.ops.render.render(write_still=True)
+    strip_png_text(path)
     print(f"rendered {path}")
+
+
+def strip_png_text(path):
+    """Drops a PNG's text chunks (Cycles writes its render times there), so that a remake gives the same bytes."""
+    with open(path, "rb") as f:
+        data = f.read()
+    out, at = [data[:8]], 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        end = at + 12 + length
+        if kind not in (b"tEXt", b"zTXt", b"iTXt"):
+            out.append(data[at:end])
+        at = end
+    with open(path, "wb") as f:
+        f.write(b"".join(out))
 
 
 def report(model):
