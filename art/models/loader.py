@@ -24,8 +24,8 @@ OVERRIDES = {
     "Wheel": ((1.0, 0.60, 0.04), 0.2, 0.45, 0.0, 1.0),
 }
 
-WHEEL = WheelSpec(radius=0.80, width=0.60, rim_radius=0.46, segments=18, rim_segments=12, lug_depth=0.07, bolts=0,
-                  plain_inside=True)
+WHEEL = WheelSpec(radius=0.80, width=0.60, rim_radius=0.46, segments=16, rim_segments=10, lug_depth=0.07, bolts=0,
+                  hub_segments=6, plain_inside=True)
 AXLE_Y = 1.55          # front axle at +AXLE_Y, rear at -AXLE_Y
 TRACK = 1.02           # wheel centres at x = +-TRACK
 ARM_PIVOT = (0.95, 2.05)      # (y, z) of the lift-arm hinge on the front frame
@@ -47,18 +47,18 @@ def chassis():
     m.box_span((-0.26, 0.62, 0.50), (0.26, 2.55, 1.10), "Body", bevel=0.05)
     # axle housings
     for y in (AXLE_Y, -AXLE_Y):
-        m.cylinder(0.17, 1.45, (0, y, WHEEL.radius), "Steel", axis='x', segments=8)
+        m.cylinder(0.17, 1.45, (0, y, WHEEL.radius), "Steel", axis='x', segments=6)
         m.box_span((-0.42, y - 0.22, 0.58), (0.42, y + 0.22, 0.98), "Steel", bevel=0.0)
 
     # towers carrying the arm hinge
     tower = [(0.55, 0.95), (1.45, 0.95), (1.30, 1.55), (1.12, 2.28), (0.78, 2.30), (0.55, 1.75)]
     m.prism_sym(tower, 0.24, 0.36, "Body", bevel=0.0)
-    m.cylinder(0.10, 1.16, (0, ARM_PIVOT[0], ARM_PIVOT[1]), "Steel", axis='x', segments=8)
+    m.cylinder(0.10, 1.16, (0, ARM_PIVOT[0], ARM_PIVOT[1]), "Steel", axis='x', segments=6)
     # lift-cylinder brackets on the frame sides
     for s in (-1, 1):
         m.box_span((s * 0.26 if s > 0 else -0.70, 0.38, 0.95), (0.70 if s > 0 else -0.26, 0.62, 1.22), "Body",
                    bevel=0.0)
-    m.cylinder(0.06, 1.45, (0, LIFT_PIN_FRAME[0], LIFT_PIN_FRAME[1]), "Steel", axis='x', segments=8)
+    m.cylinder(0.06, 1.45, (0, LIFT_PIN_FRAME[0], LIFT_PIN_FRAME[1]), "Steel", axis='x', segments=6)
 
     # engine hood: sloping top, rounded edges
     hood = [(-0.80, 1.12), (-0.80, 2.06), (-0.95, 2.16), (-2.45, 2.12), (-2.95, 1.92), (-3.08, 1.70),
@@ -66,9 +66,11 @@ def chassis():
     m.prism(hood, -0.64, 0.64, "Body", bevel=0.08, segments=1)
     grille(m, (-0.50, -3.12, 1.24), (0.50, -3.05, 1.74), facing=-1, slats=5)
     for s in (-1, 1):
-        for i in range(3):   # side louvres
+        for i in range(3):   # side louvres: flat slots just proud of the hood's side
             y = -2.10 - i * 0.20
-            m.box((0.03, 0.08, 0.50), (s * 0.645, y, 1.58), "Black", bevel=0.0)
+            slot = [(s * 0.645, y - 0.04, 1.33), (s * 0.645, y + 0.04, 1.33), (s * 0.645, y + 0.04, 1.83),
+                    (s * 0.645, y - 0.04, 1.83)]
+            m.poly(slot if s > 0 else slot[::-1], "Black")
     # counterweight with the tail lamps
     weight = [(-2.90, 0.52), (-3.22, 0.55), (-3.40, 0.72), (-3.42, 1.10), (-3.28, 1.22), (-2.95, 1.22)]
     m.prism(weight, -1.02, 1.02, "Body", bevel=0.06, segments=1)
@@ -100,17 +102,21 @@ def chassis():
             m.box_span((x - 0.05, y - 0.05, z0), (x + 0.05, y + 0.05, z1), "Black", bevel=0.0)
         m.box_span((x - 0.04, -0.12, z0), (x + 0.04, -0.04, z1), "Black", bevel=0.0)
     m.box_span((-0.86, -0.98, z1), (0.86, 0.80, 3.16), "Body", bevel=0.07, segments=2)
-    m.box_span((-0.68, y1 - 0.02, z0 + 0.05), (0.68, y1 + 0.02, z1 - 0.04), "Glass", bevel=0.0)
-    m.box_span((-0.68, y0 - 0.02, z0 + 0.35), (0.68, y0 + 0.02, z1 - 0.04), "Glass", bevel=0.0)
+    # panes: one face each way, in the middle of the posts
+    m.poly([(-0.68, y1, z0 + 0.05), (0.68, y1, z0 + 0.05), (0.68, y1, z1 - 0.04), (-0.68, y1, z1 - 0.04)][::-1],
+           "Glass", both_sides=True)
+    m.poly([(-0.68, y0, z0 + 0.35), (0.68, y0, z0 + 0.35), (0.68, y0, z1 - 0.04), (-0.68, y0, z1 - 0.04)],
+           "Glass", both_sides=True)
     for x in (x0, x1):
-        m.box_span((x - 0.02, y0 + 0.04, z0 + 0.05), (x + 0.02, y1 - 0.04, z1 - 0.04), "Glass", bevel=0.0)
+        m.poly([(x, y0 + 0.04, z0 + 0.05), (x, y1 - 0.04, z0 + 0.05), (x, y1 - 0.04, z1 - 0.04),
+                (x, y0 + 0.04, z1 - 0.04)], "Glass", both_sides=True)
     m.box_span((-0.70, y0 - 0.03, z0), (0.70, y0 + 0.03, z0 + 0.36), "Body", bevel=0.02)
     # inside: seat, dash, steering wheel
     m.box((0.52, 0.50, 0.14), (SEAT[0], SEAT[1] - 0.02, SEAT[2] - 0.10), "Black", bevel=0.0)
     m.box((0.50, 0.12, 0.62), (SEAT[0], SEAT[1] - 0.30, SEAT[2] + 0.26), "Black", bevel=0.0)
     m.box_span((-0.35, -0.55, 1.40), (0.35, -0.20, 1.72), "Steel", bevel=0.0)
     m.box_span((-0.40, 0.36, 1.40), (0.40, 0.60, 2.02), "Black", bevel=0.0)
-    steering_wheel(m, (0.0, 0.26, 2.18), radius=0.19, tilt=40, segments=6)
+    steering_wheel(m, (0.0, 0.26, 2.18), radius=0.19, tilt=40, segments=5)
     # roof lamps, front and back
     for s in (-1, 1):
         lamp_box(m, (s * 0.55, 0.82, 3.09), (0.20, 0.10, 0.12), facing=1)
@@ -135,9 +141,9 @@ def arm():
         lug = [(LIFT_PIN_ARM[0] - 0.16, 1.48), (LIFT_PIN_ARM[0] + 0.20, 1.38), (LIFT_PIN_ARM[0] + 0.10, 1.12),
                (LIFT_PIN_ARM[0] - 0.10, 1.12)]
         m.prism(lug, min(s * ARM_X, s * (LIFT_X + 0.08)), max(s * ARM_X, s * (LIFT_X + 0.08)), "Body", bevel=0.0)
-    m.cylinder(0.05, 0.28, (0, TILT_PIN_ARM[0], TILT_PIN_ARM[1]), "Steel", axis='x', segments=8)
-    m.cylinder(0.09, 2 * ARM_X + 0.22, (0, ARM_PIVOT[0], ARM_PIVOT[1]), "Steel", axis='x', segments=8)
-    m.cylinder(0.08, 2 * ARM_X + 0.22, (0, BUCKET_PIVOT[0], BUCKET_PIVOT[1]), "Steel", axis='x', segments=8)
+    m.cylinder(0.05, 0.28, (0, TILT_PIN_ARM[0], TILT_PIN_ARM[1]), "Steel", axis='x', segments=6)
+    m.cylinder(0.09, 2 * ARM_X + 0.22, (0, ARM_PIVOT[0], ARM_PIVOT[1]), "Steel", axis='x', segments=6)
+    m.cylinder(0.08, 2 * ARM_X + 0.22, (0, BUCKET_PIVOT[0], BUCKET_PIVOT[1]), "Steel", axis='x', segments=6)
     return m
 
 

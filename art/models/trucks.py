@@ -420,10 +420,10 @@ def add_park_cube(model, front, back, width, height):
 
 # ---- the mining hauler ----
 
-MINING_FRONT = WheelSpec(radius=1.25, width=0.85, rim_radius=0.72, segments=16, rim_segments=12, lug_depth=0.09,
-                         bolts=0, plain_inside=True)
-MINING_REAR = WheelSpec(radius=1.25, width=0.85, rim_radius=0.72, segments=16, rim_segments=12, lug_depth=0.09,
-                        bolts=0, dual=True, dual_gap=0.06, plain_inside=True)
+MINING_FRONT = WheelSpec(radius=1.25, width=0.85, rim_radius=0.72, segments=16, rim_segments=10, lug_depth=0.09,
+                         bolts=0, hub_segments=6, plain_inside=True)
+MINING_REAR = WheelSpec(radius=1.25, width=0.85, rim_radius=0.72, segments=16, rim_segments=10, lug_depth=0.09,
+                        bolts=0, hub_segments=6, dual=True, dual_gap=0.06, plain_inside=True)
 MINING = Truck("truck8", "mining", axles=[2.25, -2.25], steer=1, front=MINING_FRONT, rear=MINING_REAR, track=1.95,
                cab_w=1.35, cab_len=1.55, cab_h=4.75, front_y=3.85, bed_section=mining_section(4.30, 2.10),
                bed_len=7.00, bed_front=1.55, ribs=4, tint=(0.95, 0.62, 0.05), frame_z=1.70, canopy=2.55,
@@ -452,30 +452,31 @@ def build_mining(t):
     m.box_span((-2.10, 1.20, deck_z), (2.10, t.front_y + 0.05, deck_z + 0.12), "Body", bevel=0.04)
     for s in (-1, 1):
         m.arc_band((s * t.extra["front_track"], t.axles[0], r), r + 0.12, t.front.width + 0.20, 0.06, 0, 180,
-                   "Body", segments=6)
+                   "Body", segments=5)
         m.box_span((min(s * 0.95, s * 2.0), 1.22, r + 0.5), (max(s * 0.95, s * 2.0), 1.35, deck_z), "Body",
                    bevel=0.0)
+    # thin rails need no caps: every end is buried in a post, a rail or the deck
     posts_y = t.front_y - 0.05
     for x in (-0.6, 0.35, 1.2, 2.0):
-        m.tube((x, posts_y, deck_z + 0.12), (x, posts_y, deck_z + 1.05), 0.03, "Black", segments=4)
-    m.tube((-0.6, posts_y, deck_z + 1.05), (2.0, posts_y, deck_z + 1.05), 0.03, "Black", segments=4)
-    m.tube((2.0, posts_y, deck_z + 1.05), (2.0, 1.4, deck_z + 1.05), 0.03, "Black", segments=4)
-    m.tube((2.0, 1.4, deck_z + 0.12), (2.0, 1.4, deck_z + 1.05), 0.03, "Black", segments=4)
+        m.tube((x, posts_y, deck_z + 0.12), (x, posts_y, deck_z + 1.05), 0.03, "Black", segments=4, caps=False)
+    m.tube((-0.6, posts_y, deck_z + 1.05), (2.0, posts_y, deck_z + 1.05), 0.03, "Black", segments=4, caps=False)
+    m.tube((2.0, posts_y, deck_z + 1.05), (2.0, 1.4, deck_z + 1.05), 0.03, "Black", segments=4, caps=False)
+    m.tube((2.0, 1.4, deck_z + 0.12), (2.0, 1.4, deck_z + 1.05), 0.03, "Black", segments=4, caps=False)
     # a stair across the radiator, up to the deck, and a short ladder up to the stair's foot
     y_in, y_out = t.front_y + 0.30, t.front_y + 0.72
     low, high = Vector((-1.60, 0, 1.05)), Vector((0.90, 0, deck_z))
-    steps_n = 7
+    steps_n = 6
     for k in range(steps_n):
         p = low.lerp(high, (k + 0.5) / steps_n)
         m.box((0.34, y_out - y_in, 0.05), (p.x, (y_in + y_out) / 2, p.z), "Steel", bevel=0.0)
     for y in (y_in, y_out):
         m.tube((low.x - 0.1, y, low.z - 0.1), (high.x + 0.1, y, high.z), 0.045, "Steel", segments=4)
-    m.tube((low.x, y_out, low.z + 0.9), (high.x, y_out, high.z + 0.95), 0.03, "Black", segments=4)
+    m.tube((low.x, y_out, low.z + 0.9), (high.x, y_out, high.z + 0.95), 0.03, "Black", segments=4, caps=False)
     for f in (0.0, 0.5, 1.0):
         p = low.lerp(high, f)
-        m.tube((p.x, y_out, p.z), (p.x, y_out, p.z + 0.92), 0.03, "Black", segments=4)
+        m.tube((p.x, y_out, p.z), (p.x, y_out, p.z + 0.92), 0.03, "Black", segments=4, caps=False)
     for y in (y_in, y_out):
-        m.tube((low.x - 0.1, y, 0.35), (low.x - 0.1, y, low.z), 0.03, "Steel", segments=4)
+        m.tube((low.x - 0.1, y, 0.35), (low.x - 0.1, y, low.z), 0.03, "Steel", segments=4, caps=False)
     for z in (0.45, 0.75):
         m.box((0.05, y_out - y_in, 0.04), (low.x - 0.1, (y_in + y_out) / 2, z), "Steel", bevel=0.0)
     # headlamps on the deck edge and the bumper
@@ -502,11 +503,11 @@ def build_mining(t):
     seat = Vector((cx, c0 + 0.55, z0 + 0.5))
     m.box((0.5, 0.5, 0.12), (seat.x, seat.y - 0.02, seat.z - 0.1), "Black", bevel=0.0)
     m.box((0.5, 0.12, 0.7), (seat.x, seat.y - 0.3, seat.z + 0.28), "Black", bevel=0.0)
-    steering_wheel(m, (seat.x, seat.y + 0.45, seat.z + 0.40), radius=0.22, tilt=55, segments=6)
+    steering_wheel(m, (seat.x, seat.y + 0.45, seat.z + 0.40), radius=0.22, tilt=55, segments=5)
     # air cleaners and the exhaust on the right of the deck
     for x in (0.9, 1.5):
-        m.cylinder(0.22, 0.55, (x, 1.85, deck_z + 0.40), "Black", axis='z', segments=8)
-    outlet = exhaust_stack(m, (1.8, 2.5, deck_z + 0.1), 1.05, radius=0.11)
+        m.cylinder(0.22, 0.55, (x, 1.85, deck_z + 0.40), "Black", axis='z', segments=6)
+    outlet = exhaust_stack(m, (1.8, 2.5, deck_z + 0.1), 1.05, radius=0.11, segments=6)
     # fuel tank (left) and hydraulic tank (right) between the axles
     m.box_span((-1.75, -0.85, fz - 0.55), (-0.70, 0.85, fz + 0.55), "Body", bevel=0.06)
     m.box_span((0.70, -0.85, fz - 0.55), (1.75, 0.85, fz + 0.55), "Steel", bevel=0.06)
@@ -531,12 +532,14 @@ def build_mining(t):
     inner = outline[len(section):][::-1]
     b = Mesh()
     b.prism_y(outline, back, front, "Body", bevel=0.0)
-    b.prism_y(section, front - 0.10, front, "Body", bevel=0.02)
+    b.prism_y(section, front - 0.10, front, "Body", bevel=0.0)
     top_z = max(z for _, z in section)
-    band = thick_polyline(section, -0.10)
+    # ribs on the flanks only: the V between the twin tyres is out of sight
+    bands = [thick_polyline(section[:3], -0.10), thick_polyline(section[-3:], -0.10)]
     for i in range(t.ribs):
         y = back + 0.4 + (t.bed_len - 0.8) * i / max(1, t.ribs - 1)
-        b.prism_y(band, y - 0.08, y + 0.08, "Body", bevel=0.0)
+        for band in bands:
+            b.prism_y(band, y - 0.08, y + 0.08, "Body", bevel=0.0)
     w = section[-1][0] * 2
     b.box_span((-w / 2, front - 0.1, top_z - 0.1), (w / 2, front + t.canopy, top_z + 0.05), "Body", bevel=0.04)
     for x in (-w * 0.35, 0.0, w * 0.35):
@@ -547,7 +550,7 @@ def build_mining(t):
         b.box_span((min(s * w / 2, s * (w / 2 + 0.1)), back, top_z - 0.06),
                    (max(s * w / 2, s * (w / 2 + 0.1)), front, top_z + 0.05), "Body", bevel=0.0)
     pivot = Vector((0, back + 0.9, fz + 0.05))
-    b.cylinder(0.12, 1.3, pivot, "Steel", axis='x', segments=8)
+    b.cylinder(0.12, 1.3, pivot, "Steel", axis='x', segments=6)
     ram_pin = Vector((0, -0.4, floor_z - 0.05))
     b.box_span((-0.2, ram_pin.y - 0.2, ram_pin.z - 0.1), (0.2, ram_pin.y + 0.2, floor_z + 0.1), "Steel", bevel=0.0)
     model.node("Bed", b, origin=pivot)

@@ -14,6 +14,10 @@ import bpy
 import numpy as np
 from mathutils import Matrix, Vector
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "models"))
+
+from lib.output import strip_png_text  # noqa: E402
+
 # Blender 3.4's glTF importer still spells numpy's boolean type the old way.
 if not hasattr(np, "bool"):
     np.bool = bool
@@ -160,6 +164,7 @@ def main():
     scene.render.image_settings.color_mode = 'RGB'
     scene.render.image_settings.compression = 100
     bpy.ops.render.render(write_still=True)
+    strip_png_text(out)
     print(f"rendered {out}")
 
 

@@ -22,7 +22,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from lib.bake import bake_vertex_colours  # noqa: E402
 from lib.mesh import EDGE_LAYER, Mesh, box_bm, cylinder_bm  # noqa: E402,F401 (Mesh: for the family scripts)
-from lib import nodes  # noqa: E402
 from lib.nodes import Model, reset_scene  # noqa: E402
 from lib.output import arguments, export_glb  # noqa: E402
 
@@ -76,9 +75,6 @@ def register_palette():
     """Makes the palette's names known as materials; a family script calls it again after adding colours."""
     OVERRIDES.update({name: (colour, 0.0, 0.85, 0.0, 1.0) for name, colour in PALETTE.items()})
     OVERRIDES.update({name: (colour, 0.0, 0.3, 2.0, 1.0) for name, colour in EMISSIVE.items()})
-    # Model.node looks a name up in the machines' table even when an override has it, so ours go in too.
-    for name, value in OVERRIDES.items():
-        nodes.MATERIALS.setdefault(name, value)
 
 
 register_palette()
@@ -292,24 +288,14 @@ def paint_up(bm, material_index, min_up=0.6):
 
 # ---- finishing: colour into the vertex colours, one plain material, export ----
 
-def _to_linear(c):
-    return np.where(c <= 0.04045, c / 12.92, ((c + 0.055) / 1.055) ** 2.4)
-
-
-def _to_srgb(c):
-    c = np.clip(c, 0.0, 1.0)
-    return np.where(c <= 0.0031308, c * 12.92, 1.055 * np.power(c, 1 / 2.4) - 0.055)
-
-
 def _paint(obj, shade, corner_slot, face_material, colours):
-    """Writes colour times baked shade into "Col". The layer holds sRGB bytes, so the product is taken in linear."""
+    """Writes colour times baked shade into "Col"; both are linear, as the game multiplies them."""
     me = obj.data
     names = [m.name for m in face_material]
     base = np.array([colours.get(n, (1, 1, 1)) for n in names], dtype=np.float32)
-    lin = base[corner_slot] * _to_linear(shade)[:, None]
     col = np.ones((len(me.loops), 4), dtype=np.float32)
-    col[:, :3] = _to_srgb(lin)
-    me.vertex_colors["Col"].data.foreach_set("color", col.ravel())
+    col[:, :3] = np.clip(base[corner_slot] * shade[:, None], 0.0, 1.0)
+    me.color_attributes["Col"].data.foreach_set("color", col.ravel())
 
 
 def _flatten_materials(obj):
@@ -317,7 +303,7 @@ def _flatten_materials(obj):
     me = obj.data
     n = len(me.loops)
     col = np.empty(n * 4, dtype=np.float32)
-    me.vertex_colors["Col"].data.foreach_get("color", col)
+    me.color_attributes["Col"].data.foreach_get("color", col)
     shade = col.reshape(n, 4)[:, 0].copy()
     loop_total = np.empty(len(me.polygons), dtype=np.int32)
     me.polygons.foreach_get("loop_total", loop_total)
@@ -332,62 +318,6 @@ def _flatten_materials(obj):
         me.materials.append(plain_material() if name == PLAIN else bpy.data.materials[name])
     me.polygons.foreach_set("material_index", new_index[slots])
     return shade, corner_slot, old
-
-
-def corner_colours_to_points(obj):
-    """Rebuilds a mesh so that every point has one colour and one normal, and moves "Col" onto the points.
-
-    Blender 3.4's glTF exporter reads a corner colour layer by vertex number instead of corner number, which
-    scrambles the colours of any mesh whose corners differ. Corners that share a position, normal and colour stay
-    one point; the normals the auto-smooth gave are kept as custom normals, so the shading does not change."""
-    me = obj.data
-    me.calc_normals_split()
-    n = len(me.loops)
-    normals = np.empty(n * 3, dtype=np.float32)
-    me.loops.foreach_get("normal", normals)
-    normals = normals.reshape(n, 3)
-    vidx = np.empty(n, dtype=np.int32)
-    me.loops.foreach_get("vertex_index", vidx)
-    co = np.empty(len(me.vertices) * 3, dtype=np.float32)
-    me.vertices.foreach_get("co", co)
-    col = np.empty(n * 4, dtype=np.float32)
-    me.color_attributes["Col"].data.foreach_get("color", col)
-    col = col.reshape(n, 4)
-
-    key = np.column_stack([vidx, np.round(normals * 1000).astype(np.int32), np.round(col * 1000).astype(np.int32)])
-    _, first, point_of_corner = np.unique(key, axis=0, return_index=True, return_inverse=True)
-    point_of_corner = point_of_corner.ravel()
-
-    count = len(me.polygons)
-    loop_start = np.empty(count, dtype=np.int32)
-    loop_total = np.empty(count, dtype=np.int32)
-    material_index = np.empty(count, dtype=np.int32)
-    smooth = np.empty(count, dtype=bool)
-    me.polygons.foreach_get("loop_start", loop_start)
-    me.polygons.foreach_get("loop_total", loop_total)
-    me.polygons.foreach_get("material_index", material_index)
-    me.polygons.foreach_get("use_smooth", smooth)
-
-    new = bpy.data.meshes.new(me.name)
-    new.vertices.add(len(first))
-    new.vertices.foreach_set("co", co.reshape(-1, 3)[vidx[first]].ravel())
-    new.loops.add(n)
-    new.loops.foreach_set("vertex_index", point_of_corner.astype(np.int32))
-    new.polygons.add(count)
-    new.polygons.foreach_set("loop_start", loop_start)
-    new.polygons.foreach_set("loop_total", loop_total)
-    new.polygons.foreach_set("material_index", material_index)
-    new.polygons.foreach_set("use_smooth", smooth)
-    new.update(calc_edges=True)
-    for m in me.materials:
-        new.materials.append(m)
-    layer = new.color_attributes.new("Col", 'BYTE_COLOR', 'POINT')
-    layer.data.foreach_set("color", col[first].ravel())
-    new.attributes.active_color = layer
-    new.use_auto_smooth = True
-    new.normals_split_custom_set(normals)
-    obj.data = new
-    bpy.data.meshes.remove(me)
 
 
 def plain_material():
@@ -435,7 +365,6 @@ class Prop:
                 for o, shade, corner_slot, old in state:
                     o.data = originals[o.name].copy()
                     _paint(o, shade, corner_slot, old, colours)
-                    corner_colours_to_points(o)
                 name = self.name + suffix + ("_far" if far else "")
                 model.root.name = name
                 counts[name] = export_glb(model, os.path.join(out_dir, name + ".glb"))

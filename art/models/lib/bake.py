@@ -3,6 +3,11 @@
 Cycles renders the occlusion of every corner with a ground plane under the machine (denoising off, fixed seed, so
 a remake gives the same colours). The faces that a bevel made are then kept a step lighter than the flat ones,
 which makes the edges read from the chase camera the way a real chamfer catches the sun.
+
+Every value here is linear, as the game reads COLOR_0 and multiplies it with the material's colour. The layer keeps
+bytes in sRGB, so it is read and written through `color_attributes`, whose colours Blender converts to and from
+linear (the glTF export reads them the same way). The shade stays between AO_FLOOR and 1: occlusion should read as
+the soft shade of a toy in the sun, never as black.
 """
 
 import bpy
@@ -11,8 +16,8 @@ import numpy as np
 from .mesh import EDGE_LAYER
 from .nodes import UNSHADED
 
-AO_FLOOR = 0.30    # the darkest a fully occluded corner gets
-FLAT_SHADE = 0.87  # flat faces are kept this much below the bevel faces, which take the full colour
+AO_FLOOR = 0.50    # the darkest a fully occluded corner gets (linear)
+FLAT_SHADE = 0.80  # on flat faces the light above the floor is scaled by this; bevel faces take all of it
 
 
 def _bake_material(distance):
@@ -31,21 +36,26 @@ def _bake_material(distance):
     return mat
 
 
-def bake_vertex_colours(objects, distance=1.0, samples=64, ground=True, alone=("Driver",)):
-    """Bakes every mesh of `objects`; those named in `alone` are baked by themselves (a driver behind glass would
-    otherwise come out nearly black, since the glass shades him as a wall would)."""
+def bake_vertex_colours(objects, distance=1.0, samples=64, ground=True, alone=("Driver",), turning=("Wheel",)):
+    """Bakes every mesh of `objects`. Those named in `alone` are baked by themselves (a driver behind glass would
+    otherwise come out nearly black, since the glass shades him as a wall would). Those whose names start with one
+    of `turning` (the wheels) are baked by themselves and without the ground: they roll, and a shade cast by the
+    ground or the chassis would roll round with them."""
     meshes = [o for o in objects if o.type == 'MESH']
-    solo = [o for o in meshes if o.name in alone]
-    rest = [o for o in meshes if o.name not in alone]
-    for o in solo:
+    rolling = [o for o in meshes if o.name.startswith(tuple(turning))]
+    solo = [o for o in meshes if o.name in alone and o not in rolling]
+    rest = [o for o in meshes if o not in solo and o not in rolling]
+    for o in solo + rolling:
         o.hide_render = True
-    _bake(rest, distance, samples, ground)
-    for o in solo:
+    if rest:
+        _bake(rest, distance, samples, ground)
+    for o in solo + rolling:
         o.hide_render = False
-        for other in rest:
-            other.hide_render = True
-        _bake([o], distance, samples, ground)
-        for other in rest:
+        for other in meshes:
+            if other is not o:
+                other.hide_render = True
+        _bake([o], distance, samples, ground and o not in rolling)
+        for other in meshes:
             other.hide_render = False
 
 
@@ -66,8 +76,8 @@ def _bake(meshes, distance, samples, ground):
     saved = {}
     for o in meshes:
         me = o.data
-        if "Col" not in me.vertex_colors:
-            me.vertex_colors.new(name="Col")
+        if "Col" not in me.color_attributes:
+            me.color_attributes.new("Col", 'BYTE_COLOR', 'CORNER')
         me.attributes.active_color = me.attributes["Col"]
         saved[o.name] = list(me.materials)
         for i in range(len(me.materials)):
@@ -92,13 +102,12 @@ def _bake(meshes, distance, samples, ground):
 
 
 def _finish_colours(me):
-    layer = me.vertex_colors["Col"]
+    layer = me.color_attributes["Col"]
     n_loops = len(me.loops)
     col = np.empty(n_loops * 4, dtype=np.float32)
     layer.data.foreach_get("color", col)
     col = col.reshape(n_loops, 4)
     ao = col[:, :3].mean(axis=1)
-    value = AO_FLOOR + (1.0 - AO_FLOOR) * ao
 
     # per face: bevel flag and material, spread to its corners
     n_faces = len(me.polygons)
@@ -114,8 +123,8 @@ def _finish_colours(me):
 
     corner_edge = np.repeat(edge, loop_total).astype(bool)
     corner_unshaded = np.repeat(unshaded[mat_index], loop_total)
-    value = np.where(corner_edge, value, value * FLAT_SHADE)
-    value = np.where(corner_unshaded, 1.0, np.clip(value, 0.0, 1.0))
+    light = np.clip(ao, 0.0, 1.0) * np.where(corner_edge, 1.0, FLAT_SHADE)
+    value = np.where(corner_unshaded, 1.0, AO_FLOOR + (1.0 - AO_FLOOR) * light)
     col[:, 0] = col[:, 1] = col[:, 2] = value
     col[:, 3] = 1.0
-    layer.data.foreach_set("color", col.ravel())
+    me.color_attributes["Col"].data.foreach_set("color", col.ravel())

@@ -46,7 +46,8 @@ def material(name, overrides=None):
     mat = bpy.data.materials.get(name)
     if mat:
         return mat
-    colour, metallic, roughness, emission, alpha = (overrides or {}).get(name, MATERIALS[name])
+    overrides = overrides or {}
+    colour, metallic, roughness, emission, alpha = overrides[name] if name in overrides else MATERIALS[name]
     mat = bpy.data.materials.new(name)
     mat.use_nodes = True
     bsdf = mat.node_tree.nodes["Principled BSDF"]

@@ -6,9 +6,11 @@
 import argparse
 import math
 import os
+import struct
 import sys
 
 import bpy
+import numpy as np
 from mathutils import Vector
 
 from .nodes import TO_BLENDER, triangle_count
@@ -24,8 +26,70 @@ def arguments():
     return p.parse_args(argv)
 
 
+def corner_colours_to_points(obj):
+    """Rebuilds a mesh so that every point has one colour and one normal, and moves "Col" onto the points.
+
+    Blender 3.4's glTF exporter reads a corner colour layer by vertex number instead of corner number, which
+    scrambles the colours of any mesh whose corners differ. Corners that share a position, normal and colour stay
+    one point; the normals the auto-smooth gave are kept as custom normals, so the shading does not change.
+    A mesh whose colours already sit on its points is left as it is."""
+    me = obj.data
+    if "Col" not in me.color_attributes or me.color_attributes["Col"].domain != 'CORNER':
+        return
+    me.calc_normals_split()  # this moves the corner layers, so "Col" is looked up again below
+    n = len(me.loops)
+    normals = np.empty(n * 3, dtype=np.float32)
+    me.loops.foreach_get("normal", normals)
+    normals = normals.reshape(n, 3)
+    vidx = np.empty(n, dtype=np.int32)
+    me.loops.foreach_get("vertex_index", vidx)
+    co = np.empty(len(me.vertices) * 3, dtype=np.float32)
+    me.vertices.foreach_get("co", co)
+    col = np.empty(n * 4, dtype=np.float32)
+    me.color_attributes["Col"].data.foreach_get("color", col)
+    col = col.reshape(n, 4)
+
+    key = np.column_stack([vidx, np.round(normals * 1000).astype(np.int32), np.round(col * 1000).astype(np.int32)])
+    _, first, point_of_corner = np.unique(key, axis=0, return_index=True, return_inverse=True)
+    point_of_corner = point_of_corner.ravel()
+
+    count = len(me.polygons)
+    loop_start = np.empty(count, dtype=np.int32)
+    loop_total = np.empty(count, dtype=np.int32)
+    material_index = np.empty(count, dtype=np.int32)
+    smooth = np.empty(count, dtype=bool)
+    me.polygons.foreach_get("loop_start", loop_start)
+    me.polygons.foreach_get("loop_total", loop_total)
+    me.polygons.foreach_get("material_index", material_index)
+    me.polygons.foreach_get("use_smooth", smooth)
+
+    new = bpy.data.meshes.new(me.name)
+    new.vertices.add(len(first))
+    new.vertices.foreach_set("co", co.reshape(-1, 3)[vidx[first]].ravel())
+    new.loops.add(n)
+    new.loops.foreach_set("vertex_index", point_of_corner.astype(np.int32))
+    new.polygons.add(count)
+    new.polygons.foreach_set("loop_start", loop_start)
+    new.polygons.foreach_set("loop_total", loop_total)
+    new.polygons.foreach_set("material_index", material_index)
+    new.polygons.foreach_set("use_smooth", smooth)
+    new.update(calc_edges=True)
+    for m in me.materials:
+        new.materials.append(m)
+    points = new.color_attributes.new("Col", 'BYTE_COLOR', 'POINT')
+    points.data.foreach_set("color", col[first].ravel())
+    new.attributes.active_color = points
+    new.use_auto_smooth = True
+    new.normals_split_custom_set(normals)
+    obj.data = new
+    bpy.data.meshes.remove(me)
+
+
 def export_glb(model, path):
     objects = model.objects()
+    for o in objects:
+        if o.type == 'MESH':
+            corner_colours_to_points(o)
     bpy.ops.object.select_all(action='DESELECT')
     for o in objects:
         o.select_set(True)
@@ -145,7 +209,23 @@ def render(model, path, view="front", tints=None, camera_height=None):
     scene.render.image_settings.color_mode = 'RGB'
     scene.render.image_settings.compression = 100
     bpy.ops.render.render(write_still=True)
+    strip_png_text(path)
     print(f"rendered {path}")
+
+
+def strip_png_text(path):
+    """Drops a PNG's text chunks (Cycles writes its render times there), so that a remake gives the same bytes."""
+    with open(path, "rb") as f:
+        data = f.read()
+    out, at = [data[:8]], 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        end = at + 12 + length
+        if kind not in (b"tEXt", b"zTXt", b"iTXt"):
+            out.append(data[at:end])
+        at = end
+    with open(path, "wb") as f:
+        f.write(b"".join(out))
 
 
 def report(model):

@@ -75,7 +75,7 @@ def exhaust_stack(m, base, height, radius=0.07, material="Chrome", cap="Black", 
 def beacon_mesh(radius=0.11, height=0.16):
     """A rotating beacon around its own base (the node origin)."""
     m = Mesh()
-    m.cylinder(radius * 1.15, 0.05, (0, 0, 0.025), "Black", axis='z', segments=8)
+    m.cylinder(radius * 1.15, 0.05, (0, 0, 0.025), "Black", axis='z', segments=6)
     m.dome(radius, height, (0, 0, 0.05), "Beacon", segments=8, rings=3)
     return m
 
@@ -95,8 +95,8 @@ def driver(m, hip, scale=1.0, hands=None):
         m.box((0.13 * s, 0.24 * s, 0.08 * s), at(side * 0.11, 0.46, -0.36), "Black", bevel=0.0)
     # torso and head
     m.box((0.40 * s, 0.24 * s, 0.52 * s), at(0, -0.02, 0.38), "Vest", bevel=0.0)
-    m.sphere(0.12 * s, at(0, 0.0, 0.79), "Skin", segments=8, rings=5, z_scale=1.12)
-    m.dome(0.15 * s, 0.11 * s, at(0, -0.005, 0.84), "Helmet", segments=8, rings=2)
+    m.sphere(0.12 * s, at(0, 0.0, 0.79), "Skin", segments=6, rings=4, z_scale=1.12)
+    m.dome(0.15 * s, 0.11 * s, at(0, -0.005, 0.84), "Helmet", segments=6, rings=2)
     # arms reaching forward to the wheel
     for side in (-1, 1):
         shoulder = at(side * 0.22, 0.0, 0.56)
@@ -129,7 +129,7 @@ def hydraulic(model, name_barrel, name_rod, pin_a, pin_b, barrel_len, rod_len, r
     r_b = look_rotation_yz(-d)
 
     barrel = Mesh()
-    barrel.cylinder(r_barrel * 0.9, r_barrel * 1.5, (0, 0, 0), "Steel", axis='x', segments=8)
+    barrel.cylinder(r_barrel * 0.9, r_barrel * 1.5, (0, 0, 0), "Steel", axis='x', segments=6)
     barrel.cylinder(r_barrel, barrel_len - r_barrel, (0, (barrel_len + r_barrel) / 2, 0), paint, axis='y',
                     segments=segments)
     barrel.cylinder(r_barrel * 0.8, 0.05, (0, barrel_len + 0.02, 0), "Steel", axis='y', segments=segments,
@@ -137,7 +137,7 @@ def hydraulic(model, name_barrel, name_rod, pin_a, pin_b, barrel_len, rod_len, r
     model.node(name_barrel, barrel, origin=a, parent=parent_barrel, rot=r_a, local=True)
 
     rod = Mesh()
-    rod.cylinder(r_rod * 1.5, r_rod * 1.9, (0, 0, 0), "Steel", axis='x', segments=8)
+    rod.cylinder(r_rod * 1.5, r_rod * 1.9, (0, 0, 0), "Steel", axis='x', segments=6)
     rod.cylinder(r_rod, rod_len, (0, rod_len / 2 + r_rod * 0.5, 0), "Chrome", axis='y', segments=6)
     model.node(name_rod, rod, origin=b, parent=parent_rod, rot=r_b, local=True)
     return d.length
