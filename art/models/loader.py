@@ -14,8 +14,8 @@ from lib.bake import bake_vertex_colours  # noqa: E402
 from lib.mesh import Mesh, thick_polyline  # noqa: E402
 from lib.nodes import Model, reset_scene  # noqa: E402
 from lib.output import arguments, export_glb, render  # noqa: E402
-from lib.parts import (beacon_mesh, driver, exhaust_stack, grille, hydraulic, lamp_box, lamp_round,  # noqa: E402
-                       mirror, steering_wheel, steps)
+from lib.parts import (beacon_mesh, driver, exhaust_stack, grille, hydraulic, lamp_box, mirror,  # noqa: E402
+                       steering_wheel, steps)
 from lib.wheels import WheelSpec, wheel_mesh  # noqa: E402
 
 YELLOW = (1.0, 0.56, 0.02)
@@ -24,7 +24,8 @@ OVERRIDES = {
     "Wheel": ((1.0, 0.60, 0.04), 0.2, 0.45, 0.0, 1.0),
 }
 
-WHEEL = WheelSpec(radius=0.80, width=0.60, rim_radius=0.46, segments=18, rim_segments=12, lug_depth=0.07, bolts=0)
+WHEEL = WheelSpec(radius=0.80, width=0.60, rim_radius=0.46, segments=18, rim_segments=12, lug_depth=0.07, bolts=0,
+                  plain_inside=True)
 AXLE_Y = 1.55          # front axle at +AXLE_Y, rear at -AXLE_Y
 TRACK = 1.02           # wheel centres at x = +-TRACK
 ARM_PIVOT = (0.95, 2.05)      # (y, z) of the lift-arm hinge on the front frame

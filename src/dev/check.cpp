@@ -157,6 +157,7 @@ int RunCheck(engine::Application& app, std::ostream& out) {
     }
   }
   int scenes = 0;
+  // Sample scenes lie in subfolders (scenes/samples/...).
   for (const fs::path& file : JsonFiles(content / "scenes", true)) {
     if (file == content / "scenes" / "scenes.json") continue;
     checker.CheckFile(file, fs::relative(file, content).string(), true);

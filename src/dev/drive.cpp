@@ -180,12 +180,25 @@ Json Driver::Execute(const std::vector<std::string>& words) {
     Expect(words, 1, 1, "clock SECONDS");
     return ShiftClock(words[1]);
   }
+  if (command == "tap") return Tap(words);
+  if (command == "press") return Press(words);
+  if (command == "release") return Release(words);
+  if (command == "drag") return DragBy(words);
+  if (command == "texts") {
+    Expect(words, 0, 0, "texts");
+    return Texts();
+  }
+  if (command == "buttons") {
+    Expect(words, 0, 0, "buttons");
+    return Buttons();
+  }
   if (command == "shot") {
     Expect(words, 1, 1, "shot FILE.png");
     return Shot(words[1]);
   }
   Fail("no command '" + command +
-       "'; the commands are wait, until, scene, tree, get, set, call, post, key, focus, pref, clock and shot");
+       "'; the commands are wait, until, scene, tree, texts, buttons, tap, press, release, drag, get, set, call, post, "
+       "key, focus, pref, clock and shot");
 }
 
 int Driver::Run(std::istream& script, std::ostream& answers) {

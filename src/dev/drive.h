@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/json.h"
+#include "engine/base/math.h"
 
 namespace engine {
 class Application;
@@ -32,10 +33,27 @@ class Driver {
   engine::Json Key(const std::vector<std::string>& words);
   engine::Json Focus();
   engine::Json Pref(const std::string& key);
+  // drive_pointer.cpp: real finger events at an object's place, and what the UI shows.
+  engine::Json Tap(const std::vector<std::string>& words);
+  engine::Json Press(const std::vector<std::string>& words);
+  engine::Json Release(const std::vector<std::string>& words);
+  engine::Json DragBy(const std::vector<std::string>& words);
+  engine::Json Texts();
+  engine::Json Buttons();
+  /// Where a finger on the object lands, failing when it is hidden or something else would take the tap.
+  engine::Vec2 TapPoint(const std::string& command, const std::string& path);
+  void Finger(int kind, int finger, engine::Vec2 at, engine::Vec2 delta);
+  int FreeFinger() const;
   engine::Json ShiftClock(const std::string& seconds);
   engine::Json Shot(const std::string& file);
 
   engine::Application& app_;
+  struct HeldFinger {
+    std::string path;
+    int finger;
+    engine::Vec2 at;
+  };
+  std::vector<HeldFinger> held_;  // fingers that `press` put down and `release` lifts
 };
 
 /// A command that could not be done; its text is the answer's "error".

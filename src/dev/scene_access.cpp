@@ -7,6 +7,7 @@
 #include "dev/drive.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 
 namespace dev {
 using engine::Json;
@@ -102,8 +103,11 @@ std::string ActiveSceneName(World& world) { return world.activeScene().name(); }
 bool ActiveSceneIs(World& world, const std::string& name) { return SameLetters(ActiveSceneName(world), name); }
 
 bool IsVisible(World& world, const std::string& path) {
+  engine::UiSystem* ui = engine::UiSystem::Find(world);
+  if (ui) ui->Layout();
   for (SceneObject* object : Matching(world, path)) {
-    if (object->activeInHierarchy()) return true;
+    // On a canvas, visible as the player sees it: no zero scale, on the screen, not faded out.
+    if (ui ? ui->IsVisible(*object) : object->activeInHierarchy()) return true;
   }
   return false;
 }

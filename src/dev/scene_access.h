@@ -27,7 +27,8 @@ engine::Object* ResolveObject(engine::World& world, const std::string& command, 
 std::string ActiveSceneName(engine::World& world);
 /// In any letter case, as scenes load.
 bool ActiveSceneIs(engine::World& world, const std::string& name);
-/// Whether an active object stands at `path` (a unique tail of its path is enough).
+/// Whether an active object stands at `path` (a unique tail of its path is enough); on a canvas it must also be
+/// visible as the UI counts it (no zero scale, on the screen, its canvas groups' alpha above 0).
 bool IsVisible(engine::World& world, const std::string& path);
 
 /// Every loaded scene with its objects: [{"scene", "objects": [{"name", "active", "components", "children"}]}].

@@ -83,7 +83,7 @@ SCRIPT
 
 drive 1 <<'SCRIPT'
 fly away
-=> {"error":"no command 'fly'; the commands are wait, until, scene, tree, get, set, call, post, key, focus, pref, clock and shot"}
+=> {"error":"no command 'fly'; the commands are wait, until, scene, tree, texts, buttons, tap, press, release, drag, get, set, call, post, key, focus, pref, clock and shot"}
 SCRIPT
 
 drive 1 <<'SCRIPT'

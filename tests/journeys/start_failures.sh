@@ -53,6 +53,8 @@ fails 1 "cannot read the script $PROFILE/none.txt" --profile "$PROFILE/p" drive 
 
 # A second copy on a profile that is in use.
 mkfifo "$PROFILE/hold"
+# The earlier runs left their log there: wait for the first copy's own.
+rm -f "$PROFILE/p/haulyard.log"
 "$DEV" --profile "$PROFILE/p" --content "$CONTENT" drive - <"$PROFILE/hold" >/dev/null 2>&1 &
 first=$!
 exec 3>"$PROFILE/hold"

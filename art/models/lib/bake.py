@@ -1,8 +1,8 @@
 """Ambient occlusion and bevel light baked into one vertex colour layer ("Col", exported as COLOR_0).
 
 Cycles renders the occlusion of every corner with a ground plane under the machine (denoising off, fixed seed, so
-a remake gives the same colours). The faces that a bevel made are then kept a step lighter than the flat ones, which makes the edges
-read from the chase camera the way a real chamfer catches the sun.
+a remake gives the same colours). The faces that a bevel made are then kept a step lighter than the flat ones,
+which makes the edges read from the chase camera the way a real chamfer catches the sun.
 """
 
 import bpy

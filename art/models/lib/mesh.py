@@ -209,7 +209,9 @@ class Mesh:
 
         def vert(v):
             if v not in vmap:
-                vmap[v] = self.bm.verts.new(matrix @ v.co)
+                # rounded to a hundredth of a millimetre: a bevel's last bit can differ from run to run
+                co = matrix @ v.co
+                vmap[v] = self.bm.verts.new((round(co.x, 5), round(co.y, 5), round(co.z, 5)))
             return vmap[v]
 
         for f in _canonical_faces(src):
@@ -246,10 +248,6 @@ class Mesh:
         rot = d.to_track_quat('Z', 'Y').to_matrix().to_4x4()
         m = Matrix.Translation((p0 + p1) / 2) @ rot
         return self.add(cylinder_bm(radius, d.length, segments, 0.0, caps), m, material)
-
-    def lathe(self, profile, center, material, axis='z', segments=12):
-        m = Matrix.Translation(center) @ axis_matrix(axis)
-        return self.add(lathe_bm(profile, segments), m, material)
 
     def prism(self, profile, x0, x1, material, bevel=0.03, segments=1):
         return self.add(prism_bm(profile, x0, x1, bevel, segments), Matrix.Identity(4), material)

@@ -7,7 +7,7 @@ TO_BLENDER (a half turn about z) on its way in; the glTF exporter's +Y-up conver
 import math
 
 import bpy
-from mathutils import Matrix, Vector
+from mathutils import Matrix
 
 TO_BLENDER = Matrix.Rotation(math.pi, 4, 'Z')
 FROM_BLENDER = TO_BLENDER.inverted()

@@ -9,7 +9,7 @@ import os
 import sys
 
 import bpy
-from mathutils import Matrix, Vector
+from mathutils import Vector
 
 from .nodes import TO_BLENDER, triangle_count
 
@@ -86,7 +86,7 @@ def render(model, path, view="front", tints=None, camera_height=None):
     extent = (hi - lo).length
 
     scene.render.engine = 'CYCLES'
-    scene.cycles.samples = 192
+    scene.cycles.samples = 384
     scene.cycles.sample_clamp_indirect = 0.5  # no fireflies inside the cabs (denoising is off)
     scene.cycles.use_denoising = False
     scene.render.resolution_x = 640

@@ -21,12 +21,6 @@ def lamp_box(m, center, size, facing, lens="Lamp", housing="Black", lenses=1, se
         m.quad(c, (w * 0.9, sz * 0.72), mat, facing)
 
 
-def lamp_round(m, center, radius, depth, facing, lens="Lamp", housing="Black", segments=10):
-    m.cylinder(radius, depth, center, housing, axis='y', segments=segments)
-    c = Vector(center) + Vector((0, facing * depth / 2, 0))
-    m.cylinder(radius * 0.8, 0.012, c, lens, axis='y', segments=segments)
-
-
 def mirror(m, mount, side, arm=0.35, height=0.32, width=0.18, drop=0.0):
     """A side mirror on a bent arm from `mount`; side is -1 on the left, +1 on the right."""
     mount = Vector(mount)

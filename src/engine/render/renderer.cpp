@@ -88,7 +88,10 @@ void Renderer::OnDrawPhase() {
 }
 
 void Renderer::OnEndOfFrame() {
-  if (drewThisFrame_) FlushOverlay(static_cast<int>(screenSize_.x), static_cast<int>(screenSize_.y));
+  if (drewThisFrame_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    FlushOverlay(static_cast<int>(screenSize_.x), static_cast<int>(screenSize_.y));
+  }
   lastOverlay_.swap(overlay_);
   overlay_.clear();
 }
@@ -124,8 +127,21 @@ int Renderer::SamplesFor(bool software) const {
   return std::clamp(settings_.msaa, 0, 8);
 }
 
+void Renderer::EnsureGpu() {
+  if (gpu_) return;
+  gpu_ = std::make_unique<Gpu>();
+  if (gpu_->software) {
+    LogInfo("drawing on the software driver: no multisampling unless asked, no anisotropic filtering");
+    return;
+  }
+  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  if (extensions && std::string_view(extensions).find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos) {
+    Textures::Of(world_).SetAnisotropy(4);
+  }
+}
+
 void Renderer::DrawFrame(uint32_t framebuffer, int width, int height, bool withUi) {
-  if (!gpu_) gpu_ = std::make_unique<Gpu>();
+  EnsureGpu();
   stats_ = {};
   // The window's own frame has no samples of its own: a multisampled frame is drawn, then copied into it.
   uint32_t target = framebuffer;
@@ -163,11 +179,12 @@ void Renderer::DrawFrame(uint32_t framebuffer, int width, int height, bool withU
 PixelImage Renderer::Capture(int width, int height) {
   PixelImage image;
   if (width <= 0 || height <= 0) return image;
-  if (!gpu_) gpu_ = std::make_unique<Gpu>();
+  EnsureGpu();
   if (!gpu_->captureTarget.Ensure(width, height, SamplesFor(gpu_->software))) return image;
   DrawFrame(gpu_->captureTarget.framebuffer, width, height, true);
   bool drew = drewThisFrame_;
   drewThisFrame_ = false;  // the overlay of the last frame, not this frame's half-made list
+  glBindFramebuffer(GL_FRAMEBUFFER, gpu_->captureTarget.framebuffer);
   FlushOverlay(width, height);
   drewThisFrame_ = drew;
   gpu_->captureTarget.Resolve();
@@ -186,7 +203,7 @@ bool Renderer::RenderToTexture(Camera& camera, TextureId target) {
     LogError("cannot draw {} into texture {}: it is not a colour texture", camera.sceneObject().Path(), target);
     return false;
   }
-  if (!gpu_) gpu_ = std::make_unique<Gpu>();
+  EnsureGpu();
   auto width = static_cast<int>(size.x);
   auto height = static_cast<int>(size.y);
   GLuint colour = textures.Bind(target);

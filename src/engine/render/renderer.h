@@ -102,6 +102,7 @@ class Renderer {
   void OnEndOfFrame();
 
   int SamplesFor(bool software) const;
+  void EnsureGpu();
 
   World& world_;
   RenderSettings settings_;

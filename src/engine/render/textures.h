@@ -57,6 +57,9 @@ class Textures {
   uint32_t Bind(TextureId id);
   /// Whether to repeat (ground) rather than clamp (UI) at the edges; a texture clamps unless told otherwise.
   void SetRepeat(TextureId id, bool repeat);
+  /// Anisotropic filtering for pictures drawn at a slant (ground), from 1 (off) up; the renderer sets it on a graphics
+  /// card that has it, never on the software driver, which it can stall for seconds.
+  void SetAnisotropy(float level) { anisotropy_ = level; }
   /// Frees every graphics-card copy; the pixels stay, so they can be uploaded again into a new context.
   void ForgetGpuCopies();
 
@@ -72,6 +75,7 @@ class Textures {
   std::vector<uint32_t> freeSlots_;
   std::unordered_map<std::string, TextureId> loaded_;
   uint32_t white_ = 0;
+  float anisotropy_ = 1;
 };
 
 }  // namespace engine

@@ -43,7 +43,7 @@ void Image::Describe(Type<Image>& type) {
   type.Base<Graphic>()
       .Field("sprite", &Image::sprite)
       .Field("spriteRect", &Image::spriteRect)
-      .Field("type", &Image::type)
+      .Field("imageType", &Image::imageType)
       .Field("border", &Image::border)
       .Field("borderScale", &Image::borderScale)
       .Field("fillCenter", &Image::fillCenter)
@@ -136,7 +136,8 @@ void Image::Populate(MeshBuilder& mesh, const Rect& area) const {
   SpriteUv(*this, textureSize, uvMin, uvMax);
   Rect rect = area;
   Vec2 own = spriteSize();
-  if (preserveAspect && type != ImageType::Sliced && own.x > 0 && own.y > 0 && rect.size.x > 0 && rect.size.y > 0) {
+  if (preserveAspect && imageType != ImageType::Sliced && own.x > 0 && own.y > 0 && rect.size.x > 0 &&
+      rect.size.y > 0) {
     float aspect = own.x / own.y;
     Vec2 size = rect.size;
     if (size.x / size.y > aspect) {
@@ -168,12 +169,14 @@ void Image::Populate(MeshBuilder& mesh, const Rect& area) const {
     mesh.AddTriangle(a, c, d);
   };
 
-  if (type == ImageType::Sliced && textureSize.x > 0) {
+  if (imageType == ImageType::Sliced && textureSize.x > 0) {
     // Edges keep their size; when the rectangle is smaller than both edges together they shrink alike.
     Vec4 edges = border * borderScale;
     Vec2 spritePixels = (uvMax - uvMin) * textureSize;
     float shrinkX = edges.x + edges.z > rect.size.x && edges.x + edges.z > 0 ? rect.size.x / (edges.x + edges.z) : 1;
     float shrinkY = edges.y + edges.w > rect.size.y && edges.y + edges.w > 0 ? rect.size.y / (edges.y + edges.w) : 1;
+    // Both alike, so that round corners stay round on a thin bar.
+    shrinkX = shrinkY = std::min(shrinkX, shrinkY);
     float xs[4] = {rect.min.x, rect.min.x + edges.x * shrinkX, rect.max().x - edges.z * shrinkX, rect.max().x};
     float ys[4] = {rect.min.y, rect.min.y + edges.y * shrinkY, rect.max().y - edges.w * shrinkY, rect.max().y};
     Vec2 uvSpan = uvMax - uvMin;
@@ -192,7 +195,7 @@ void Image::Populate(MeshBuilder& mesh, const Rect& area) const {
     return;
   }
 
-  if (type != ImageType::Filled || fillAmount >= 1) {
+  if (imageType != ImageType::Filled || fillAmount >= 1) {
     quad(rect.min, rect.max(), uvMin, uvMax);
     return;
   }

@@ -63,7 +63,8 @@ class Image : public Graphic {
   /// Pixels of the picture used: x, y from its top left, width, height; a width of 0 or less uses all of it. Lets
   /// many small pictures share one texture.
   Vec4 spriteRect{0, 0, 0, 0};
-  ImageType type = ImageType::Simple;
+  /// Named so in files because "type" there names the component's type.
+  ImageType imageType = ImageType::Simple;
   /// Sliced: the picture's edges in pixels that keep their size (left, bottom, right, top).
   Vec4 border{0, 0, 0, 0};
   /// Sliced: the drawn edges are `border` times this.

@@ -2,9 +2,11 @@
 
 #include "engine/input/keyboard.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_tweens.h"
 #include "ui_fixture.h"
 
 namespace engine::testing {
@@ -158,6 +160,53 @@ TEST_F(UiTest, KeyPressesTheButtonThatNamesIt) {
   Frames(1);
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(button.isPressed());
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(UiTest, InputFieldTypesAfterATap) {
+  Load(R"([{"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+    {"name": "Field", "components": [{"type": "RectTransform", "sizeDelta": [300, 60]}, {"type": "Image"},
+       {"type": "InputField", "textComponent": "Shown:Text", "characterLimit": 3}],
+     "children": [{"name": "Shown", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]}])");
+  auto& field = Get<InputField>("Canvas/Field");
+  std::vector<Value> ended;
+  field.onEndEdit.AddListener([&](const Value& v) { ended.push_back(v); });
+  Tap({640, 360});
+  ASSERT_TRUE(field.isFocused());
+  Keyboard& keys = Keyboard::Of(*world);
+  for (const char* key : {"H", "I", "Backspace", "1", "2", "3"}) {
+    keys.Press(key, true);
+    Frames(1);
+    keys.Press(key, false);
+    Frames(1);
+  }
+  EXPECT_EQ(field.text(), "h12");  // the limit keeps the third digit out
+  keys.Press("Return", true);
+  Frames(1);
+  ASSERT_EQ(ended.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(ended[0]), "h12");
+  EXPECT_FALSE(field.isFocused());
+}
+
+TEST_F(UiTest, GroupFadedOutIsNotVisible) {
+  Load(R"([{"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+    {"name": "Panel", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}, {"type": "Image"}]}]}])");
+  SceneObject& panel = *world->Find("Canvas/Panel");
+  EXPECT_TRUE(ui().IsVisible(panel));
+  TweenFade(world->tweens(), Get<CanvasGroup>("Canvas/Panel"), 0, 0.2f).SetEase(Ease::Linear);
+  Frames(20);
+  EXPECT_EQ(Get<CanvasGroup>("Canvas/Panel").alpha, 0);
+  EXPECT_FALSE(ui().IsVisible(panel));
+  // Faded out but still blocking: a group that lets taps through says so.
+  EXPECT_EQ(ui().Raycast({640, 360}), &panel);
+  Get<CanvasGroup>("Canvas/Panel").blocksRaycasts = false;
+  ui().Layout();
+  EXPECT_EQ(ui().Raycast({640, 360}), nullptr);
 }
 
 }  // namespace

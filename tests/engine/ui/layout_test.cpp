@@ -1,7 +1,8 @@
+#include "engine/ui/layout.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
-#include "engine/ui/layout.h"
 #include "ui_fixture.h"
 
 namespace engine::testing {

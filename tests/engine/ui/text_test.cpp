@@ -1,8 +1,9 @@
+#include "engine/ui/text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "engine/ui/text.h"
 #include "ui_fixture.h"
 
 namespace engine::testing {

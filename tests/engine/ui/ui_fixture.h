@@ -5,8 +5,8 @@
 
 #include "engine/base/json.h"
 #include "engine/input/pointer.h"
-#include "engine/ui/ui_system.h"
 #include "engine/scene/world_fixture.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine::testing {
 

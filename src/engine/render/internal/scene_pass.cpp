@@ -114,7 +114,8 @@ void main() {
     }
     float facing = dot(n, sunDirection);
     float diffuse = max(facing, 0.0);
-    vec3 sky = mix(skyGround, skyTop, n.y * 0.5 + 0.5) * ambient;
+    // Light from the whole sky is paler than its zenith; from below, the ground's bounce.
+    vec3 sky = mix(skyGround, mix(skyHorizon, skyTop, 0.4), n.y * 0.5 + 0.5) * ambient;
     vec3 light = sky + sunColour * (diffuse * shadow);
     for (int i = 0; i < 4; ++i) {
       if (i >= pointCount) break;
@@ -388,7 +389,7 @@ void ScenePass::DrawShadowMap(const Renderer::Scene& scene, const Camera& camera
     std::shared_ptr<Mesh> mesh = renderer->drawnMesh();
     if (!mesh || mesh->indices.empty()) continue;
     const Mat4& model = renderer->transform().localToWorldMatrix();
-    if (!frustum.Intersects(mesh->bounds.Transformed(model))) continue;
+    if (glm::determinant(glm::mat3(model)) == 0 || !frustum.Intersects(mesh->bounds.Transformed(model))) continue;
     Upload(*mesh);
     glBindVertexArray(mesh->gpu().vao);
     glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(model));
@@ -660,7 +661,8 @@ void ScenePass::Draw(const Camera& camera, const Renderer::Scene& scene, const R
     if (!mesh || mesh->indices.empty()) continue;
     const Mat4& model = renderer->transform().localToWorldMatrix();
     Bounds box = mesh->bounds.Transformed(model);
-    if (!IsVisible(camera, frustum, cameraPosition_, box, layer)) {
+    // A zero scale hides the object.
+    if (glm::determinant(glm::mat3(model)) == 0 || !IsVisible(camera, frustum, cameraPosition_, box, layer)) {
       ++stats.objectsCulled;
       continue;
     }

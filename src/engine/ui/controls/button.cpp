@@ -28,7 +28,8 @@ void Selectable::Describe(Type<Selectable>& type) {
       .Field("pressedColor", &Selectable::pressedColor)
       .Field("disabledColor", &Selectable::disabledColor)
       .Field("key", &Selectable::key)
-      .Operation("IsInteractable", &Selectable::IsInteractable);
+      .Operation("IsInteractable", &Selectable::IsInteractable)
+      .Operation("isPressed", &Selectable::isPressed);
 }
 
 void Selectable::OnCreate() {

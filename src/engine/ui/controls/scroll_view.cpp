@@ -228,8 +228,13 @@ void ScrollView::OnLateFrame() {
     for (int axis = 0; axis < 2; ++axis) {
       if (movementType == MovementType::Elastic && offset[axis] != 0) {
         float speed = velocity_[axis];
-        position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
-        if (std::abs(speed) < 1) speed = 0;
+        float target = position[axis] + offset[axis];
+        position[axis] = SmoothDamp(position[axis], target, speed, elasticity, dt);
+        // Settled within a fraction of a unit: it lands on the edge itself rather than creeping on for ever.
+        if (std::abs(speed) < 1) {
+          speed = 0;
+          if (std::abs(target - position[axis]) < 0.5f) position[axis] = target;
+        }
         velocity_[axis] = speed;
       } else if (inertia) {
         velocity_[axis] *= std::pow(decelerationRate, dt);
