@@ -170,7 +170,7 @@ int RunCheck(engine::Application& app, std::ostream& out) {
   }
   // The game-data document was loaded at start (a broken one ends the start with its message); what is left to check
   // is that its records name each other rightly.
-  for (const std::string& line : game::CheckGameDataReferences(app.world().gameData())) checker.Error(line);
+  for (const std::string& line : game::CheckGameData(app.world().gameData())) checker.Error(line);
   for (const std::string& line : engine::CheckSoundCatalog(content)) checker.Error(line);
 
   Json report = Json::MakeObject();

@@ -51,19 +51,18 @@ fails 1 "wingspan" --profile "$PROFILE/p" --content "$PROFILE/broken" drive -
 fails 1 "the scene Third is not in scenes/scenes.json" --profile "$PROFILE/p" --content "$CONTENT" drive --scene Third -
 fails 1 "cannot read the script $PROFILE/none.txt" --profile "$PROFILE/p" drive "$PROFILE/none.txt"
 
-# A second copy on a profile that is in use.
+# A second copy on a profile that is in use. The first copy holds the profile once it answers its first command
+# (earlier runs on this profile left their own lines in its log, so the log cannot tell).
 mkfifo "$PROFILE/hold"
-# The earlier runs left their log there: wait for the first copy's own.
-rm -f "$PROFILE/p/haulyard.log"
-"$DEV" --profile "$PROFILE/p" --content "$CONTENT" drive - <"$PROFILE/hold" >/dev/null 2>&1 &
+"$DEV" --profile "$PROFILE/p" --content "$CONTENT" drive - <"$PROFILE/hold" >"$PROFILE/first.out" 2>/dev/null &
 first=$!
 exec 3>"$PROFILE/hold"
 echo "wait 0" >&3
-for _ in $(seq 50); do
-  grep -q "on the profile" "$PROFILE/p/haulyard.log" 2>/dev/null && break
+for _ in $(seq 300); do
+  grep -q '^true$' "$PROFILE/first.out" && break
   sleep 0.1
 done
-fails 1 "another copy of haulyard-dev is using the profile $PROFILE/p" --profile "$PROFILE/p" --content "$CONTENT" drive -
+fails 1 "another copy of the game (haulyard or haulyard-dev) is using the profile $PROFILE/p" --profile "$PROFILE/p" --content "$CONTENT" drive -
 exec 3>&-
 wait "$first"
 

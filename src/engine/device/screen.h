@@ -29,6 +29,8 @@ class Screen {
   int width() const { return width_; }
   int height() const { return height_; }
   bool fullScreen() const { return fullScreen_; }
+  /// The game has set a resolution; until then it follows the display.
+  bool resolutionSet() const { return resolutionSet_; }
   /// Asks to draw at `width` x `height` pixels, covering the whole display or in a window. Sizes below 1 are refused.
   void SetResolution(int width, int height, bool fullScreen);
 

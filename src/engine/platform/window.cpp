@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -135,6 +136,33 @@ bool Window::HasDisplay() const { return state_->driver != "offscreen" && state_
 const std::string& Window::driver() const { return state_->driver; }
 bool Window::vsync() const { return state_->vsync; }
 const std::string& Window::renderer() const { return state_->renderer; }
+
+void Window::SetMode(int width, int height, bool fullScreen) {
+  if (width < 1 || height < 1) return;
+  if (fullScreen) {
+    // The display's own size; a lower resolution is drawn at its size and scaled up to fill it.
+    SDL_SetWindowFullscreen(state_->window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(state_->window, 0);
+    // The window's size is in points, which are larger than pixels on a high-density display.
+    int pointsWide = 0;
+    int pointsHigh = 0;
+    SDL_GetWindowSize(state_->window, &pointsWide, &pointsHigh);
+    const double perPixel = state_->width > 0 ? static_cast<double>(pointsWide) / state_->width : 1.0;
+    SDL_SetWindowSize(state_->window, std::max(1, static_cast<int>(width * perPixel + 0.5)),
+                      std::max(1, static_cast<int>(height * perPixel + 0.5)));
+  }
+}
+
+void Window::AllowScreenSaver(bool allowed) {
+  if (allowed) {
+    SDL_EnableScreenSaver();
+  } else {
+    SDL_DisableScreenSaver();
+  }
+}
+
+bool Window::ScreenSaverAllowed() const { return SDL_IsScreenSaverEnabled() == SDL_TRUE; }
 
 void Window::PollEvents(std::vector<PlatformEvent>& out) {
   SDL_Event event;

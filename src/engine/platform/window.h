@@ -50,6 +50,14 @@ class Window {
   /// The context's renderer, such as "llvmpipe (LLVM 15.0.6, 256 bits)".
   const std::string& renderer() const;
 
+  /// Windowed at `width` x `height` pixels, or covering the whole display when `fullScreen`. The new size arrives as
+  /// a Resized event.
+  void SetMode(int width, int height, bool fullScreen);
+  /// Whether the system may dim the display and start its screen saver while the game runs (its own setting says
+  /// when); when not, the display stays awake.
+  void AllowScreenSaver(bool allowed);
+  bool ScreenSaverAllowed() const;
+
   /// Takes every event that arrived since the last call, in order, and appends them to `out`.
   void PollEvents(std::vector<PlatformEvent>& out);
   /// Fills the whole frame with one colour.

@@ -371,6 +371,8 @@ Value Result(R&& result) {
     return FromObject(result.Get());
   } else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<D>>>) {
     return FromObject(result);
+  } else if constexpr (std::is_lvalue_reference_v<R> && std::is_base_of_v<Object, D>) {
+    return FromObject(&result);
   } else {
     return Value();
   }

@@ -14,6 +14,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
+#include "engine/device/screen.h"
 #include "engine/input/input_feed.h"
 #include "engine/platform/address.h"
 #include "engine/platform/window.h"
@@ -151,6 +152,12 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
   renderer.Configure(graphics);
   renderer.SetScreenSize(screenWidth_, screenHeight_);
   if (window_) renderer.DrawEveryFrame(screenWidth_, screenHeight_);
+  Screen& screen = Screen::Of(*world_);
+  screen.SetDisplaySize(screenWidth_, screenHeight_);
+  if (window_) {
+    ApplyScreen();
+    screen.AddListener([this] { ApplyScreen(); });
+  }
   if (options.loadFirstScene && !LoadFirstScene(error)) return false;
   lastFrame_ = clock_->RealSeconds();
   wallStart_ = WallSeconds();
@@ -173,7 +180,7 @@ bool Application::OpenProfile(const CommonOptions& common, std::string* error) {
     profile_ = DefaultProfile();
   }
   if (!CreateProfileFolders(profile_, error)) return false;
-  lock_ = ProfileLock::Take(profileDir(), options.program, error);
+  lock_ = ProfileLock::Take(profileDir(), error);
   if (!lock_) return false;
   if (!StartLog(profile_.log, options.program + " " + ProgramVersion(), error)) return false;
   LogToStderr(options.logToStandardError);
@@ -187,18 +194,14 @@ bool Application::OpenProfile(const CommonOptions& common, std::string* error) {
 
 // The preferences, with the values given before start, and the game data.
 bool Application::OpenStores(std::string* error) {
-  // The store goes on in memory when its file cannot be written; at start that is a profile that cannot be used.
-  LogCapture problems;
+  // The store could go on in memory when its file cannot be written; at start that is a profile that cannot be used,
+  // and the start is refused.
   preferences_ = Preferences::Open(profile_.preferences, error);
   if (!preferences_) return false;
   if (!preferences_->IsPersistent()) {
     if (error) {
-      *error = "cannot write " + profile_.preferences.string();
-      for (const LogCapture::Line& line : problems.lines()) {
-        if (line.level != LogLevel::Info && line.text.find(profile_.preferences.string()) != std::string::npos) {
-          *error = line.text;
-        }
-      }
+      const std::string& reason = preferences_->unwritableReason();
+      *error = reason.empty() ? "cannot write " + profile_.preferences.string() : reason;
     }
     return false;
   }
@@ -308,6 +311,7 @@ void Application::Handle(const PlatformEvent& event) {
       screenWidth_ = event.width;
       screenHeight_ = event.height;
       Renderer::Of(*world_).DrawEveryFrame(screenWidth_, screenHeight_);
+      Screen::Of(*world_).SetDisplaySize(screenWidth_, screenHeight_);
       break;
     default: {
       FeedInput(*world_, event);
@@ -317,6 +321,18 @@ void Application::Handle(const PlatformEvent& event) {
       break;
     }
   }
+}
+
+// The game's wishes for the screen, carried out on the window: the sleep setting always, the resolution once the
+// game has set one and only when it changed (until then the window's own size is the game's).
+void Application::ApplyScreen() {
+  const Screen& screen = Screen::Of(*world_);
+  window_->AllowScreenSaver(screen.sleepTimeout() != Screen::kNeverSleep);
+  if (!screen.resolutionSet()) return;
+  const ScreenMode wanted{screen.width(), screen.height(), screen.fullScreen()};
+  if (appliedMode_ && *appliedMode_ == wanted) return;
+  appliedMode_ = wanted;
+  window_->SetMode(wanted.width, wanted.height, wanted.fullScreen);
 }
 
 void Application::Step() {

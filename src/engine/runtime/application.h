@@ -104,10 +104,17 @@ class Application {
   bool OpenStores(std::string* error);
   bool LoadFirstScene(std::string* error);
   void Handle(const PlatformEvent& event);
+  void ApplyScreen();
 
   struct Listener {
     int id;
     std::function<void(const PlatformEvent&)> call;
+  };
+  struct ScreenMode {
+    int width;
+    int height;
+    bool fullScreen;
+    bool operator==(const ScreenMode&) const = default;
   };
 
   StartOptions options_;
@@ -129,6 +136,7 @@ class Application {
   int nextListener_ = 1;
   int screenWidth_ = 0;
   int screenHeight_ = 0;
+  std::optional<ScreenMode> appliedMode_;  // the resolution last given to the window
   double lastFrame_ = 0;
   double wallStart_ = 0;
   int64_t frames_ = 0;

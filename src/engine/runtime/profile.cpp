@@ -27,7 +27,7 @@ bool LooksLikeContent(const fs::path& folder) {
 
 }  // namespace
 
-std::unique_ptr<ProfileLock> ProfileLock::Take(const fs::path& root, const std::string& program, std::string* error) {
+std::unique_ptr<ProfileLock> ProfileLock::Take(const fs::path& root, std::string* error) {
   // A lock on the folder itself, so that no file of the profile is held and the lock goes with the process.
   int descriptor = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) {
@@ -38,8 +38,10 @@ std::unique_ptr<ProfileLock> ProfileLock::Take(const fs::path& root, const std::
     int code = errno;
     close(descriptor);
     if (error) {
-      *error = code == EWOULDBLOCK ? "another copy of " + program + " is using the profile " + root.string()
-                                   : "cannot lock the profile folder " + root.string() + ": " + std::strerror(code);
+      // Either program may hold it, and which one is not known here.
+      *error = code == EWOULDBLOCK
+                   ? "another copy of the game (haulyard or haulyard-dev) is using the profile " + root.string()
+                   : "cannot lock the profile folder " + root.string() + ": " + std::strerror(code);
     }
     return nullptr;
   }

@@ -13,8 +13,7 @@ namespace engine {
 class ProfileLock {
  public:
   /// Locks the profile folder `root` (which must exist). Nullptr and `error` when another copy holds it.
-  static std::unique_ptr<ProfileLock> Take(const std::filesystem::path& root, const std::string& program,
-                                           std::string* error);
+  static std::unique_ptr<ProfileLock> Take(const std::filesystem::path& root, std::string* error);
   ~ProfileLock();
   ProfileLock(const ProfileLock&) = delete;
   ProfileLock& operator=(const ProfileLock&) = delete;

@@ -261,6 +261,7 @@ SceneObject* World::Find(std::string_view nameOrPath) const {
 }
 
 SceneObject* World::FindWithTag(std::string_view tag) const {
+  if (tag.empty()) return nullptr;
   SceneObject* found = nullptr;
   ForEachActiveObject([&found, tag](SceneObject& object) {
     if (!found && object.tag() == tag) found = &object;
@@ -270,6 +271,7 @@ SceneObject* World::FindWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> found;
+  if (tag.empty()) return found;
   ForEachActiveObject([&found, tag](SceneObject& object) {
     if (object.tag() == tag) found.push_back(&object);
   });

@@ -418,7 +418,7 @@ Json Flags(const SceneObject& object, const SceneObject* like) {
   Json entry = Json::MakeObject();
   if (!like || like->name() != object.name()) entry["name"] = Json(object.name());
   if (object.activeSelf() != (like ? like->activeSelf() : true)) entry["active"] = Json(object.activeSelf());
-  if (object.tag() != (like ? like->tag() : "Untagged")) entry["tag"] = Json(object.tag());
+  if (object.tag() != (like ? like->tag() : "")) entry["tag"] = Json(object.tag());
   if (object.layer() != (like ? like->layer() : 0)) entry["layer"] = Json(object.layer());
   return entry;
 }

@@ -27,6 +27,7 @@ class SceneObject final : public Object {
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  /// Empty for an object with no tag.
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -92,7 +93,7 @@ class SceneObject final : public Object {
 
   World* world_;
   std::string name_;
-  std::string tag_ = "Untagged";
+  std::string tag_;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

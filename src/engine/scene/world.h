@@ -124,6 +124,7 @@ class World {
 
   /// An active object by name, or by a path of names from a root ("Canvas/Panel"); nullptr when none.
   SceneObject* Find(std::string_view nameOrPath) const;
+  /// Active objects with that tag; the empty tag (no tag) finds none.
   SceneObject* FindWithTag(std::string_view tag) const;
   std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
   /// Components of type T on active objects, in hierarchy order.

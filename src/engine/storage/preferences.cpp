@@ -248,13 +248,11 @@ std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& give
     preferences->values_.clear();
     preferences->writable_ = false;
     preferences->unwritableReason_ = "cannot open " + file.string() + ": " + problem;
-    LogError("Preferences: {}; this run's changes will not be saved", preferences->unwritableReason_);
     return preferences;
   }
   preferences->database_ = std::move(database);
   if (!preferences->writable_) {
     preferences->unwritableReason_ = "cannot write " + file.string() + ": the file is read-only";
-    LogError("Preferences: {}; this run's changes will not be saved", preferences->unwritableReason_);
   }
   return preferences;
 }
@@ -382,8 +380,13 @@ bool Preferences::Commit(std::string* error) {
     return true;
   }
   if (!unwritableReason_.empty()) {
+    // Whoever opened the store decided to play on without the file (a start refuses instead): say so once.
+    if (!failureLogged_) {
+      LogError("Preferences: {}; this run's changes will not be saved", unwritableReason_);
+      failureLogged_ = true;
+    }
     if (error != nullptr) {
-      *error = unwritableReason_;  // logged once when the file was opened
+      *error = unwritableReason_;
     }
     return false;
   }

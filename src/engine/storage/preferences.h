@@ -28,7 +28,8 @@ class Preferences {
   /// Opens or creates the file and reads it into memory. Gives nothing, with `error` set, only when another running
   /// copy holds the file. A damaged file is moved aside to FILE.damaged-DATE-TIME (never deleted), with a warning in
   /// the log, and a fresh one is started. When the file cannot be written (read-only, disk full, no permission) the
-  /// problem is logged once with the file's name and the store works in memory only, so the game goes on.
+  /// store works in memory only and `unwritableReason` names the file and the problem: the caller decides whether
+  /// to go on. One that does is told at its first Commit, which logs once that this run's changes will not be saved.
   static std::unique_ptr<Preferences> Open(const std::filesystem::path& file, std::string* error);
   /// A store that keeps nothing; Commit always succeeds.
   static std::unique_ptr<Preferences> InMemory();
@@ -70,6 +71,8 @@ class Preferences {
   const std::filesystem::path& file() const { return file_; }
   /// False for InMemory and when the file could not be opened for writing.
   bool IsPersistent() const { return database_ != nullptr && writable_; }
+  /// Why the file cannot be written, naming it; empty when it can (and for InMemory).
+  const std::string& unwritableReason() const { return unwritableReason_; }
 
  private:
   struct Database;

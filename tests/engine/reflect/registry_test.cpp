@@ -44,6 +44,7 @@ class Machine : public Object {
         .Operation("Twice", &Machine::Twice)
         .Operation("Shift", &Machine::Shift)
         .Operation("Adopt", &Machine::Adopt)
+        .Operation("Itself", &Machine::Itself)
         .Operation<float(float)>("Scaled", &Machine::Scaled)
         .Operation<float(float, float)>("Scaled", &Machine::Scaled);
   }
@@ -75,6 +76,7 @@ class Machine : public Object {
   float Twice(float value) const { return 2 * value; }
   void Shift(Gear to) { gear = to; }
   void Adopt(Machine* other) { partner = other; }
+  Machine& Itself() { return *this; }
   static float Scaled(float value) { return value * 10; }
   static float Scaled(float value, float by) { return value * by; }
 };
@@ -233,6 +235,7 @@ TEST_F(RegistryTest, FieldsAndOperationsByNameWithJson) {
   EXPECT_EQ(m.partner.Get(), &M(2));
   EXPECT_FALSE(CallByName(m, "Twice", {}, codec, &error));
   EXPECT_EQ(error, "Machine has no operation Twice taking 0 arguments");
+  EXPECT_EQ(CallByName(M(1), "Itself", {}, codec, &error)->Dump(), R"("b")") << "an object given by reference";
 
   // Class-wide operations, overloaded by their number of arguments.
   EXPECT_EQ(CallByName(m, "Scaled", two, codec, &error)->Dump(), "20.0");

@@ -5,6 +5,9 @@
 #include <fstream>
 
 #include "engine/base/log.h"
+#include "engine/device/screen.h"
+#include "engine/input/keyboard.h"
+#include "engine/platform/window.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 
@@ -86,6 +89,8 @@ TEST_F(ApplicationTest, EachStartFailureNamesItsCause) {
   Write(dir_ / "file", "x");
   fs::create_directories(dir_ / "full");
   fs::create_symlink("/dev/full", dir_ / "full/haulyard.log");
+  fs::create_directories(dir_ / "fullprefs");
+  fs::create_symlink("/dev/full", dir_ / "fullprefs/preferences.db");
   Write(dir_ / "badsettings/settings.json", R"({"ads.mode": "sometimes"})");
   Write(dir_ / "content/data/game_data.json", R"({"level1": {"schema": "LevelData", "Time": 180,}})");
 
@@ -100,6 +105,7 @@ TEST_F(ApplicationTest, EachStartFailureNamesItsCause) {
   Case cases[] = {
       {"UnwritableProfile", dir_ / "file/p", {}, {}, {}, (dir_ / "file/p").string()},
       {"FullDisk", dir_ / "full", {}, {}, {}, (dir_ / "full/haulyard.log").string() + ": No space left on device"},
+      {"UnwritablePreferences", dir_ / "fullprefs", {}, {}, {}, (dir_ / "fullprefs/preferences.db").string()},
       {"BadSettingsFile", dir_ / "badsettings", {}, {}, {}, (dir_ / "badsettings/settings.json").string()},
       {"BadSetOption", dir_ / "p1", {"ads.mode=sometimes"}, {}, {}, "--set ads.mode=sometimes"},
       {"UnknownSetting", dir_ / "p2", {"no.such=1"}, {}, {}, "--set no.such=1"},
@@ -119,6 +125,7 @@ TEST_F(ApplicationTest, EachStartFailureNamesItsCause) {
     EXPECT_FALSE(app) << c.name;
     EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << c.name << ": one line: " << error;
+    EXPECT_EQ(error.find("will not be saved"), std::string::npos) << c.name << ": the run does not go on: " << error;
     EXPECT_EQ(World::CurrentOrNull(), nullptr) << c.name;
   }
   // Once the log is open, the message is in it too.
@@ -133,7 +140,7 @@ TEST_F(ApplicationTest, RefusesASecondCopyOnOneProfile) {
   ASSERT_TRUE(first) << error;
   auto second = Application::Start(InProfile(dir_ / "p"), DevOptions(), &error);
   EXPECT_FALSE(second);
-  EXPECT_EQ(error, "another copy of haulyard is using the profile " + (dir_ / "p").string());
+  EXPECT_EQ(error, "another copy of the game (haulyard or haulyard-dev) is using the profile " + (dir_ / "p").string());
   // The first copy's log is untouched by the second.
   first->Step();
   std::ifstream file(dir_ / "p/haulyard.log");
@@ -197,6 +204,55 @@ TEST_F(ApplicationTest, TurnsPlatformEventsIntoTheGamesCallbacks) {
   EXPECT_TRUE(app->world().QuitRequested());
   EXPECT_EQ(watcher->seen, "blur focus pause resume quit ");
   EXPECT_EQ(keys, (std::vector<std::string>{"KeyDown Escape", "KeyUp Escape"}));
+}
+
+TEST_F(ApplicationTest, TheScreenFollowsTheSizeWithoutAWindowAndKeysReachTheKeyboard) {
+  std::string error;
+  CommonOptions common = InProfile(dir_ / "p");
+  common.width = 2400;
+  common.height = 1080;
+  auto app = Application::Start(common, DevOptions(), &error);
+  ASSERT_TRUE(app) << error;
+  Screen& screen = Screen::Of(app->world());
+  EXPECT_EQ(screen.displayWidth(), 2400);
+  EXPECT_EQ(screen.height(), 1080);
+
+  Keyboard& keyboard = Keyboard::Of(app->world());
+  app->Post(PlatformEvent::Key(PlatformEventKind::KeyDown, "F5"));
+  app->Step();
+  EXPECT_TRUE(keyboard.GetKey("F5"));
+  app->Post(PlatformEvent::Key(PlatformEventKind::KeyUp, "F5"));
+  app->Step();
+  EXPECT_FALSE(keyboard.GetKey("F5"));
+}
+
+// The tests run with SDL_VIDEODRIVER=offscreen, so the window opens without a display.
+TEST_F(ApplicationTest, TheGamesScreenWishesReachTheWindow) {
+  std::string error;
+  CommonOptions common = InProfile(dir_ / "p");
+  common.width = 320;
+  common.height = 200;
+  StartOptions options = DevOptions();
+  options.window = true;
+  options.vsync = false;
+  auto app = Application::Start(common, options, &error);
+  ASSERT_TRUE(app) << error;
+  Screen& screen = Screen::Of(app->world());
+  Window& window = *app->window();
+  EXPECT_EQ(screen.displayWidth(), window.width());
+  EXPECT_EQ(screen.displayHeight(), window.height());
+  EXPECT_TRUE(window.ScreenSaverAllowed()) << "the system's setting until the game asks";
+
+  screen.SetResolution(200, 160, false);
+  for (int i = 0; i < 5 && screen.displayWidth() != 200; ++i) app->Step();
+  EXPECT_EQ(window.width(), 200);
+  EXPECT_EQ(screen.displayWidth(), 200);
+  EXPECT_EQ(screen.displayHeight(), 160);
+
+  screen.SetSleepTimeout(Screen::kNeverSleep);
+  EXPECT_FALSE(window.ScreenSaverAllowed());
+  screen.SetSleepTimeout(Screen::kSystemSetting);
+  EXPECT_TRUE(window.ScreenSaverAllowed());
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ class ProfileTest : public testing::Test {
 
 TEST_F(ProfileTest, OneCopyAtATime) {
   std::string error;
-  auto first = ProfileLock::Take(dir_, "haulyard", &error);
+  auto first = ProfileLock::Take(dir_, &error);
   ASSERT_TRUE(first) << error;
-  EXPECT_FALSE(ProfileLock::Take(dir_, "haulyard", &error));
-  EXPECT_EQ(error, "another copy of haulyard is using the profile " + dir_.string());
+  EXPECT_FALSE(ProfileLock::Take(dir_, &error));
+  EXPECT_EQ(error, "another copy of the game (haulyard or haulyard-dev) is using the profile " + dir_.string());
   first.reset();
-  EXPECT_TRUE(ProfileLock::Take(dir_, "haulyard", &error)) << error;
+  EXPECT_TRUE(ProfileLock::Take(dir_, &error)) << error;
 }
 
 TEST_F(ProfileTest, ContentFolderGivenOrFound) {

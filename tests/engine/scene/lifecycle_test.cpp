@@ -193,6 +193,9 @@ TEST_F(LifecycleTest, FindSeesActiveObjectsOnlyAndChildSearchSeesAll) {
   EXPECT_EQ(world->Find("Panel"), panel);
   EXPECT_EQ(world->Find("Canvas/Panel"), panel);
   EXPECT_EQ(world->FindWithTag("Finish"), panel);
+  EXPECT_EQ(canvas->tag(), "") << "an object starts with no tag";
+  EXPECT_EQ(world->FindWithTag(""), nullptr) << "no tag is not a tag to find by";
+  EXPECT_TRUE(world->FindAllWithTag("").empty());
   EXPECT_EQ(world->FindObjectOfType<Recorder>(), panel->GetComponent<Recorder>());
   panel->SetActive(false);
   EXPECT_EQ(world->Find("Panel"), nullptr);

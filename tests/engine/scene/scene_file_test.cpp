@@ -261,22 +261,22 @@ TEST_F(SceneLoadingTest, ALoadOverFramesWaitsAtNinetyPercentUntilReleased) {
 using LayerNamesTest = ContentTest;
 
 TEST_F(LayerNamesTest, LayersAreNamedByTheContentFolder) {
-  Write("data/layers.json", R"(["Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"])");
-  EXPECT_EQ(world->LayerFromName("Water"), 4);
-  EXPECT_EQ(world->LayerFromName("Ignore Raycast"), 2);
-  EXPECT_EQ(world->LayerFromName("water"), -1) << "names are matched as spelt";
+  Write("data/layers.json", R"(["Default", "Ground", "Road", "", "Cargo", "Trigger Zone"])");
+  EXPECT_EQ(world->LayerFromName("Cargo"), 4);
+  EXPECT_EQ(world->LayerFromName("Road"), 2);
+  EXPECT_EQ(world->LayerFromName("cargo"), -1) << "names are matched as spelt";
   EXPECT_EQ(world->LayerFromName(""), -1) << "an unnamed layer is not found by the empty name";
-  EXPECT_EQ(world->LayerName(5), "UI");
+  EXPECT_EQ(world->LayerName(5), "Trigger Zone");
   EXPECT_EQ(world->LayerName(31), "");
   EXPECT_EQ(world->LayerName(32), "");
 }
 
 TEST_F(LayerNamesTest, ABadLayerFileIsReportedAndNamesNothing) {
   allowErrors = true;
-  Write("data/layers.json", R"({"Water": 4})");
-  EXPECT_EQ(world->LayerFromName("Water"), -1);
+  Write("data/layers.json", R"({"Cargo": 4})");
+  EXPECT_EQ(world->LayerFromName("Cargo"), -1);
   EXPECT_EQ(log.Count("data/layers.json: expected an array of at most 32 layer names", LogLevel::Error), 1);
-  EXPECT_EQ(world->LayerFromName("UI"), -1);
+  EXPECT_EQ(world->LayerFromName("Default"), -1);
   EXPECT_EQ(log.Count("data/layers.json", LogLevel::Error), 1) << "read and reported once";
 }
 

@@ -199,6 +199,29 @@ TEST(Preferences, FullDiskIsReportedOnceAndLosesNoCommittedData) {
   EXPECT_FALSE(preferences->HasKey("big"));
 }
 
+// A file that cannot be written: the store works in memory, and only a caller that plays on is told, once, that
+// nothing will be saved.
+TEST(Preferences, AnUnwritableFileIsReportedToTheCallerAndOnceAtTheFirstSave) {
+  TempFolder temp;
+  const auto file = temp / "preferences.db";
+  std::filesystem::create_symlink("/dev/full", file);
+  LogCapture capture;
+  std::string error;
+  auto preferences = Preferences::Open(file, &error);
+  ASSERT_TRUE(preferences) << error;
+  EXPECT_FALSE(preferences->IsPersistent());
+  EXPECT_TRUE(preferences->unwritableReason().starts_with("cannot open " + file.string()))
+      << preferences->unwritableReason();
+  EXPECT_EQ(capture.Count("will not be saved"), 0);
+  preferences->SetInt("money", 5);
+  EXPECT_FALSE(preferences->Commit(&error));
+  EXPECT_EQ(error, preferences->unwritableReason());
+  EXPECT_FALSE(preferences->Commit(nullptr));
+  EXPECT_EQ(capture.Count(file.string() + ": ", LogLevel::Error), 1);
+  EXPECT_EQ(capture.Count("this run's changes will not be saved", LogLevel::Error), 1);
+  EXPECT_EQ(preferences->GetInt("money"), 5);
+}
+
 TEST(Preferences, InMemoryKeepsNothing) {
   auto preferences = Preferences::InMemory();
   preferences->SetFromJson("flag", Json(true));

@@ -1,5 +1,6 @@
 #include "game/core/data/data_check.h"
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 
@@ -16,26 +17,37 @@ void CheckSchema(const engine::GameDataStore& store, std::vector<std::string>& e
   if (keys == nullptr) return;
   for (const std::string& key : *keys) {
     const engine::Json* raw = store.RawRecord(key);
+    if (raw == nullptr) continue;
     Record shape(key);  // only its field list is read; nothing is loaded
-    for (const FieldBase* field : shape.Fields()) {
-      std::string_view schema = field->ReferenceSchema();
-      const engine::Json* value = raw ? raw->Find(field->name()) : nullptr;
-      if (schema.empty() || value == nullptr) continue;
-      auto check = [&](const engine::Json& entry, const std::string& where) {
+    const std::vector<FieldBase*>& fields = shape.Fields();
+    for (const auto& [name, value] : raw->members()) {
+      if (name == "schema") continue;
+      const std::string where = "data/game_data.json: " + key + "." + name;
+      auto field = std::find_if(fields.begin(), fields.end(), [&](const FieldBase* f) { return f->name() == name; });
+      if (field == fields.end()) {
+        errors.push_back(where + ": " + std::string(Record::Schema) + " has no such field");
+        continue;
+      }
+      if (!(*field)->Takes(value)) {
+        errors.push_back(where + ": takes " + std::string((*field)->KindName()) + ", not " + value.Dump());
+        continue;
+      }
+      std::string_view schema = (*field)->ReferenceSchema();
+      if (schema.empty()) continue;
+      auto check = [&](const engine::Json& entry, const std::string& at) {
         const std::string& named = entry.AsString();
         if (named.empty()) return;  // an empty reference stands for none
         if (store.RawRecord(named) == nullptr) {
-          errors.push_back(where + ": no record " + named);
+          errors.push_back(at + ": no record " + named);
         } else if (store.SchemaOf(named) != schema) {
-          errors.push_back(where + ": " + named + " is a " + std::string(store.SchemaOf(named)) + ", not a " +
+          errors.push_back(at + ": " + named + " is a " + std::string(store.SchemaOf(named)) + ", not a " +
                            std::string(schema));
         }
       };
-      std::string where = "data/game_data.json: " + key + "." + std::string(field->name());
-      if (value->IsArray()) {
-        for (size_t i = 0; i < value->size(); ++i) check((*value)[i], where + "[" + std::to_string(i) + "]");
+      if (value.IsArray()) {
+        for (size_t i = 0; i < value.size(); ++i) check(value[i], where + "[" + std::to_string(i) + "]");
       } else {
-        check(*value, where);
+        check(value, where);
       }
     }
   }
@@ -43,7 +55,7 @@ void CheckSchema(const engine::GameDataStore& store, std::vector<std::string>& e
 
 }  // namespace
 
-std::vector<std::string> CheckGameDataReferences(const engine::GameDataStore& store) {
+std::vector<std::string> CheckGameData(const engine::GameDataStore& store) {
   std::vector<std::string> errors;
   CheckSchema<UserDataData>(store, errors);
   CheckSchema<LevelDataData>(store, errors);

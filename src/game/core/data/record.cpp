@@ -87,8 +87,13 @@ void SetString(const std::string& key, const std::string& value) { Store().SetSt
 void SetColor(const std::string& key, const engine::Color& value) { Store().SetColor(key, value); }
 void SetStringList(const std::string& key, const std::vector<std::string>& value) { Store().SetStringList(key, value); }
 
-void ReportBadValue(const IData& record, std::string_view field, const engine::Json& value) {
-  engine::LogError("Record {}: field {} cannot take the value {}", record.Key, field, value.Dump());
+void ReportBadValue(const IData& record, std::string_view field, std::string_view kind, const engine::Json& value) {
+  engine::LogError("Record {}: field {} takes {}, not {}", record.Key, field, kind, value.Dump());
+}
+
+void ReportMissingReference(const IData& record, std::string_view field, const std::string& key) {
+  if (Store().RawRecord(key) != nullptr) return;  // there is one, of another schema: its lookup said so
+  engine::LogError("Record {}: field {} names no record {}", record.Key, field, key);
 }
 
 void ThrowNullReference(const IData& record, std::string_view field) {

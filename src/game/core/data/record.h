@@ -59,7 +59,20 @@ void SetColor(const std::string& key, const engine::Color& value);
 void SetStringList(const std::string& key, const std::vector<std::string>& value);
 
 /// A document value of the wrong kind: logged once with the record and field, the field keeps its value.
-void ReportBadValue(const IData& record, std::string_view field, const engine::Json& value);
+void ReportBadValue(const IData& record, std::string_view field, std::string_view kind, const engine::Json& value);
+/// A reference field (or list entry) of `record` naming `key`, for which no record was made: logged with the record,
+/// the field and the key when the document has no such record (a record of another schema is logged by the lookup).
+void ReportMissingReference(const IData& record, std::string_view field, const std::string& key);
+
+/// The record `key` of class T named by a field of `owner`: none for the empty key, none with an error line when
+/// the key names no record of T.
+template <class T>
+RecordRef<T> MakeReferenced(const IData& owner, std::string_view field, const std::string& key) {
+  if (key.empty()) return nullptr;
+  RecordRef<T> record = Make<T>(key);
+  if (!record) ReportMissingReference(owner, field, key);
+  return record;
+}
 /// Dereferencing a reference field that holds none.
 [[noreturn]] void ThrowNullReference(const IData& record, std::string_view field);
 
@@ -80,6 +93,10 @@ class FieldBase {
   virtual void LoadFromSaved() = 0;
   /// For a reference or list field, the schema of the records it names; "" for a plain value.
   virtual std::string_view ReferenceSchema() const { return {}; }
+  /// Whether the document's value is of the kind this field reads ("Time": "long" is not).
+  virtual bool Takes(const engine::Json& value) const = 0;
+  /// The kind of value the field reads, for messages: "a number", "a list of record keys", ...
+  virtual std::string_view KindName() const = 0;
 
  protected:
   /// "<record key>_<field name>".
@@ -177,6 +194,8 @@ class Saved final : public FieldBase {
 
   void LoadFromDocument(const engine::Json& value) override;
   void LoadFromSaved() override;
+  bool Takes(const engine::Json& value) const override;
+  std::string_view KindName() const override;
   std::string_view ReferenceSchema() const override {
     if constexpr (record_detail::IsRef<T>::value) {
       return record_detail::IsRef<T>::Record::Schema;
@@ -221,17 +240,27 @@ class SavedList final : public FieldBase {
   void Save() const { record_detail::SetStringList(SavedKey(), Keys()); }
 
   void LoadFromDocument(const engine::Json& value) override {
-    if (!value.IsArray()) return record_detail::ReportBadValue(owner(), name(), value);
+    if (!Takes(value)) return record_detail::ReportBadValue(owner(), name(), KindName(), value);
     value_.clear();
-    for (const auto& entry : value.items()) value_.push_back(record_detail::Make<X>(entry.AsString()));
+    for (const auto& entry : value.items()) {
+      value_.push_back(record_detail::MakeReferenced<X>(owner(), name(), entry.AsString()));
+    }
   }
   std::string_view ReferenceSchema() const override { return X::Schema; }
+  bool Takes(const engine::Json& value) const override {
+    if (!value.IsArray()) return false;
+    for (const auto& entry : value.items()) {
+      if (!entry.IsString()) return false;
+    }
+    return true;
+  }
+  std::string_view KindName() const override { return "a list of record keys"; }
   void LoadFromSaved() override {
     std::vector<std::string> current = Keys();
     std::vector<std::string> saved = record_detail::GetStringList(SavedKey(), current);
     if (saved == current) return;
     value_.clear();
-    for (const auto& key : saved) value_.push_back(record_detail::Make<X>(key));
+    for (const auto& key : saved) value_.push_back(record_detail::MakeReferenced<X>(owner(), name(), key));
   }
 
  private:
@@ -265,29 +294,63 @@ void Saved<T>::Save() const {
 }
 
 template <class T>
-void Saved<T>::LoadFromDocument(const engine::Json& value) {
+bool Saved<T>::Takes(const engine::Json& value) const {
   if constexpr (std::is_same_v<T, bool>) {
-    if (value.IsBool()) return void(value_ = value.AsBool());
-    if (value.IsInt()) return void(value_ = value.AsInt() != 0);
+    return value.IsBool() || value.IsInt();
   } else if constexpr (std::is_same_v<T, int>) {
-    if (value.IsInt()) return void(value_ = static_cast<int>(value.AsInt()));
-    if (value.IsNumber()) return void(value_ = static_cast<int>(value.AsNumber()));
+    // Whole or not (a fraction is cut off), but within the range of the field.
+    return value.IsNumber() && value.AsNumber() >= -2147483648.0 && value.AsNumber() < 2147483648.0;
   } else if constexpr (std::is_same_v<T, float>) {
-    if (value.IsNumber()) return void(value_ = static_cast<float>(value.AsNumber()));
+    return value.IsNumber();
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (value.IsString()) return void(value_ = value.AsString());
+    return value.IsString();
   } else if constexpr (std::is_same_v<T, engine::Color>) {
     // [r, g, b] or [r, g, b, a]
-    if (value.IsArray() && (value.size() == 3 || value.size() == 4)) {
-      float c[4] = {0, 0, 0, 1};
-      for (std::size_t i = 0; i < value.size(); ++i) c[i] = static_cast<float>(value[i].AsNumber());
-      return void(value_ = engine::Color{c[0], c[1], c[2], c[3]});
+    if (!value.IsArray() || (value.size() != 3 && value.size() != 4)) return false;
+    for (const auto& channel : value.items()) {
+      if (!channel.IsNumber()) return false;
     }
+    return true;
   } else {
-    if (value.IsString())
-      return void(value_ = record_detail::Make<typename record_detail::IsRef<T>::Record>(value.AsString()));
+    return value.IsString();
   }
-  record_detail::ReportBadValue(owner(), name(), value);
+}
+
+template <class T>
+std::string_view Saved<T>::KindName() const {
+  if constexpr (std::is_same_v<T, bool>) {
+    return "a flag";
+  } else if constexpr (std::is_same_v<T, int>) {
+    return "an integer";
+  } else if constexpr (std::is_same_v<T, float>) {
+    return "a number";
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return "a text";
+  } else if constexpr (std::is_same_v<T, engine::Color>) {
+    return "a colour [r, g, b] or [r, g, b, a]";
+  } else {
+    return "a record key";
+  }
+}
+
+template <class T>
+void Saved<T>::LoadFromDocument(const engine::Json& value) {
+  if (!Takes(value)) return record_detail::ReportBadValue(owner(), name(), KindName(), value);
+  if constexpr (std::is_same_v<T, bool>) {
+    value_ = value.IsBool() ? value.AsBool() : value.AsInt() != 0;
+  } else if constexpr (std::is_same_v<T, int>) {
+    value_ = value.IsInt() ? static_cast<int>(value.AsInt()) : static_cast<int>(value.AsNumber());
+  } else if constexpr (std::is_same_v<T, float>) {
+    value_ = static_cast<float>(value.AsNumber());
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    value_ = value.AsString();
+  } else if constexpr (std::is_same_v<T, engine::Color>) {
+    float c[4] = {0, 0, 0, 1};
+    for (std::size_t i = 0; i < value.size(); ++i) c[i] = static_cast<float>(value[i].AsNumber());
+    value_ = engine::Color{c[0], c[1], c[2], c[3]};
+  } else {
+    value_ = record_detail::MakeReferenced<typename record_detail::IsRef<T>::Record>(owner(), name(), value.AsString());
+  }
 }
 
 template <class T>
@@ -307,7 +370,9 @@ void Saved<T>::LoadFromSaved() {
     // A reference the document leaves out has the empty key; only a different saved key is looked up again.
     const std::string current(KeyOf(value_));
     const std::string saved = record_detail::GetString(key, current);
-    if (saved != current) value_ = record_detail::Make<typename record_detail::IsRef<T>::Record>(saved);
+    if (saved != current) {
+      value_ = record_detail::MakeReferenced<typename record_detail::IsRef<T>::Record>(owner(), name(), saved);
+    }
   }
 }
 

@@ -49,6 +49,7 @@ FadeEffect* FadeEffect::Make(bool keepAcrossScenes) {
     return nullptr;
   }
   if (keepAcrossScenes) world.KeepAcrossScenes(*canvas);
+  fade->made_ = canvas;
   single = fade;
   return fade;
 }
@@ -98,8 +99,10 @@ void FadeEffect::Play(bool loadsScene) {
       .Append(world.tweens().To<float>(image, alpha, setAlpha, 0.0f, ftime).SetEase(engine::Ease::Linear));
   // Also when the fade is killed midway (a scene change kills every tween): a cover left standing would hide the
   // game for good.
+  // The whole copy of the template goes, also when this component sits below its root.
   fade.SetEase(engine::Ease::Linear).SetUnscaled().SetLink(this).OnKill([this] {
-    this->world().Destroy(&sceneObject());
+    engine::SceneObject* made = made_.Get();
+    this->world().Destroy(made ? made : &sceneObject());
   });
 }
 

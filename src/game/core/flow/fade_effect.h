@@ -44,6 +44,8 @@ class FadeEffect : public engine::Component {
  private:
   static FadeEffect* Make(bool keepAcrossScenes);
   void Play(bool loadsScene);
+
+  engine::Ref<engine::SceneObject> made_;  // the root of the template copy this fade lives in
 };
 
 }  // namespace game

@@ -53,11 +53,30 @@ void Loading::OnStart() {
   // The start delay counts game time, which a frozen game would never give.
   TimeManager::SetScale(1);
   totleTime = keepTime;
-  if (loadName.empty()) {
-    engine::LogWarning("Loading: no target scene was given, so the loading scene stays");
-    return;
+  if (world().SceneIndex(loadName) < 0) {
+    // A missing target would leave the player on the loading screen for good: go back instead.
+    const std::string back = SceneToGoBackTo();
+    if (loadName.empty()) {
+      engine::LogWarning("Loading: no target scene was given; going back to {}", back);
+    } else {
+      engine::LogError("Loading: there is no scene {} in scenes/scenes.json; going back to {}", loadName, back);
+    }
+    if (back.empty()) return;
+    loadName = back;
   }
   if (isAsync) StartRoutine(StartLoading());
+}
+
+std::string Loading::SceneToGoBackTo() {
+  engine::World& world = this->world();
+  const int self = world.SceneIndex(sceneObject().scene() ? sceneObject().scene()->name() : "");
+  const int last = world.SceneIndex(ChangeScene::lastSceneName);
+  if (last >= 0 && last != self) return world.sceneList()[last];
+  // Build index 0 is where the game starts; when that is this loading scene, the next listed one.
+  for (int i = 0; i < static_cast<int>(world.sceneList().size()); ++i) {
+    if (i != self) return world.sceneList()[i];
+  }
+  return {};
 }
 
 engine::Routine Loading::StartLoading() {

@@ -43,6 +43,9 @@ class Loading : public engine::Component {
 
  private:
   engine::Routine StartLoading();
+  /// Where a change whose target does not exist goes: the scene before the change, else build index 0 (or, when
+  /// that is this loading scene, the next listed one).
+  std::string SceneToGoBackTo();
 };
 
 /// The loading scene's picture of a car, next to its controller. It does nothing.

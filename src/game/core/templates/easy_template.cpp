@@ -86,7 +86,17 @@ void EasyTemplateExData::RegisterValue(float value, std::string name) {
 }
 
 void EasyTemplateExData::RegisterValue(std::string_view value, std::string name) {
-  dataList.push_back({std::move(name), std::string(kString), std::string(value)});
+  RegisterObject(std::string(kString), std::string(value), std::move(name));
+}
+
+void EasyTemplateExData::RegisterValue(const engine::Object* value, std::string name) {
+  if (value == nullptr) return RegisterObject({}, {}, std::move(name));
+  const engine::TypeInfo* type = engine::TypeOfObject(*value);
+  RegisterObject(type ? type->name() : engine::TypeName(typeid(*value)), value->Describe(), std::move(name));
+}
+
+void EasyTemplateExData::RegisterObject(std::string type, std::string text, std::string name) {
+  dataList.push_back({std::move(name), std::move(type), std::move(text)});
 }
 
 void EasyTemplateExData::RegisterEnum(const std::type_info& type, int64_t value, std::string name) {

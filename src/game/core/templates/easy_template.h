@@ -47,9 +47,12 @@ class EasyTemplateExData : public engine::Component {
   void RegisterValue(bool value, std::string name);
   void RegisterValue(int value, std::string name);
   void RegisterValue(float value, std::string name);
-  /// A text, with its own text as the value.
+  /// A text goes through the object form, with its own text as the value.
   void RegisterValue(std::string_view value, std::string name);
   void RegisterValue(const char* value, std::string name) { RegisterValue(std::string_view(value), std::move(name)); }
+  /// Any other object: its type's name and its description (none: an empty type and text). Nothing restores these;
+  /// a derived component may read them back itself.
+  void RegisterValue(const engine::Object* value, std::string name);
   /// An enumeration, by member name; its type is the name the registry knows it by.
   template <class E>
   requires std::is_enum_v<E>
@@ -66,6 +69,7 @@ class EasyTemplateExData : public engine::Component {
 
  private:
   void RegisterEnum(const std::type_info& type, int64_t value, std::string name);
+  void RegisterObject(std::string type, std::string text, std::string name);
 };
 
 /// One stored entry of a layout.

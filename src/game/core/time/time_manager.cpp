@@ -27,7 +27,22 @@ void TimeManager::Describe(engine::Type<TimeManager>& type) {
       .Field("lockTimeFreezeItems", &TimeManager::lockTimeFreezeItems)
       .Field("initialised", &TimeManager::initialised)
       .Field("willDestroy", &TimeManager::willDestroy)
-      .Operation("Init", &TimeManager::Init);
+      .Operation("Init", &TimeManager::Init)
+      .Operation("AddLockTimeFreezeItem", &TimeManager::AddLockTimeFreezeItem)
+      .Operation("RemoveLockTimeFreezeItem", &TimeManager::RemoveLockTimeFreezeItem)
+      .Operation("lockTimeFreezeItemsCount", &TimeManager::lockTimeFreezeItemsCount)
+      .Operation("WillBeDestroyed", &TimeManager::WillBeDestroyed)
+      // Class-wide: reachable by name with no instance at hand. `scale` reads with no argument and sets with one.
+      .Operation("scale", &TimeManager::scale)
+      .Operation("scale", &TimeManager::SetScale)
+      .Operation("GetScale", &TimeManager::scale)
+      .Operation("SetScale", &TimeManager::SetScale)
+      .Operation("IsTimeFreeze", &TimeManager::IsTimeFreeze)
+      .Operation("Instance", &TimeManager::Instance)
+      .Operation("GetInstance", &TimeManager::GetInstance)
+      .Operation("UnSafeInstance", &TimeManager::UnSafeInstance)
+      .Operation("FreezeTime", &TimeManager::FreezeTime)
+      .Operation("UnFreezeTime", &TimeManager::UnFreezeTime);
 }
 
 float TimeManager::scale() {

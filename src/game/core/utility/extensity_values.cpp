@@ -200,6 +200,11 @@ int ExtensityValueMethod::StringOrdinalCompare(std::string_view a, std::string_v
 
 std::string ExtensityValueMethod::GetTimeTypeString(float secondValue, int numLength, std::string_view splitStr,
                                                     int darkLeng, bool longType) {
+  // Whole seconds must fit the integer they are counted in: no number reads as 0, and anything beyond about
+  // 30 billion years (infinity too) as that much.
+  constexpr float kLongest = 1e18f;
+  if (std::isnan(secondValue)) secondValue = 0;
+  secondValue = std::clamp(secondValue, -kLongest, kLongest);
   const long long s = static_cast<long long>(std::floor(secondValue));
   const long long hours = s / 3600, minutes = (s % 3600) / 60, seconds = s % 60;
   std::string text = longType ? Padded(hours, numLength) + std::string(splitStr) + Padded(minutes, numLength)

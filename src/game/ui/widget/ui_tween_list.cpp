@@ -90,7 +90,7 @@ void UITweenList::RebuildHideList() {
 
 void UITBtnTrigger::Describe(engine::Type<UITBtnTrigger>& type) {
   type.Base<engine::Component>()
-      .Field("type", &UITBtnTrigger::type)
+      .Field("eventType", &UITBtnTrigger::type)  // files name a component's type by "type"
       .Field("useShow", &UITBtnTrigger::useShow)
       .Field("ids", &UITBtnTrigger::ids)
       .Operation("Trigger", &UITBtnTrigger::Trigger);

@@ -69,7 +69,7 @@ class UITBtnTrigger : public engine::Component,
   /// ShowTween (or HideTween) of each name in order.
   void Trigger();
 
-  UITweenButtonEventType type = UITweenButtonEventType::OnClick;
+  UITweenButtonEventType type = UITweenButtonEventType::OnClick;  ///< "eventType" in files.
   bool useShow = true;
   std::vector<std::string> ids{""};
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/template_path.h"
 #include "game/ui/widget/widget_name.h"
 
 namespace game {
@@ -16,8 +17,8 @@ struct WidgetData {
   bool operator==(const WidgetData&) const = default;
 
   WidgetName Id = WidgetName::None;
-  std::string perfabPath;   ///< The screen's template, under content/templates.
-  bool PoolOnLoad = false;  ///< The instance stays after the screen closes, and the next push reuses it.
+  engine::TemplatePath perfabPath;  ///< The screen's template.
+  bool PoolOnLoad = false;          ///< The instance stays after the screen closes, and the next push reuses it.
   bool dialogWidget = false;
 };
 

@@ -57,7 +57,15 @@ void WidgetManager::Describe(engine::Type<WidgetManager>& type) {
       .Field("m_stack", &WidgetManager::m_stack)
       .Field("m_pooledWidgets", &WidgetManager::m_pooledWidgets)
       .Field("m_database", &WidgetManager::m_database)
+      .Operation<Widget*(WidgetName, bool, bool, bool, bool, bool)>("Push", &WidgetManager::Push)
+      .Operation<Widget*(WidgetName, WidgetName, bool, bool, bool, bool, bool)>("Push", &WidgetManager::Push)
       .Operation<void(bool)>("Pop", &WidgetManager::Pop)
+      .Operation<void(WidgetName, bool)>("Pop", &WidgetManager::Pop)
+      .Operation("SetPopOver", &WidgetManager::SetPopOver)
+      .Operation("SetPushOver", &WidgetManager::SetPushOver)
+      .Operation("CheckTopWidget", &WidgetManager::CheckTopWidget)
+      .Operation("GetTopWidget", &WidgetManager::GetTopWidget)
+      .Operation<void(WidgetName)>("UpdateWidget", &WidgetManager::UpdateWidget)
       .Operation("UnWindStack", &WidgetManager::UnWindStack)
       .Operation("ClearNullItems", &WidgetManager::ClearNullItems)
       .Operation("nowStackSize", &WidgetManager::nowStackSize);
@@ -97,7 +105,7 @@ const WidgetData* WidgetManager::GetWidgetData(WidgetName id) {
 
 std::string WidgetManager::GetWidgetTemplatePath(WidgetName id) {
   const WidgetData* row = GetWidgetData(id);
-  return row ? row->perfabPath : std::string();
+  return row ? row->perfabPath.path : std::string();
 }
 
 Widget* WidgetManager::GetPooledWidget(WidgetName id) const {
@@ -137,11 +145,11 @@ Widget* WidgetManager::Push(WidgetName id, bool isPlayHideTween, bool lastActive
 
   Widget* widget = GetPooledWidget(id);
   if (!widget || !widget->m_isPool) {
-    engine::SceneObject* copy = world().InstantiateTemplate(row->perfabPath);
+    engine::SceneObject* copy = row->perfabPath.Instantiate(world());
     widget = copy ? copy->GetComponent<Widget>() : nullptr;
     if (!widget) {
       if (copy) {
-        engine::LogError("templates/{}.json: the screen {} needs a Widget on its root", row->perfabPath,
+        engine::LogError("templates/{}.json: the screen {} needs a Widget on its root", row->perfabPath.path,
                          game::ToText(id));
         world().Destroy(copy);
       }

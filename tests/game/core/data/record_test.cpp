@@ -166,5 +166,17 @@ TEST_F(RecordTest, LookupsAndElementIndex) {
   EXPECT_EQ(DataExtensions::TryGetCustom(level->levelRewardItems.get(), "gift")->goodCount, 3);
 }
 
+TEST_F(RecordTest, AReferenceToAMissingRecordIsLoggedOncePlainLookupsStaySilent) {
+  store.SetString("car2_nowpaint", "car2_Paint7");
+  engine::LogCapture log;
+  EXPECT_EQ(DataExtensions::TryGetCustom<CarData>("nothing"), nullptr);
+  EXPECT_TRUE(log.lines().empty());
+  (void)Get<LevelDataData>("level5");
+  EXPECT_EQ(log.Count("Record level5: field levelRewardItems names no record gone", engine::LogLevel::Error), 1);
+  EXPECT_EQ(Get<CarData>("car2")->nowpaint.get(), nullptr);
+  EXPECT_EQ(log.Count("Record car2: field nowpaint names no record car2_Paint7", engine::LogLevel::Error), 1);
+  EXPECT_EQ(log.lines().size(), 2u);
+}
+
 }  // namespace
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
+#include "engine/temp_folder.h"
 #include "game/core/flow/change_scene.h"
 #include "game/core/flow/fade_effect.h"
 #include "game/core/flow/loading.h"
@@ -94,6 +95,24 @@ TEST_F(SceneChangeTest, TimedLoadingWaitsItsTimeThenFadesToTheTarget) {
   EXPECT_EQ(FadeEffect::LastSceneName, "Loading");
 }
 
+TEST_F(SceneChangeTest, AMissingTargetGoesBackToTheSceneBeforeTheChange) {
+  Loading::LoadScene("Nowhere", "Loading");
+  RunUntil([&] { return scene() == "Loading"; });
+  RunUntil([&] { return scene() != "Loading"; });
+  EXPECT_EQ(scene(), "TestStart");
+  EXPECT_EQ(log.Count("there is no scene Nowhere", engine::LogLevel::Error), 1);
+
+  // Come to the loading scene from itself: build index 0 is the loading scene, so the next listed one.
+  log.Clear();
+  ChangeScene::lastSceneName = "loading";
+  Loading::loadName = "Nowhere";
+  world().LoadScene("Loading");
+  RunUntil([&] { return scene() != "Loading"; });
+  EXPECT_EQ(scene(), "TestStart");
+  EXPECT_EQ(log.Count("there is no scene Nowhere", engine::LogLevel::Error), 1);
+  log.Clear();
+}
+
 TEST_F(SceneChangeTest, ASecondLoadDuringTheCoverChangesOnlyTheTarget) {
   Loading::LoadScene("TestStart", "Loading");
   Run(0.2);
@@ -137,6 +156,26 @@ TEST_F(SceneChangeTest, KillingEveryTweenAtFullCoverStillPaysAPromisedPayout) {
   EXPECT_EQ(Main::Sington().GetUserData()->money.get(), before + 100);
   EXPECT_EQ(dropped, 0);
   EXPECT_EQ(world().tweens().ActiveCount(), 0);
+}
+
+TEST(FadeEffectTest, AFadeBelowTheRootOfItsTemplateRemovesTheWholeCopy) {
+  engine::TempFolder content;
+  std::filesystem::create_directories(content / "templates");
+  content.Write("templates/FadeCanvas.json", R"({"name": "FadeCanvas", "components": [{"type": "Canvas"}],
+    "children": [{"name": "Fader", "components": [{"type": "Image"}, {"type": "FadeEffect", "fader": ".:Image"}]}]})");
+  testing_support::TestWorld test(content.path());
+  engine::World& world = test.world();
+  for (bool killed : {false, true}) {
+    FadeEffect::DoFade(0.1f, nullptr, "", 0);
+    ASSERT_TRUE(FadeEffect::single) << killed;
+    if (killed) world.tweens().KillAll();
+    for (int i = 0; i < 30; ++i) {
+      dynamic_cast<engine::VirtualClock&>(world.clock()).Advance(kFrame);
+      world.Frame(kFrame);
+    }
+    EXPECT_EQ(world.Find("FadeCanvas"), nullptr) << killed;
+    EXPECT_FALSE(FadeEffect::single) << killed;
+  }
 }
 
 }  // namespace

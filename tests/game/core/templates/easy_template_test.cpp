@@ -40,6 +40,7 @@ class Branch : public EasyTemplateExData {
     RegisterValue(speed, "speed");
     RegisterValue(label, "label");
     RegisterValue(jump, "jump");
+    RegisterValue(partner.Get(), "partner");
   }
 
   bool isParent = false;
@@ -47,6 +48,7 @@ class Branch : public EasyTemplateExData {
   float speed = 1;
   std::string label;
   Jump jump = Jump::NEXT;
+  engine::Ref<engine::SceneObject> partner;
 };
 
 engine::Registration<Branch> branchRegistration("TestBranch");
@@ -167,13 +169,16 @@ TEST_F(EasyTemplateTest, SettingsTravelAsTriplesAndComeBackByFieldName) {
   branch->speed = 0.5f;
   branch->label = "Park here";
   branch->jump = Jump::BACK;
+  branch->partner = world->CreateObject("Gate");
   branch->GetExData();
-  const std::vector<EasyTemplatesStringData> expected = {{"isParent", "System.Boolean", "True"},
-                                                         {"JumpTo", "System.Int32", "2"},
-                                                         {"speed", "System.Single", "0.5"},
-                                                         {"label", "System.String", "Park here"},
-                                                         {"jump", "TestBranch.JumpType", "BACK"}};
+  const std::vector<EasyTemplatesStringData> expected = {
+      {"isParent", "System.Boolean", "True"},  {"JumpTo", "System.Int32", "2"},
+      {"speed", "System.Single", "0.5"},       {"label", "System.String", "Park here"},
+      {"jump", "TestBranch.JumpType", "BACK"}, {"partner", "SceneObject", "Gate"}};
   EXPECT_EQ(branch->dataList, expected);
+  branch->partner = nullptr;
+  branch->GetExData();
+  EXPECT_EQ(branch->dataList.back(), (EasyTemplatesStringData{"partner", "", ""}));
 
   std::vector<EasyTemplatesStringData> list = branch->dataList;
   list.push_back({"missing", "System.Int32", "5"});    // no such field

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/reflect/type.h"
@@ -115,6 +116,12 @@ TEST(ExtensityMethodTest, TimeTexts) {
         Case{65, 2, 0, false, "01:05"}, Case{5.999f, 2, 2, false, "00:05.99"}, Case{9.5f, 1, 1, true, "0:0:9.5"}}) {
     EXPECT_EQ(E::GetTimeTypeString(c.seconds, c.digits, ":", c.decimals, c.longType), c.out) << c.seconds;
   }
+  // No number reads as no time; the infinite and the huge as the longest time there is.
+  EXPECT_EQ(E::GetTimeTypeString(std::numeric_limits<float>::quiet_NaN(), 2, ":", 2, false), "00:00.00");
+  const std::string longest = E::GetTimeTypeString(1e18f, 2, ":", 0, true);
+  EXPECT_EQ(longest, "277777773418541:30:40");  // 1e18 as the nearest float
+  EXPECT_EQ(E::GetTimeTypeString(std::numeric_limits<float>::infinity(), 2, ":", 0, true), longest);
+  EXPECT_EQ(E::GetTimeTypeString(3e38f, 2, ":", 0, true), longest);
 }
 
 TEST(ExtensityMethodTest, NamesAndPaths) {
@@ -155,18 +162,18 @@ TEST(ExtensityMethodTest, TypesAndEnumerationsFromTheRegistry) {
 
 TEST(ExtensityMethodTest, LayersByTheirNames) {
   testing_support::TestWorld test;
-  engine::SceneObject* water = test.world().CreateObject("Pond");
-  water->SetLayer(4);
+  engine::SceneObject* crate = test.world().CreateObject("Crate");
+  crate->SetLayer(5);
   struct Case {
     const char* layer;
     bool is;
   };
   for (const Case& c :
-       {Case{"Water", true}, Case{"UI", false}, Case{"water", false}, Case{"NoSuchLayer", false}, Case{"", false}}) {
-    EXPECT_EQ(E::IsLayer(*water, c.layer), c.is) << c.layer;
+       {Case{"Cargo", true}, Case{"UI", false}, Case{"cargo", false}, Case{"NoSuchLayer", false}, Case{"", false}}) {
+    EXPECT_EQ(E::IsLayer(*crate, c.layer), c.is) << c.layer;
   }
-  water->SetLayer(0);
-  EXPECT_TRUE(E::IsLayer(*water, "Default"));
+  crate->SetLayer(0);
+  EXPECT_TRUE(E::IsLayer(*crate, "Default"));
 }
 
 }  // namespace
