@@ -15,7 +15,7 @@ namespace {
 engine::Registration<Coins> coinsRegistration("Coins");
 engine::Registration<moneyShow> moneyShowRegistration("moneyShow");
 engine::EnumRegistration<moneyShow::moneyType> moneyTypes("moneyType", {{"money", moneyShow::moneyType::money},
-                                                                       {"gold", moneyShow::moneyType::gold}});
+                                                                        {"gold", moneyShow::moneyType::gold}});
 
 constexpr float kLookSeconds = 0.5f;
 constexpr float kCountSeconds = 1;

@@ -25,14 +25,13 @@ constexpr float kHideSeconds = 0.2f;
 void AddMoney(int64_t amount) {
   RecordRef<UserDataData> user = Main::Sington().GetUserData();
   if (!user) return;
-  const int64_t next = std::clamp<int64_t>(user->money.get() + amount, std::numeric_limits<int>::min(),
-                                           std::numeric_limits<int>::max());
+  const int64_t next =
+      std::clamp<int64_t>(user->money.get() + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   user->money = static_cast<int>(next);
 }
 
 int Clamped(int64_t value) {
-  return static_cast<int>(
-      std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // The number of a multiplier text, after its leading character ("x2" is 2).
@@ -164,7 +163,8 @@ int RewardResponses::CoinReward_AdditionMulti2(int additionMulti, bool applyRewa
               const int now = GetValue(total);
               show(*total, now, Clamped(int64_t{now} + extra), true);
             }
-            if (engine::Text* multiText = TargetMultiText.Get()) multiText->text = "x" + engine::ToText(times(MultiplierOf(*multiText)));
+            if (engine::Text* multiText = TargetMultiText.Get())
+              multiText->text = "x" + engine::ToText(times(MultiplierOf(*multiText)));
             for (const auto& ratio : additionMultiRatioText) {
               if (engine::Text* text = ratio.Get()) text->text = "x" + engine::ToText(times(MultiplierOf(*text)));
             }
@@ -176,15 +176,20 @@ int RewardResponses::CoinReward_AdditionMulti2(int additionMulti, bool applyRewa
 
 void RewardResponses::CountTo(engine::Text& text, int from, int to, bool hideAfter) {
   std::function<void()> done;
-  if (hideAfter) done = [self = engine::Ref<RewardResponses>(this)] {
-    if (RewardResponses* payout = self.Get()) payout->HideSoon();
-  };
+  if (hideAfter)
+    done = [self = engine::Ref<RewardResponses>(this)] {
+      if (RewardResponses* payout = self.Get()) payout->HideSoon();
+    };
   TextNumberChangeAnim::ChangeNumber(&text, from, to, kCountSeconds, "", std::move(done));
 }
 
 void RewardResponses::HideSoon() {
   engine::SceneObject* object = &sceneObject();
-  world().tweens().DelayedCall(kHideSeconds, [object] { object->SetActive(false); }, *object).SetUnscaled();
+  world()
+      .tweens()
+      .DelayedCall(
+          kHideSeconds, [object] { object->SetActive(false); }, *object)
+      .SetUnscaled();
 }
 
 }  // namespace game

@@ -35,9 +35,9 @@ class RewardResponses : public engine::Component {
 
   engine::Ref<engine::SceneObject> cashAnim;  ///< Carries the GetRewardAnim of the "+N" label.
   engine::Ref<engine::Text> cashAnimText;
-  engine::Ref<engine::Text> TargetText;       ///< The base reward.
-  engine::Ref<engine::Text> TargetMultiText;  ///< The base multiplier, "x" and a number.
-  engine::Ref<engine::Text> TargetTotalText;  ///< A running total.
+  engine::Ref<engine::Text> TargetText;                           ///< The base reward.
+  engine::Ref<engine::Text> TargetMultiText;                      ///< The base multiplier, "x" and a number.
+  engine::Ref<engine::Text> TargetTotalText;                      ///< A running total.
   std::vector<engine::Ref<engine::Text>> additionTargetText;      ///< Further rewards.
   std::vector<engine::Ref<engine::Text>> additionMultiRatioText;  ///< Further multipliers, "x" and a number.
 

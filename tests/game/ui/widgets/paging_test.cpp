@@ -41,9 +41,9 @@ TEST_F(PagingTest, StepsClampOrWrapAndReportTheirDirection) {
     int from, step, page, direction, events;
   };
   const Case cases[] = {
-      {false, 0, -1, 0, 0, 0},  // stays, no event
-      {true, 0, -1, 4, -1, 1},  {true, 4, 1, 0, -1, 1},  // round the end counts as backwards
-      {false, 1, 2, 3, 1, 1},   {false, 3, 5, 4, 1, 1},   {true, 2, 5, 2, 0, 0},
+      {false, 0, -1, 0, 0, 0},                          // stays, no event
+      {true, 0, -1, 4, -1, 1}, {true, 4, 1, 0, -1, 1},  // round the end counts as backwards
+      {false, 1, 2, 3, 1, 1},  {false, 3, 5, 4, 1, 1}, {true, 2, 5, 2, 0, 0},
   };
   for (const Case& c : cases) {
     PageSelect& pages = Pages(5, c.loop);
@@ -159,7 +159,7 @@ TEST_F(PagingTest, GridPlacesElementsPageByPageBehindTheirBackgrounds) {
   engine::Transform& grid = maker.transform();
   EXPECT_EQ(grid.GetChild(0)->sceneObject().name(), "Page_1");
   EXPECT_EQ(grid.GetChild(1)->sceneObject().name(), "Page_0");
-  EXPECT_EQ(grid.Find("Page"), nullptr);                  // the background template went
+  EXPECT_EQ(grid.Find("Page"), nullptr);                         // the background template went
   EXPECT_FALSE(grid.Find("Level")->sceneObject().activeSelf());  // the element template is hidden
   EXPECT_EQ(maker.GetLevelPage(11), 1);
   EXPECT_EQ(maker.GetLevelPage(10), 0);

@@ -107,7 +107,8 @@ void LevelListMaker::FreashPosition() {
         const float x = tileXDistance * static_cast<float>(column);
         const float y = tileYDistance * static_cast<float>(row);
         const float along = pageDistance * static_cast<float>(page);
-        PlaceAt(*element, useYDir ? positionOffset + engine::Vec2(x, along + y) : positionOffset + engine::Vec2(along + x, y));
+        PlaceAt(*element,
+                useYDir ? positionOffset + engine::Vec2(x, along + y) : positionOffset + engine::Vec2(along + x, y));
       }
     }
   }

@@ -29,8 +29,8 @@ class LevelListMaker : public engine::Component {
 
   engine::Ref<engine::SceneObject> copyLevel;  ///< The element template, inside the grid panel.
   engine::Ref<engine::SceneObject> pagebg;     ///< The page background template.
-  int tileX = 5;  ///< Columns per page.
-  int tileY = 2;  ///< Rows per page.
+  int tileX = 5;                               ///< Columns per page.
+  int tileY = 2;                               ///< Rows per page.
   float tileXDistance = 10;
   float tileYDistance = 10;
   float pageDistance = 1280;

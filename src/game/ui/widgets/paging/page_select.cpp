@@ -237,7 +237,8 @@ void PageSelectDragerTypes::OnEndDrag(engine::PointerEventData& eventData) {
   moveOffset = GetMoveOffset();
   if (nowPage() == oldPage && nowPointDownTime < quickPageStepDuration &&
       std::abs(moveOffset) >= quickPageStepMinOffset) {
-    SetAndClampNowPageIndex(nowPage() + (moveOffset * pageOffset * static_cast<float>(moveOffsetPageDirection) > 0 ? 1 : -1));
+    SetAndClampNowPageIndex(nowPage() +
+                            (moveOffset * pageOffset * static_cast<float>(moveOffsetPageDirection) > 0 ? 1 : -1));
   }
   moveOffset = 0;
   oldValue = pageOffset * static_cast<float>(nowPage());

@@ -108,9 +108,9 @@ class PageSelectDragerTypes : public PageSelect, public engine::DragHandler, pub
 
   bool dragable = true;
   bool draging = false;
-  float moveScale = 0.1f;   ///< Value units per unit of pointer travel.
-  float moveSpeed = 5;      ///< Share of the remaining distance settled per second.
-  float pageOffset = 100;   ///< Value distance between neighbouring pages.
+  float moveScale = 0.1f;         ///< Value units per unit of pointer travel.
+  float moveSpeed = 5;            ///< Share of the remaining distance settled per second.
+  float pageOffset = 100;         ///< Value distance between neighbouring pages.
   bool clampeValueLimit = false;  ///< Keep the value between the first and the last page.
   engine::Ref<engine::RectTransform> content;
   Axis valueAxis = Axis::X;

@@ -101,11 +101,7 @@ void GetRewardAnim::PlayRewardAnim(std::string_view info, engine::Text* rewardVa
   if (rewardValueText) rewardValueText->text = std::string(info);
   anim->PlayAnim();
   if (!rewardValueAction) return;
-  anim->world()
-      .tweens()
-      .DelayedCall(anim->animTime, std::move(rewardValueAction))
-      .SetUnscaled()
-      .SetPromise();
+  anim->world().tweens().DelayedCall(anim->animTime, std::move(rewardValueAction)).SetUnscaled().SetPromise();
 }
 
 void GetRewardAnim::PlayRewardAnim(int count, engine::Text* rewardValueText, GetRewardAnim* anim,
@@ -147,9 +143,8 @@ void RewardAnimType::PlayRewardAnim(const engine::SpritePath& iconSprite, std::s
 }
 
 void RewardAnimType::PlayRewardAnim(const std::vector<RewardAnimType>& animTypes,
-                                    FinalPosition::PositionType finalPositionType,
-                                    const engine::SpritePath& iconSprite, std::string_view info,
-                                    std::function<void()> callback) {
+                                    FinalPosition::PositionType finalPositionType, const engine::SpritePath& iconSprite,
+                                    std::string_view info, std::function<void()> callback) {
   for (const RewardAnimType& animType : animTypes) {
     const GetRewardAnim* anim = animType.rewardAnim.Get();
     if (anim && anim->finalPositionType == finalPositionType) {

@@ -39,10 +39,10 @@ class GetRewardAnim : public engine::Component {
   static void InvokeAction(const std::function<void()>& action);
 
   FinalPosition::PositionType finalPositionType = FinalPosition::PositionType::Money;
-  engine::Ref<engine::Transform> targetText;  ///< The label copied for each play.
-  float animTime = 2;                         ///< Real seconds of one play.
-  float moveUpDistance = 40;                  ///< World units the copy rises (screen pixels on an overlay canvas).
-  float moveUpTimePecent = 0.5f;              ///< Share of animTime spent rising.
+  engine::Ref<engine::Transform> targetText;      ///< The label copied for each play.
+  float animTime = 2;                             ///< Real seconds of one play.
+  float moveUpDistance = 40;                      ///< World units the copy rises (screen pixels on an overlay canvas).
+  float moveUpTimePecent = 0.5f;                  ///< Share of animTime spent rising.
   engine::Ease loopType = engine::Ease::OutExpo;  ///< The ease of the flight.
   bool playAnim2 = true;                          ///< Whether the copy flies to the anchor at all.
 

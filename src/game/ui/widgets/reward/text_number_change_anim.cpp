@@ -42,7 +42,8 @@ void TextNumberChangeAnim::ChangeNumber(engine::Text* text, int targetNumber, fl
   if (!text) return;
   int oldNumber = 0;
   if (!engine::ParseInt(WithoutHead(text->text, headStr), oldNumber)) {
-    engine::LogWarning("{}: \"{}\" holds no number to count from; counting from 0", text->Component::Describe(), text->text);
+    engine::LogWarning("{}: \"{}\" holds no number to count from; counting from 0", text->Component::Describe(),
+                       text->text);
   }
   ChangeNumber(text, oldNumber, targetNumber, changeTime, headStr, std::move(callback));
 }

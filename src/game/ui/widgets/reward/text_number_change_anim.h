@@ -21,8 +21,8 @@ class TextNumberChangeAnim {
   static void ChangeNumber(engine::Text* text, int oldNumber, int targetNumber, float changeTime = 2,
                            const std::string& headStr = "", std::function<void()> callback = nullptr);
   /// The same from the number the text shows after `headStr`; a text that holds no number counts from 0.
-  static void ChangeNumber(engine::Text* text, int targetNumber, float changeTime = 1,
-                           const std::string& headStr = "", std::function<void()> callback = nullptr);
+  static void ChangeNumber(engine::Text* text, int targetNumber, float changeTime = 1, const std::string& headStr = "",
+                           std::function<void()> callback = nullptr);
   /// The count itself. Each frame until the time is over the text shows the value reached, truncated toward zero, so
   /// the frame that passes the end may show a little beyond the target; the next frame shows the target exactly.
   static engine::Routine DoAnim(engine::Text* numberText, int from, int to, float time = 2, std::string headStr = "",

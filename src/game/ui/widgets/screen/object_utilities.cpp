@@ -62,6 +62,8 @@ void GetColorData::GetColor() {
 
 void OnDraged::Describe(engine::Type<OnDraged>& type) { type.Base<engine::Component>(); }
 
-void OnDraged::OnDrag(engine::PointerEventData& eventData) { engine::LogError("{}", engine::ToText(eventData.dragging)); }
+void OnDraged::OnDrag(engine::PointerEventData& eventData) {
+  engine::LogError("{}", engine::ToText(eventData.dragging));
+}
 
 }  // namespace game

@@ -23,7 +23,7 @@ class MoreGameAnimation : public engine::Component {
   /// Whether the maker's other games may be promoted now.
   static bool PromotionEnabled();
 
-  bool hasPromote = false;  ///< A designer's note; nothing reads it.
+  bool hasPromote = false;                     ///< A designer's note; nothing reads it.
   engine::Ref<engine::SceneObject> hasObject;  ///< Shown while promotion is enabled.
   engine::Ref<engine::SceneObject> noObject;   ///< Shown while it is not.
   float timeDuration = 0;                      ///< Real seconds between two shakes.

@@ -26,7 +26,7 @@ class ShowFPS : public engine::Component {
   float f_LastInterval = 0;       ///< Real time of the last measurement.
   int i_Frames = 0;               ///< Frames since then.
   float f_Fps = 0;
-  bool dontDestroy = false;            ///< Keep the object across scene loads.
+  bool dontDestroy = false;             ///< Keep the object across scene loads.
   engine::Ref<engine::Text> frameText;  ///< Where the rate goes; without one a label of its own is made.
 
  private:

@@ -69,10 +69,11 @@ engine::SpritePath ImageNumberFontData::GetSourceSprite(const std::vector<engine
 }
 
 void ImageNumberFontData::SortNumberSprite() {
-  ExtensityMethodLibrary::ExtensityMethod::SortSafely(numberSpriteArray, [](const engine::SpritePath& a, const engine::SpritePath& b) {
-    return ExtensityMethodLibrary::ExtensityMethod::CultureCompare(std::filesystem::path(a.path).stem().string(),
-                                           std::filesystem::path(b.path).stem().string());
-  });
+  ExtensityMethodLibrary::ExtensityMethod::SortSafely(
+      numberSpriteArray, [](const engine::SpritePath& a, const engine::SpritePath& b) {
+        return ExtensityMethodLibrary::ExtensityMethod::CultureCompare(std::filesystem::path(a.path).stem().string(),
+                                                                       std::filesystem::path(b.path).stem().string());
+      });
 }
 
 void ImageNumberFont::Describe(engine::Type<ImageNumberFont>& type) {
@@ -122,7 +123,8 @@ void ImageNumberFont::FillInfo() {
   if (glyphs > slots) {
     // A number wider than its slots keeps its last glyphs (right alignment) or its first ones; either way it is a
     // layout fault to fix in the number's template.
-    engine::LogWarning("{}: \"{}\" needs {} glyphs but the number has {} slots", Component::Describe(), _text, glyphs, slots);
+    engine::LogWarning("{}: \"{}\" needs {} glyphs but the number has {} slots", Component::Describe(), _text, glyphs,
+                       slots);
   }
   const auto shift = fillinfoFromRight ? static_cast<std::ptrdiff_t>(slots) - static_cast<std::ptrdiff_t>(glyphs) : 0;
   for (size_t k = 0; k < glyphs; ++k) {

@@ -81,8 +81,8 @@ class ImageNumberFont : public engine::Component {
   std::vector<engine::Ref<engine::SceneObject>> elements;  ///< The slots, in order.
   std::vector<engine::Ref<engine::LayoutElement>> layoutElements;
   std::vector<engine::Ref<engine::Image>> elementImages;  ///< The image on each slot's first child.
-  bool trimHead = true;           ///< Hide leading zeros.
-  bool fillinfoFromRight = true;  ///< The last glyph lands in the last slot.
+  bool trimHead = true;                                   ///< Hide leading zeros.
+  bool fillinfoFromRight = true;                          ///< The last glyph lands in the last slot.
 
  private:
   std::string _text;

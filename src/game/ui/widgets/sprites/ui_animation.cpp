@@ -13,9 +13,7 @@ namespace {
 
 engine::Registration<UiAnimation> registration("UiAnimation");
 
-std::string SpriteName(const engine::SpritePath& sprite) {
-  return std::filesystem::path(sprite.path).stem().string();
-}
+std::string SpriteName(const engine::SpritePath& sprite) { return std::filesystem::path(sprite.path).stem().string(); }
 
 }  // namespace
 
@@ -162,9 +160,10 @@ void UiAnimation::UnregistMovieEvent(int frame, int handlerId) {
 }
 
 void UiAnimation::SortSprite() {
-  ExtensityMethodLibrary::ExtensityMethod::SortSafely(lSprites, [](const engine::SpritePath& a, const engine::SpritePath& b) {
-    return ExtensityMethodLibrary::ExtensityMethod::CultureCompare(SpriteName(a), SpriteName(b));
-  });
+  ExtensityMethodLibrary::ExtensityMethod::SortSafely(
+      lSprites, [](const engine::SpritePath& a, const engine::SpritePath& b) {
+        return ExtensityMethodLibrary::ExtensityMethod::CultureCompare(SpriteName(a), SpriteName(b));
+      });
 }
 
 void UiAnimation::InvokeRealTime(std::string functionName, float delay) {
