@@ -228,6 +228,7 @@ void World::ActivateScene(std::string name, int buildIndex, const std::vector<Sc
   }
   scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
   Scene& scene = *scenes_.back();
+  LogInfo("scene {}{}", scene.name(), mode == LoadMode::Single ? "" : " (added)");
   if (!activeScene_) activeScene_ = &scene;
   for (SceneObject* root : roots) AttachRoot(*root, &scene);
   // Every object of the scene is in place and marked active before the first OnCreate runs.

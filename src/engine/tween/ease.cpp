@@ -3,8 +3,34 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/reflect/type.h"
+#include "engine/tween/tween.h"
+
 namespace engine {
 namespace {
+
+// Names for content files, so that a tween there reads "showEase": "OutBack".
+EnumRegistration<Ease> easeNames("Ease", {{"Unset", Ease::Unset},           {"Linear", Ease::Linear},
+                                          {"InSine", Ease::InSine},         {"OutSine", Ease::OutSine},
+                                          {"InOutSine", Ease::InOutSine},   {"InQuad", Ease::InQuad},
+                                          {"OutQuad", Ease::OutQuad},       {"InOutQuad", Ease::InOutQuad},
+                                          {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
+                                          {"InOutCubic", Ease::InOutCubic}, {"InQuart", Ease::InQuart},
+                                          {"OutQuart", Ease::OutQuart},     {"InOutQuart", Ease::InOutQuart},
+                                          {"InQuint", Ease::InQuint},       {"OutQuint", Ease::OutQuint},
+                                          {"InOutQuint", Ease::InOutQuint}, {"InExpo", Ease::InExpo},
+                                          {"OutExpo", Ease::OutExpo},       {"InOutExpo", Ease::InOutExpo},
+                                          {"InCirc", Ease::InCirc},         {"OutCirc", Ease::OutCirc},
+                                          {"InOutCirc", Ease::InOutCirc},   {"InElastic", Ease::InElastic},
+                                          {"OutElastic", Ease::OutElastic}, {"InOutElastic", Ease::InOutElastic},
+                                          {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
+                                          {"InOutBack", Ease::InOutBack},   {"InBounce", Ease::InBounce},
+                                          {"OutBounce", Ease::OutBounce},   {"InOutBounce", Ease::InOutBounce},
+                                          {"Flash", Ease::Flash},           {"InFlash", Ease::InFlash},
+                                          {"OutFlash", Ease::OutFlash},     {"InOutFlash", Ease::InOutFlash}});
+EnumRegistration<LoopType> loopNames("LoopType", {{"Restart", LoopType::Restart},
+                                                  {"Yoyo", LoopType::Yoyo},
+                                                  {"Incremental", LoopType::Incremental}});
 
 constexpr float kPi = 3.14159265358979f;
 

@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/utility/extensity_lists.h"
 
 namespace game::ExtensityMethodLibrary {
@@ -86,7 +87,10 @@ class ExtensityObjectMethod : public ExtensityLists {
   static void SetObjectTag(engine::SceneObject& target, const std::string& targetTag, bool includeChild);
   /// Exchanges the world positions of the two, or their local ones.
   static void SwapPosition(engine::Transform& a, engine::Transform& b, bool localPosition);
-  // TODO: the form of SwapPosition for UI rectangles joins this one when the engine has them.
+  /// The same for two UI rectangles: their anchored positions follow the exchanged positions.
+  static void SwapPosition(engine::RectTransform& a, engine::RectTransform& b, bool localPosition) {
+    SwapPosition(static_cast<engine::Transform&>(a), static_cast<engine::Transform&>(b), localPosition);
+  }
   /// Destroys an object, or removes a component, at the end of the frame. None logs an error.
   static void DestroyObject(engine::Object* targetObject);
   template <class T>

@@ -108,7 +108,8 @@ TEST_F(SceneChangeTest, AMissingTargetGoesBackToTheSceneBeforeTheChange) {
   Loading::loadName = "Nowhere";
   world().LoadScene("Loading");
   RunUntil([&] { return scene() != "Loading"; });
-  EXPECT_EQ(scene(), "TestStart");
+  ASSERT_GE(world().sceneList().size(), 2u);
+  EXPECT_EQ(scene(), world().sceneList()[1]);
   EXPECT_EQ(log.Count("there is no scene Nowhere", engine::LogLevel::Error), 1);
   log.Clear();
 }
