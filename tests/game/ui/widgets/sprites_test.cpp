@@ -131,15 +131,15 @@ TEST_F(SpritesTest, FlipBookShowsOneFrameAtATimeByScale) {
   EXPECT_EQ(shown, "AABBCCAA");
 }
 
-// A number of `slots` slots, each 50 wide, drawing with the glyph set "d0".."d9", "dot" and "dollar".
+// A number of `slots` slots, each 50 wide, drawing with the sample's glyphs.
 class NumberFontTest : public testing_support::WidgetTest {
  protected:
   ImageNumberFont& Number(int slots) {
     engine::SceneObject* root = world().CreateObject("Number");
     auto* data = root->AddComponent<ImageNumberFontData>();
-    for (int i = 0; i < 10; ++i) data->numberSpriteArray.push_back({"d" + std::to_string(i)});
-    data->dotSpriteArray = {{"dot"}};
-    data->dollarSpriteArray = {{"dollar"}};
+    for (int i = 0; i < 10; ++i) data->numberSpriteArray.push_back(Glyph(std::to_string(i)));
+    data->dotSpriteArray = {Glyph("dot")};
+    data->dollarSpriteArray = {Glyph("dollar")};
     for (int i = 0; i < slots; ++i) {
       engine::SceneObject* slot = world().CreateObject("Slot", &root->transform());
       slot->AddComponent<engine::LayoutElement>()->minWidth = 50;
@@ -150,13 +150,20 @@ class NumberFontTest : public testing_support::WidgetTest {
     number->GetItems();
     return *number;
   }
+  static engine::SpritePath Glyph(const std::string& name) { return {kGlyphs + name + ".svg"}; }
+  /// What each slot shows: the glyph's name, or "" for a hidden slot.
   static std::vector<std::string> Slots(const ImageNumberFont& number) {
     std::vector<std::string> shown;
     for (size_t i = 0; i < number.elements.size(); ++i) {
-      shown.push_back(number.elements[i]->activeSelf() ? number.elementImages[i]->sprite.path : "");
+      const std::string& path = number.elementImages[i]->sprite.path;
+      const bool named = path.size() > kGlyphs.size() + 4;
+      shown.push_back(number.elements[i]->activeSelf() && named
+                          ? path.substr(kGlyphs.size(), path.size() - kGlyphs.size() - 4)
+                          : "");
     }
     return shown;
   }
+  static inline const std::string kGlyphs = "textures/ui/widget_digit_";
 };
 
 TEST_F(NumberFontTest, GlyphsFillFromTheRightWithLeadingZerosHidden) {
@@ -166,8 +173,8 @@ TEST_F(NumberFontTest, GlyphsFillFromTheRightWithLeadingZerosHidden) {
     std::vector<std::string> shown;
   };
   const Case cases[] = {
-      {6, "120", {"", "", "", "d1", "d2", "d0"}}, {3, "007", {"", "", "d7"}},       {3, "000", {"", "", "d0"}},
-      {4, "$1.5", {"dollar", "d1", "dot", "d5"}}, {4, "1a2", {"", "", "d1", "d2"}},
+      {6, "120", {"", "", "", "1", "2", "0"}},  {3, "007", {"", "", "7"}},      {3, "000", {"", "", "0"}},
+      {4, "$1.5", {"dollar", "1", "dot", "5"}}, {4, "1a2", {"", "", "1", "2"}},
   };
   for (const Case& c : cases) {
     ImageNumberFont& number = Number(c.slots);
@@ -188,7 +195,7 @@ TEST_F(NumberFontTest, AWideNumberShrinksToItsLimit) {
   EXPECT_EQ(number.transform().localScale(), engine::Vec3(1));
   // More glyphs than slots: the last ones show, and the log says why the rest do not.
   number.SetText("98765");
-  EXPECT_EQ(Slots(number), (std::vector<std::string>{"d8", "d7", "d6", "d5"}));
+  EXPECT_EQ(Slots(number), (std::vector<std::string>{"8", "7", "6", "5"}));
   EXPECT_EQ(log.Count("needs 5 glyphs but the number has 4 slots"), 1);
 }
 
