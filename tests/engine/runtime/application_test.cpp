@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/base/log.h"
+#include "engine/device/installed_applications.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 
@@ -197,6 +198,26 @@ TEST_F(ApplicationTest, TurnsPlatformEventsIntoTheGamesCallbacks) {
   EXPECT_TRUE(app->world().QuitRequested());
   EXPECT_EQ(watcher->seen, "blur focus pause resume quit ");
   EXPECT_EQ(keys, (std::vector<std::string>{"KeyDown Escape", "KeyUp Escape"}));
+}
+
+TEST_F(ApplicationTest, TheInstalledListIsReadAgainWhenFocusReturns) {
+  fs::path list = dir_ / "installed.txt";
+  Write(list, "com.example.one\n");
+  CommonOptions common = InProfile(dir_ / "p");
+  common.settings = {"device.installed_file=" + list.string()};
+  std::string error;
+  auto app = Application::Start(common, DevOptions(), &error);
+  ASSERT_TRUE(app) << error;
+  InstalledApplications& installed = InstalledApplications::Of(app->world());
+  EXPECT_TRUE(installed.IsInstalled("com.example.one"));
+  Write(list, "com.example.two\n");
+  app->Post(PlatformEvent::Simple(PlatformEventKind::FocusLost));
+  app->Step();
+  EXPECT_TRUE(installed.IsInstalled("com.example.one"));
+  app->Post(PlatformEvent::Simple(PlatformEventKind::FocusGained));
+  app->Step();
+  EXPECT_FALSE(installed.IsInstalled("com.example.one"));
+  EXPECT_TRUE(installed.IsInstalled("com.example.two"));
 }
 
 }  // namespace
