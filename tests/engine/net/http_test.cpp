@@ -19,13 +19,14 @@ using Steady = std::chrono::steady_clock;
 
 double SecondsSince(Steady::time_point start) { return std::chrono::duration<double>(Steady::now() - start).count(); }
 
-// Polls as frames would until the request is done; fails if any one poll takes long or it never ends.
+// Polls as frames would until the request is done; fails if any one poll waits or it never ends. The bound leaves
+// room for a handshake's own work under the sanitizers, and is below the silent server's time-out.
 void Await(HttpClient& client, const HttpRequest& request, double limitSeconds = 10) {
   auto start = Steady::now();
   while (!request.isDone() && SecondsSince(start) < limitSeconds) {
     auto frame = Steady::now();
     client.Poll();
-    EXPECT_LT(SecondsSince(frame), 0.05) << "a poll waited";
+    EXPECT_LT(SecondsSince(frame), 0.2) << "a poll waited";
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   ASSERT_TRUE(request.isDone()) << request.url();
