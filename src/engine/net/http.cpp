@@ -109,7 +109,12 @@ HttpClient& HttpClient::Of(World& world) {
 
 HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
   static std::once_flag started;
-  std::call_once(started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  std::call_once(started, [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (!(curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_ASYNCHDNS)) {
+      LogWarning("this libcurl looks names up in the calling thread: a slow name server will hold frames");
+    }
+  });
   impl_->multi = curl_multi_init();
   if (!impl_->multi) throw std::runtime_error("the HTTP client could not be made");
 }
@@ -191,7 +196,8 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, const std
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A secure request is never redirected to a plain one.
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);

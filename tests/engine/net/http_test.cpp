@@ -60,6 +60,19 @@ TEST_F(HttpsTest, TrustsTheFurtherCertificateAndNothingElse) {
   EXPECT_EQ(refused->body(), "");
 }
 
+TEST_F(HttpsTest, ASecureRequestIsNotRedirectedToAPlainOne) {
+  LoopbackServer plain(Reply(200, "plain"));
+  LoopbackServer secure("HTTP/1.1 302 Found\r\nLocation: " + plain.Url() + "\r\nContent-Length: 0\r\n\r\n",
+                        folder.path());
+  HttpClient client;
+  client.SetTrustedCertificates(folder / "cert.pem");
+  auto request = client.Get(secure.Url());
+  Await(client, *request);
+  EXPECT_NE(request->error(), "");
+  EXPECT_EQ(request->body(), "");
+  EXPECT_EQ(plain.lastRequest(), "");
+}
+
 TEST_F(HttpsTest, AnUnreadableCertificateFileFailsRatherThanFallsBack) {
   LogCapture log;
   HttpClient client;
