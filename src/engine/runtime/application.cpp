@@ -14,8 +14,10 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
+#include "engine/device/installed_applications.h"
 #include "engine/device/screen.h"
 #include "engine/input/input_feed.h"
+#include "engine/net/http.h"
 #include "engine/platform/address.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -158,6 +160,8 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
     ApplyScreen();
     screen.AddListener([this] { ApplyScreen(); });
   }
+  HttpClient::Of(*world_).SetTrustedCertificates(settings_->GetString("promotion.ca_file"));
+  InstalledApplications::Of(*world_).SetFile(settings_->GetString("device.installed_file"));
   if (options.loadFirstScene && !LoadFirstScene(error)) return false;
   lastFrame_ = clock_->RealSeconds();
   wallStart_ = WallSeconds();
@@ -300,6 +304,8 @@ void Application::Handle(const PlatformEvent& event) {
       break;
     case PlatformEventKind::FocusGained:
     case PlatformEventKind::FocusLost:
+      // The player may have installed something while away.
+      if (event.kind == PlatformEventKind::FocusGained) InstalledApplications::Of(*world_).Reload();
       world_->SetApplicationFocus(event.kind == PlatformEventKind::FocusGained);
       break;
     case PlatformEventKind::Paused:
