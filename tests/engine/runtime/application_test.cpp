@@ -254,25 +254,27 @@ TEST_F(ApplicationTest, TheGamesScreenWishesReachTheWindow) {
   EXPECT_FALSE(window.ScreenSaverAllowed());
   screen.SetSleepTimeout(Screen::kSystemSetting);
   EXPECT_TRUE(window.ScreenSaverAllowed());
-  TEST_F(ApplicationTest, TheInstalledListIsReadAgainWhenFocusReturns) {
-    fs::path list = dir_ / "installed.txt";
-    Write(list, "com.example.one\n");
-    CommonOptions common = InProfile(dir_ / "p");
-    common.settings = {"device.installed_file=" + list.string()};
-    std::string error;
-    auto app = Application::Start(common, DevOptions(), &error);
-    ASSERT_TRUE(app) << error;
-    InstalledApplications& installed = InstalledApplications::Of(app->world());
-    EXPECT_TRUE(installed.IsInstalled("com.example.one"));
-    Write(list, "com.example.two\n");
-    app->Post(PlatformEvent::Simple(PlatformEventKind::FocusLost));
-    app->Step();
-    EXPECT_TRUE(installed.IsInstalled("com.example.one"));
-    app->Post(PlatformEvent::Simple(PlatformEventKind::FocusGained));
-    app->Step();
-    EXPECT_FALSE(installed.IsInstalled("com.example.one"));
-    EXPECT_TRUE(installed.IsInstalled("com.example.two"));
-  }
+}
+
+TEST_F(ApplicationTest, TheInstalledListIsReadAgainWhenFocusReturns) {
+  fs::path list = dir_ / "installed.txt";
+  Write(list, "com.example.one\n");
+  CommonOptions common = InProfile(dir_ / "p");
+  common.settings = {"device.installed_file=" + list.string()};
+  std::string error;
+  auto app = Application::Start(common, DevOptions(), &error);
+  ASSERT_TRUE(app) << error;
+  InstalledApplications& installed = InstalledApplications::Of(app->world());
+  EXPECT_TRUE(installed.IsInstalled("com.example.one"));
+  Write(list, "com.example.two\n");
+  app->Post(PlatformEvent::Simple(PlatformEventKind::FocusLost));
+  app->Step();
+  EXPECT_TRUE(installed.IsInstalled("com.example.one"));
+  app->Post(PlatformEvent::Simple(PlatformEventKind::FocusGained));
+  app->Step();
+  EXPECT_FALSE(installed.IsInstalled("com.example.one"));
+  EXPECT_TRUE(installed.IsInstalled("com.example.two"));
+}
 
 }  // namespace
 }  // namespace engine
