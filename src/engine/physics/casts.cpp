@@ -51,6 +51,38 @@ RaycastHit MakeHit(const ColliderState& state, Vec3 point, Vec3 normal, float di
   return hit;
 }
 
+/// The library's ray against a convex shape iterates to a tolerance that grows with the shape, which makes a wheel on
+/// a large box of ground bob by centimetres; a box is hit exactly here instead.
+bool ExactBoxHit(const btBoxShape& box, const btTransform& pose, Vec3 from, Vec3 to, float& fraction, Vec3& normal) {
+  btTransform inverse = pose.inverse();
+  Vec3 a = FromBt(inverse * ToBt(from));
+  Vec3 b = FromBt(inverse * ToBt(to));
+  Vec3 half = FromBt(box.getHalfExtentsWithMargin());
+  Vec3 d = b - a;
+  float enter = 0, leave = 1;
+  int axis = -1;
+  float sign = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d[i]) < 1e-12f) {
+      if (a[i] < -half[i] || a[i] > half[i]) return false;
+      continue;
+    }
+    float t0 = (-half[i] - a[i]) / d[i];
+    float t1 = (half[i] - a[i]) / d[i];
+    float face = -1;
+    if (t0 > t1) std::swap(t0, t1), face = 1;
+    if (t0 > enter) enter = t0, axis = i, sign = face;
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  if (axis < 0) return false;  // starts inside
+  fraction = enter;
+  Vec3 local(0);
+  local[axis] = sign;
+  normal = glm::normalize(FromBt(pose.getBasis() * ToBt(local)));
+  return true;
+}
+
 template <class Skip>
 struct RayCallback : btCollisionWorld::RayResultCallback {
   RayCallback(PhysicsImpl& physics, Vec3 from, Vec3 to, uint32_t mask, bool triggers, Skip& skip, bool nearest)
@@ -68,10 +100,18 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
       return m_closestHitFraction;
     }
     float fraction = static_cast<float>(result.m_hitFraction);
+    Vec3 normal = WorldNormal(result.m_collisionObject, result.m_hitNormalLocal, normalInWorldSpace);
+    if (state->shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      float exact = fraction;
+      Vec3 exactNormal = normal;
+      if (ExactBoxHit(*static_cast<const btBoxShape*>(state->shape.get()), physics.PoseOf(*state), from, to, exact,
+                      exactNormal)) {
+        fraction = exact;
+        normal = exactNormal;
+      }
+    }
     Vec3 point = glm::mix(from, to, fraction);
-    hits.push_back(MakeHit(*state, point, WorldNormal(result.m_collisionObject, result.m_hitNormalLocal,
-                                                      normalInWorldSpace),
-                           fraction * glm::length(to - from)));
+    hits.push_back(MakeHit(*state, point, normal, fraction * glm::length(to - from)));
     m_collisionObject = result.m_collisionObject;
     if (nearest) m_closestHitFraction = result.m_hitFraction;
     return m_closestHitFraction;
@@ -121,20 +161,22 @@ std::vector<RaycastHit> Sorted(std::vector<RaycastHit> hits) {
 
 }  // namespace
 
+btTransform PhysicsImpl::PoseOf(const ColliderState& state) const {
+  if (state.body && !state.trigger && state.body->rigid) {
+    return state.body->rigid->getWorldTransform() * state.body->compound->getChildTransform(state.childIndex);
+  }
+  if (state.object) return state.object->getWorldTransform();
+  return btTransform::getIdentity();
+}
+
 bool PhysicsImpl::Contains(const ColliderState& state, Vec3 point) const {
   if (!state.shape || !state.shape->isConvex()) return false;
-  btTransform pose;
-  if (state.body && !state.trigger) {
-    if (!state.body->rigid) return false;
-    pose = state.body->rigid->getWorldTransform() * state.body->compound->getChildTransform(state.childIndex);
-  } else if (state.object) {
-    pose = state.object->getWorldTransform();
-  } else {
-    return false;
-  }
+  if (state.body && !state.trigger && !state.body->rigid) return false;
+  if (!(state.body && !state.trigger) && !state.object) return false;
+  btTransform pose = PoseOf(state);
   btGjkEpaSolver2::sResults results;
-  btScalar distance = btGjkEpaSolver2::SignedDistance(ToBt(point), 0, static_cast<const btConvexShape*>(state.shape.get()),
-                                                      pose, results);
+  btScalar distance = btGjkEpaSolver2::SignedDistance(
+      ToBt(point), 0, static_cast<const btConvexShape*>(state.shape.get()), pose, results);
   return distance < 0;
 }
 
@@ -177,8 +219,8 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float m
   if (!CastRange(direction, maxDistance, unit)) return {};
   impl_->Flush();
   auto none = [](const internal::ColliderState&) { return false; };
-  return internal::Sorted(impl_->RayHits(origin, origin + unit * maxDistance, layerMask,
-                                         triggers == QueryTriggers::Collide, none, false));
+  return internal::Sorted(
+      impl_->RayHits(origin, origin + unit * maxDistance, layerMask, triggers == QueryTriggers::Collide, none, false));
 }
 
 bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit* hit, float maxDistance, uint32_t layerMask,
@@ -187,8 +229,8 @@ bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit* hit, float maxDis
   if (!CastRange(direction, maxDistance, unit)) return false;
   impl_->Flush();
   auto none = [](const internal::ColliderState&) { return false; };
-  std::vector<RaycastHit> hits = internal::Sorted(impl_->RayHits(
-      origin, origin + unit * maxDistance, layerMask, triggers == QueryTriggers::Collide, none, true));
+  std::vector<RaycastHit> hits = internal::Sorted(
+      impl_->RayHits(origin, origin + unit * maxDistance, layerMask, triggers == QueryTriggers::Collide, none, true));
   if (hits.empty()) return false;
   if (hit) *hit = hits.front();
   return true;
@@ -211,16 +253,14 @@ bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit* 
   return true;
 }
 
-std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, uint32_t layerMask,
-                                              QueryTriggers triggers) {
+std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, uint32_t layerMask, QueryTriggers triggers) {
   impl_->Flush();
   btSphereShape sphere(std::max(radius, 0.001f));
   btCollisionObject probe;
   probe.setUserIndex(internal::kProbeObject);
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(internal::ToBt(center, Quat(1, 0, 0, 0)));
-  std::vector<internal::ColliderState*> found =
-      impl_->Overlaps(probe, layerMask, triggers == QueryTriggers::Collide);
+  std::vector<internal::ColliderState*> found = impl_->Overlaps(probe, layerMask, triggers == QueryTriggers::Collide);
   std::ranges::sort(found, [](auto* a, auto* b) { return a->order < b->order; });
   std::vector<Collider*> result;
   for (internal::ColliderState* state : found) {

@@ -61,8 +61,6 @@ void Collider::OnDisable() {
   if (Physics* physics = Physics::Find(world())) physics->impl().RemoveCollider(*this);
 }
 
-RigidBody* Collider::attachedRigidBody() const {
-  return state_ && state_->body ? state_->body->body : nullptr;
-}
+RigidBody* Collider::attachedRigidBody() const { return state_ && state_->body ? state_->body->body : nullptr; }
 
 }  // namespace engine

@@ -77,8 +77,8 @@ PhysicsImpl::PhysicsImpl(World& owner) : world(owner) {
   filter = std::make_unique<LayerFilter>();
   broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-  dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                       configuration.get());
+  dynamics =
+      std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
   dynamics->setGravity(ToBt(gravity));
   dynamics->setForceUpdateAllAabbs(false);
   dynamics->getSolverInfo().m_numIterations = 10;
@@ -142,7 +142,8 @@ void PhysicsImpl::RemoveCollider(Collider& collider) {
     if (!state->trigger) state->body->rebuild = true;
   }
   // A collider that leaves takes its pairs with it, without an exit.
-  std::erase_if(triggerPairs_, [state](const auto& pair) { return pair.first.a == state->order || pair.first.b == state->order; });
+  std::erase_if(triggerPairs_,
+                [state](const auto& pair) { return pair.first.a == state->order || pair.first.b == state->order; });
   std::erase_if(collisionPairs_,
                 [state](const auto& pair) { return pair.first.a == state->order || pair.first.b == state->order; });
   state->collider = nullptr;
@@ -233,8 +234,9 @@ void PhysicsImpl::BuildShape(ColliderState& state) {
     shape = std::make_unique<btSphereShape>(std::max(0.001f, sphere->radius * largest));
   } else if (auto* capsule = dynamic_cast<CapsuleCollider*>(&collider)) {
     int axis = std::clamp(capsule->direction, 0, 2);
-    float across = axis == 0 ? std::max(scale.y, scale.z) : axis == 1 ? std::max(scale.x, scale.z)
-                                                                       : std::max(scale.x, scale.y);
+    float across = axis == 0   ? std::max(scale.y, scale.z)
+                   : axis == 1 ? std::max(scale.x, scale.z)
+                               : std::max(scale.x, scale.y);
     float radius = std::max(0.001f, capsule->radius * across);
     float length = std::max(0.0f, capsule->height * scale[axis] - 2 * radius);
     if (axis == 0) shape = std::make_unique<btCapsuleShapeX>(radius, length);
@@ -354,7 +356,7 @@ void PhysicsImpl::BuildBody(BodyState& body) {
     body.rigid->setAngularVelocity(spin);
   }
   body.rigid->setCollisionFlags(body.rigid->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-  body.appliedMass = -1;  // mass properties are set again below
+  body.appliedMass = -1;                    // mass properties are set again below
   body.kinematic = !component.isKinematic;  // forces the mode to be applied
   // Fast bodies sweep a sphere each step, so that they do not pass through thin walls.
   btVector3 low, high;
@@ -441,8 +443,8 @@ void PhysicsImpl::BuildJoint(JointState& state) {
       Quat toB = glm::inverse(b.currRotation);
       Vec3 pivotB = toB * (worldPivot - b.currPosition) - b.com;
       Vec3 axisB = toB * (a.currRotation * axisA);
-      made = std::make_unique<btHingeConstraint>(*a.rigid, *b.rigid, ToBt(pivotA), ToBt(pivotB), ToBt(axisA),
-                                                 ToBt(axisB));
+      made =
+          std::make_unique<btHingeConstraint>(*a.rigid, *b.rigid, ToBt(pivotA), ToBt(pivotB), ToBt(axisA), ToBt(axisB));
     } else {
       made = std::make_unique<btHingeConstraint>(*a.rigid, ToBt(pivotA), ToBt(axisA));
     }
@@ -641,9 +643,8 @@ void PhysicsImpl::ApplyDragAndGravity(BodyState& body, float dt) {
   RigidBody& component = *body.body;
   btRigidBody& rigid = *body.rigid;
   if (body.kinematic || !rigid.isActive()) return;
-  btVector3 velocity = rigid.getLinearVelocity() * std::max(0.0f, 1 - component.drag * dt);
-  if (body.hasWheels && component.useGravity) velocity += ToBt(gravity * dt) * rigid.getLinearFactor();
-  rigid.setLinearVelocity(velocity);
+  // A body on wheels gets its gravity from the wheels' step, between the springs and the tyres.
+  rigid.setLinearVelocity(rigid.getLinearVelocity() * std::max(0.0f, 1 - component.drag * dt));
   rigid.setAngularVelocity(rigid.getAngularVelocity() * std::max(0.0f, 1 - component.angularDrag * dt));
 }
 
@@ -952,7 +953,8 @@ Physics& Physics::Of(World& world) {
   world.AddSystem(FramePhase::AfterPhysicsStep, [physics] { physics->impl_->Step(); });
   world.AddSystem(FramePhase::BeforeFrame, [physics] { physics->impl_->WriteDrawnPoses(); });
   const World* owner = &world;
-  world.OnReset([owner] { std::erase_if(Entries(), [owner](const PhysicsEntry& entry) { return entry.world == owner; }); });
+  world.OnReset(
+      [owner] { std::erase_if(Entries(), [owner](const PhysicsEntry& entry) { return entry.world == owner; }); });
   return *physics;
 }
 

@@ -99,10 +99,18 @@ void RigidBody::AddForce(Vec3 force, ForceMode mode) {
   if (!rigid || state_->kinematic) return;
   btVector3 f = internal::ToBt(force);
   switch (mode) {
-    case ForceMode::Force: rigid->applyCentralForce(f); break;
-    case ForceMode::Acceleration: rigid->applyCentralForce(f * mass); break;
-    case ForceMode::Impulse: rigid->applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: rigid->setLinearVelocity(rigid->getLinearVelocity() + f * rigid->getLinearFactor()); break;
+    case ForceMode::Force:
+      rigid->applyCentralForce(f);
+      break;
+    case ForceMode::Acceleration:
+      rigid->applyCentralForce(f * mass);
+      break;
+    case ForceMode::Impulse:
+      rigid->applyCentralImpulse(f);
+      break;
+    case ForceMode::VelocityChange:
+      rigid->setLinearVelocity(rigid->getLinearVelocity() + f * rigid->getLinearFactor());
+      break;
   }
   rigid->activate();
 }
@@ -114,10 +122,18 @@ void RigidBody::AddTorque(Vec3 torque, ForceMode mode) {
   if (!rigid || state_->kinematic) return;
   btVector3 t = internal::ToBt(torque);
   switch (mode) {
-    case ForceMode::Force: rigid->applyTorque(t); break;
-    case ForceMode::Acceleration: rigid->applyTorque(rigid->getInvInertiaTensorWorld().inverse() * t); break;
-    case ForceMode::Impulse: rigid->applyTorqueImpulse(t); break;
-    case ForceMode::VelocityChange: rigid->setAngularVelocity(rigid->getAngularVelocity() + t * rigid->getAngularFactor()); break;
+    case ForceMode::Force:
+      rigid->applyTorque(t);
+      break;
+    case ForceMode::Acceleration:
+      rigid->applyTorque(rigid->getInvInertiaTensorWorld().inverse() * t);
+      break;
+    case ForceMode::Impulse:
+      rigid->applyTorqueImpulse(t);
+      break;
+    case ForceMode::VelocityChange:
+      rigid->setAngularVelocity(rigid->getAngularVelocity() + t * rigid->getAngularFactor());
+      break;
   }
   rigid->activate();
 }
@@ -138,7 +154,8 @@ void RigidBody::AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) {
 Vec3 RigidBody::GetPointVelocity(Vec3 worldPoint) const {
   btRigidBody* rigid = Live(state_);
   if (!rigid) return Vec3(0);
-  return internal::FromBt(rigid->getVelocityInLocalPoint(internal::ToBt(worldPoint) - rigid->getCenterOfMassPosition()));
+  return internal::FromBt(
+      rigid->getVelocityInLocalPoint(internal::ToBt(worldPoint) - rigid->getCenterOfMassPosition()));
 }
 
 bool RigidBody::IsSleeping() const {

@@ -34,8 +34,8 @@ class RigidBody : public Component {
  public:
   static void Describe(Type<RigidBody>& type);
 
-  float mass = 1;            ///< kilograms
-  float drag = 0;            ///< the share of the velocity lost each second
+  float mass = 1;             ///< kilograms
+  float drag = 0;             ///< the share of the velocity lost each second
   float angularDrag = 0.05f;  ///< the same for turning
   bool useGravity = true;
   /// Moved only by its transform (or MovePosition), pushing dynamic bodies out of the way; nothing moves it.

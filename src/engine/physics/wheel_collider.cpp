@@ -120,8 +120,8 @@ glm::mat3 ToMat(const btMatrix3x3& m) {
 /// What one grounded wheel needs through the solve.
 struct Contact {
   WheelCollider* wheel = nullptr;
-  Vec3 arm{0};       // from the centre of mass to where grip pushes
-  Vec3 forward{0};   // along the ground
+  Vec3 arm{0};      // from the centre of mass to where grip pushes
+  Vec3 forward{0};  // along the ground
   Vec3 side{0};
   Vec3 groundVelocity{0};
   float forwardMass = 0, sideMass = 0;  // inverse effective masses
@@ -187,7 +187,8 @@ struct WheelSolver {
     if (push && !rigid.isActive()) {
       // A parked machine sleeps until a wheel is driven, released or steered.
       bool wake = std::ranges::any_of(wheels, [](const WheelCollider* wheel) {
-        return wheel->motorTorque != 0 || wheel->brakeTorque < wheel->lastBrake_ || wheel->steerAngle != wheel->lastSteer_;
+        return wheel->motorTorque != 0 || wheel->brakeTorque < wheel->lastBrake_ ||
+               wheel->steerAngle != wheel->lastSteer_;
       });
       for (WheelCollider* wheel : wheels) wheel->lastBrake_ = wheel->brakeTorque, wheel->lastSteer_ = wheel->steerAngle;
       if (!wake) return;
@@ -321,6 +322,9 @@ struct WheelSolver {
     }
 
     if (push) {
+      // Gravity after the springs, whose dampers must see the body's own motion, and before the tyres, which then
+      // hold a braked machine on a slope exactly.
+      if (body.body->useGravity) velocity += gravity * dt * linearFactor;
       for (Contact& contact : contacts) apply(contact.forward * contact.drive, contact.arm);
       // The tyres share one body, so their impulses are solved together a few rounds, each within its limits.
       for (int round = 0; round < 8; ++round) {
@@ -350,8 +354,8 @@ struct WheelSolver {
       Vec3 relative = velocity + glm::cross(spin, contact.arm) - contact.groundVelocity;
       float along = glm::dot(relative, contact.forward);
       float total = contact.drive + contact.forwardImpulse;
-      bool locked = contact.brake > 0 && std::fabs(total) >= contact.forwardLimit * 0.999f && std::fabs(along) > 0.05f &&
-                    contact.forwardImpulse * along < 0;
+      bool locked = contact.brake > 0 && std::fabs(total) >= contact.forwardLimit * 0.999f &&
+                    std::fabs(along) > 0.05f && contact.forwardImpulse * along < 0;
       bool spinning = std::fabs(wheel.motorTorque / std::max(0.01f, wheel.radius) * dt) > contact.forwardLimit * 1.01f;
       wheel.hit_.forwardSlip = locked ? along : spinning ? std::copysign(1.0f, wheel.motorTorque) : 0.0f;
       wheel.hit_.sidewaysSlip = glm::dot(relative, contact.side);
@@ -361,7 +365,8 @@ struct WheelSolver {
       wheel.rollDegrees_ = std::fmod(wheel.rollDegrees_ + wheel.rpm_ * 6 * dt + 360, 360.0f);
       // The ground, when it is a body that moves, takes the opposite push.
       if (push && contact.groundBody && !contact.groundBody->isKinematic) {
-        Vec3 impulse = contact.up * contact.suspensionImpulse + contact.forward * total + contact.side * contact.sideImpulse;
+        Vec3 impulse =
+            contact.up * contact.suspensionImpulse + contact.forward * total + contact.side * contact.sideImpulse;
         contact.groundBody->AddForceAtPosition(-impulse, contact.point, ForceMode::Impulse);
       }
     }

@@ -36,8 +36,8 @@ struct WheelFrictionCurve {
 
 struct JointSpring {
   static void Describe(Type<JointSpring>& type);
-  float spring = 35000;       ///< newtons per metre of compression away from the target
-  float damper = 4500;        ///< newtons per metre a second of compression speed
+  float spring = 35000;         ///< newtons per metre of compression away from the target
+  float damper = 4500;          ///< newtons per metre a second of compression speed
   float targetPosition = 0.5f;  ///< 0 hangs fully out, 1 fully compressed
   bool operator==(const JointSpring&) const = default;
 };

@@ -16,7 +16,7 @@ class SkidMarks : public Component {
   static void Describe(Type<SkidMarks>& type);
   static constexpr int kMaxMarks = 1024;
 
-  float markWidth = 0.35f;    ///< metres across, for marks made from one point
+  float markWidth = 0.35f;     ///< metres across, for marks made from one point
   float groundOffset = 0.02f;  ///< metres the edges are raised along the normal, above the ground
   float minDistance = 0.1f;    ///< metres a mark must lie from the one it continues
 

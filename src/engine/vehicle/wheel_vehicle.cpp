@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/input/input_axes.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/reflect/type.h"
@@ -191,7 +192,10 @@ void WheelVehicle::ApplyInputs() {
   } else if (glm::length(body->velocity()) < kHoldSpeed) {
     brakeForce = fullBrake;  // parked: held still, on a slope too
   } else {
-    coastForce = mass * engineBraking;
+    // Coasting slows the machine down even downhill: the engine holds back what the slope adds.
+    Vec3 velocity = body->velocity();
+    float downhill = glm::dot(Physics::Of(world()).gravity(), velocity / glm::length(velocity));
+    coastForce = mass * (engineBraking + std::max(0.0f, downhill));
   }
 
   // The steering angle at the middle of the axle, narrowed with speed when the player steers.

@@ -43,8 +43,8 @@ class WheelVehicle : public Component {
   bool canControl = true;
   /// While true, `motorInput`, `steerInput` and `mobileHandbrake` are applied as the game writes them.
   bool controlByOther = false;
-  float motorInput = 0;   ///< -1 to 1; negative drives backwards
-  float steerInput = 0;   ///< -1 to 1; positive turns right
+  float motorInput = 0;  ///< -1 to 1; negative drives backwards
+  float steerInput = 0;  ///< -1 to 1; positive turns right
   bool mobileHandbrake = false;
   float steerAngle = 35;  ///< degrees at full lock, at the middle of the steering axle
   float maxspeed = 50;    ///< top speed, in the units of `speed`

@@ -1,9 +1,10 @@
+#include "engine/physics/physics.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/joints.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_fixture.h"
@@ -152,7 +153,7 @@ TEST_F(PhysicsTest, TriggersReportEachPairOnceWithTheChildsOwnName) {
   EXPECT_TRUE(zoneEars->events.empty());
 
   truck->transform().SetPosition({0, 0.5f, 0});  // a teleport into the zone
-  Steps(200);                                     // it comes to rest, falls asleep, and still stays in
+  Steps(200);                                    // it comes to rest, falls asleep, and still stays in
   EXPECT_TRUE(truck->IsSleeping());
   EXPECT_EQ(zoneEars->events, (std::vector<std::string>{"enter Truck", "enter Bed"}));
   EXPECT_EQ(truckEars->events, (std::vector<std::string>{"hit Ground", "hit Ground", "enter Zone", "enter Zone"}));
@@ -249,6 +250,39 @@ TEST_F(PhysicsTest, AHingeSwingsADoorAndAFixedJointHolds) {
   base->AddForce({0, 0, 100}, ForceMode::Impulse);
   Steps(50);
   EXPECT_NEAR(top->position().z, base->position().z, 0.05f);
+}
+
+TEST_F(PhysicsTest, MeshCollidersTakeTrianglesFromTheModelOrFromCode) {
+  // A ramp of two triangles rising to 2 m over 4 m of z, named by a model, and a falling convex pyramid.
+  MeshGeometry ramp{{{-2, 0, 0}, {2, 0, 0}, {2, 2, 4}, {-2, 2, 4}}, {0, 1, 2, 0, 2, 3}};
+  int asked = 0;
+  physics().SetMeshSource([&](std::string_view model, std::string_view node, MeshGeometry& geometry) {
+    ++asked;
+    if (model != "models/props/ramp.glb" || node != "Ramp") return false;
+    geometry = ramp;
+    return true;
+  });
+  SceneObject* object = world->CreateObject("Ramp");
+  object->transform().SetPosition({0, 0, 10});
+  auto* mesh = object->AddComponent<MeshCollider>();
+  mesh->model = "models/props/ramp.glb";
+  mesh->mesh = "Ramp";
+  RaycastHit hit;
+  ASSERT_TRUE(physics().Raycast({0, 5, 12}, {0, -1, 0}, &hit));
+  EXPECT_EQ(hit.collider.Get(), mesh);
+  EXPECT_NEAR(hit.point.y, 1, 1e-4f);
+  EXPECT_GT(hit.normal.y, 0.8f);
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(physics().Raycast({0, -1, 12}, {0, 1, 0}, &hit, 1.5f));  // from below: the back of the ramp
+
+  SceneObject* rock = world->CreateObject("Rock");
+  rock->transform().SetPosition({20, 2, 0});
+  auto* hull = rock->AddComponent<MeshCollider>();
+  hull->convex = true;
+  hull->SetGeometry({{{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, {0, 1, 0}}, {}});
+  rock->AddComponent<RigidBody>();
+  Steps(100);
+  EXPECT_NEAR(rock->transform().position().y, 0, 0.05f);
 }
 
 TEST_F(PhysicsTest, TheSameStartAndInputsGiveTheSameRun) {

@@ -15,11 +15,11 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/contacts.h"
+#include "engine/physics/internal/bullet.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
-#include "engine/physics/internal/bullet.h"
 
 namespace engine {
 class World;
@@ -41,10 +41,10 @@ struct ColliderState {
   std::vector<int> meshIndices;
   std::unique_ptr<btCollisionObject> object;  // static colliders and triggers
   BodyState* body = nullptr;
-  int childIndex = -1;  // in the body's compound
+  int childIndex = -1;           // in the body's compound
   std::vector<float> signature;  // shape and scale when built
-  Mat4 placed{0};                 // the world matrix of the object's placement (static and triggers)
-  Vec3 localPosition{0, 0, 0};    // in the body's frame, for compound children
+  Mat4 placed{0};                // the world matrix of the object's placement (static and triggers)
+  Vec3 localPosition{0, 0, 0};   // in the body's frame, for compound children
   Quat localRotation{1, 0, 0, 0};
   int layer = 0;
   bool trigger = false;
@@ -119,6 +119,8 @@ class PhysicsImpl {
   ColliderState* ColliderOf(const btCollisionObject* object, int childIndex) const;
   ColliderState* ColliderOfShape(const btCollisionShape* shape, const btCollisionObject* object, int index) const;
   bool Contains(const ColliderState& state, Vec3 point) const;
+  /// The world pose of a collider's shape.
+  btTransform PoseOf(const ColliderState& state) const;
   uint32_t MaskOf(int layer) const { return matrix_[layer & 31]; }
 
   World& world;
