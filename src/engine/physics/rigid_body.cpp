@@ -21,7 +21,7 @@ void RigidBody::Describe(Type<RigidBody>& type) {
       .Field("interpolate", &RigidBody::interpolate)
       .Field("constraints", &RigidBody::constraints)
       .Field("sleepThreshold", &RigidBody::sleepThreshold)
-      .Property("centerOfMass", &RigidBody::centerOfMass, &RigidBody::SetCenterOfMass)
+      .Property("centerOfMass", &RigidBody::centerOfMassSetting, &RigidBody::SetCenterOfMass)
       .Property("velocity", &RigidBody::velocity, &RigidBody::SetVelocity)
       .NotSaved()
       .NotCopied()

@@ -55,6 +55,8 @@ class RigidBody : public Component {
   void SetCenterOfMass(Vec3 local);
   /// Back to the centre of mass found from the colliders.
   void ResetCenterOfMass();
+  /// The centre of mass as set, (0, 0, 0) until set: what a file keeps.
+  Vec3 centerOfMassSetting() const { return centerOfMass_; }
   Vec3 worldCenterOfMass() const;
 
   /// The pose of the last step, which the drawn pose may trail.

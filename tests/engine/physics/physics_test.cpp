@@ -168,9 +168,17 @@ TEST_F(PhysicsTest, TriggersReportEachPairOnceWithTheChildsOwnName) {
   Steps(20);
   EXPECT_EQ(zoneEars->events, (std::vector<std::string>{"enter Truck", "enter Bed"}));
 
+  // Switched off inside, it leaves quietly; switched on again, it enters again.
+  bed->SetActive(false);
+  Steps(2);
+  bed->SetActive(true);
+  Steps(2);
+  EXPECT_EQ(zoneEars->events, (std::vector<std::string>{"enter Truck", "enter Bed", "enter Bed"}));
+
   truck->transform().SetPosition({0, 0.5f, 20});
   Steps(2);
-  EXPECT_EQ(zoneEars->events, (std::vector<std::string>{"enter Truck", "enter Bed", "exit Truck", "exit Bed"}));
+  EXPECT_EQ(zoneEars->events,
+            (std::vector<std::string>{"enter Truck", "enter Bed", "enter Bed", "exit Truck", "exit Bed"}));
 }
 
 TEST_F(PhysicsTest, StaticCollidersMeetMovingTriggersAndTriggersMeetTriggers) {
