@@ -136,6 +136,7 @@ void WheelVehicle::OnStart() {
 
 void WheelVehicle::OnPhysicsStep() {
   float dt = world().time().fixedDeltaTime();
+  playerHandbrake_ = false;
   if (!controlByOther) ReadPlayer(dt);
   ApplyInputs();
   LayMarks();
@@ -153,7 +154,7 @@ void WheelVehicle::ReadPlayer(float dt) {
   motorInput = throttle;
   bool returning = std::fabs(steer) < std::fabs(steerInput) || steer * steerInput < 0;
   steerInput = MoveTowards(steerInput, steer, (returning ? steerReturnSpeed : steerSpeed) * dt);
-  if (canControl) mobileHandbrake = handbrake;
+  playerHandbrake_ = handbrake;
 }
 
 void WheelVehicle::ApplyInputs() {
@@ -175,7 +176,7 @@ void WheelVehicle::ApplyInputs() {
   float brakeForce = 0;  // newtons over all wheels
   float coastForce = 0;  // newtons over the driven wheels
   float fullBrake = mass * brakeDeceleration;
-  if (mobileHandbrake) {
+  if (mobileHandbrake || playerHandbrake_) {
     brakeForce = fullBrake;
   } else if (std::fabs(throttle) > 0.05f) {
     float direction = throttle > 0 ? 1.0f : -1.0f;

@@ -43,11 +43,11 @@ class WheelVehicle : public Component {
   bool canControl = true;
   /// While true, `motorInput`, `steerInput` and `mobileHandbrake` are applied as the game writes them.
   bool controlByOther = false;
-  float motorInput = 0;  ///< -1 to 1; negative drives backwards
-  float steerInput = 0;  ///< -1 to 1; positive turns right
-  bool mobileHandbrake = false;
-  float steerAngle = 35;  ///< degrees at full lock, at the middle of the steering axle
-  float maxspeed = 50;    ///< top speed, in the units of `speed`
+  float motorInput = 0;          ///< -1 to 1; negative drives backwards
+  float steerInput = 0;          ///< -1 to 1; positive turns right
+  bool mobileHandbrake = false;  ///< the game's handbrake; the player's "Jump" axis pulls it too
+  float steerAngle = 35;         ///< degrees at full lock, at the middle of the steering axle
+  float maxspeed = 50;           ///< top speed, in the units of `speed`
   /// Keeps the exhaust smoking while a script moves the vehicle.
   bool keepEmitNormalExhaust = false;
 
@@ -84,6 +84,8 @@ class WheelVehicle : public Component {
   void ReadPlayer(float dt);
   void ApplyInputs();
   void LayMarks();
+
+  bool playerHandbrake_ = false;  // the "Jump" axis, while the player drives
 };
 
 }  // namespace engine

@@ -70,6 +70,19 @@ TEST_F(PhysicsTest, WritingThePoseTeleportsAndForcesMove) {
   EXPECT_NEAR(crate->position().y, 5, 1e-3f);
 }
 
+TEST_F(PhysicsTest, FrozenAxesNeitherMoveNorTurn) {
+  RigidBody* crate = Crate("Crate", {0, 3, 0});
+  crate->constraints = Freeze::kPositionY | Freeze::kRotation;
+  Steps(1);
+  crate->AddForceAtPosition({100, 0, 0}, {0, 3.5f, 0.5f}, ForceMode::Impulse);  // off centre
+  crate->AddTorque({0, 50, 0}, ForceMode::Impulse);
+  Steps(10);
+  EXPECT_NEAR(crate->position().y, 3, 1e-4f);
+  EXPECT_GT(crate->position().x, 1);
+  EXPECT_LT(glm::length(crate->angularVelocity()), 1e-5f);
+  EXPECT_EQ(crate->rotation(), Quat(1, 0, 0, 0));
+}
+
 TEST_F(PhysicsTest, DrawnPosesAreInterpolatedBetweenSteps) {
   RigidBody* ball = Crate("Ball", {0, 50, 0});
   ball->useGravity = false;
