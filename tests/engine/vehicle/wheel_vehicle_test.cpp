@@ -230,6 +230,28 @@ TEST_F(WheelVehicleTest, KeysEaseTheSteeringInAndSpeedNarrowsIt) {
   EXPECT_LT(lock(), standing * 0.5f);
 }
 
+TEST_F(WheelVehicleTest, TheDrawnMachineMovesSmoothlyAtAnyFrameRate) {
+  for (double rate : {30.0, 60.0, 144.0}) {
+    SCOPED_TRACE(rate);
+    World other{WorldServices{}};
+    testing::MakeGround(other);
+    WheelVehicle* vehicle = testing::MakeMachine(other, testing::Machines()[1]);
+    Keyboard::Of(other).Press("Up", true);
+    for (int i = 0; i < static_cast<int>(20 * rate); ++i) other.Frame(1 / rate);
+    // At a steady speed every frame moves the drawn body by the same distance, and its height holds still.
+    Transform& drawn = vehicle->transform();
+    float expected = vehicle->forwardSpeed() / static_cast<float>(rate);
+    float lastZ = drawn.position().z, lastY = drawn.position().y;
+    for (int i = 0; i < static_cast<int>(rate); ++i) {
+      other.Frame(1 / rate);
+      EXPECT_NEAR(drawn.position().z - lastZ, expected, expected * 0.05f);
+      EXPECT_NEAR(drawn.position().y, lastY, 1e-3f);
+      lastZ = drawn.position().z;
+      lastY = drawn.position().y;
+    }
+  }
+}
+
 TEST_F(WheelVehicleTest, TheGameDrivesItThroughItsMembers) {
   testing::MakeGround(*world);
   WheelVehicle* vehicle = testing::MakeMachine(*world, testing::Machines()[0]);
@@ -268,6 +290,72 @@ TEST_F(WheelVehicleTest, SlidingTyresLeaveMarks) {
   keys.Press("Space", true);
   for (int i = 0; i < 120; ++i) world->Frame(1.0 / 60);
   EXPECT_GT(vehicle->skidMarks->marks().size(), 8u);
+}
+
+TEST_F(WheelVehicleTest, TheTruckCarriesTenLooseCratesRoundABendAndOverARamp) {
+  testing::MakeGround(*world);
+  WheelVehicle* truck = testing::MakeMachine(*world, testing::Machines()[1]);
+  truck->maxspeed = 18;  // 6 m/s: moderate
+  // A bed of thick walls on the chassis, part of the truck's own body.
+  struct Wall {
+    Vec3 center, size;
+  };
+  for (Wall wall : {Wall{{0, 2.4f, -1}, {2.3f, 0.2f, 3.4f}}, Wall{{-1.05f, 2.9f, -1}, {0.2f, 0.8f, 3.4f}},
+                    Wall{{1.05f, 2.9f, -1}, {0.2f, 0.8f, 3.4f}}, Wall{{0, 2.9f, 0.6f}, {2.3f, 0.8f, 0.2f}},
+                    Wall{{0, 2.9f, -2.6f}, {2.3f, 0.8f, 0.2f}}}) {
+    SceneObject* part = world->CreateObject("Bed", &truck->transform());
+    auto* box = part->AddComponent<BoxCollider>();
+    box->center = wall.center;
+    box->size = wall.size;
+  }
+  std::vector<RigidBody*> crates;
+  for (int i = 0; i < 10; ++i) {
+    SceneObject* crate = world->CreateObject("Crate");
+    crate->transform().SetPosition({-0.5f + (i % 2) * 1.0f, 2.8f + (i / 6) * 0.5f, -2.1f + (i % 6 / 2) * 1.0f});
+    auto* box = crate->AddComponent<BoxCollider>();
+    box->size = Vec3(0.45f);
+    auto* body = crate->AddComponent<RigidBody>();
+    body->mass = 40;
+    crates.push_back(body);
+  }
+  for (int i = 0; i < 120; ++i) world->Frame(1.0 / 60);
+  Keyboard& keys = Keyboard::Of(*world);
+  keys.Press("Up", true);
+  for (int i = 0; i < 480; ++i) world->Frame(1.0 / 60);
+  keys.Press("Right", true);  // a bend
+  for (int i = 0; i < 90; ++i) world->Frame(1.0 / 60);
+  keys.Press("Right", false);
+  keys.Press("Left", true);  // and back towards the ramp
+  for (int i = 0; i < 90; ++i) world->Frame(1.0 / 60);
+  keys.Press("Left", false);
+  for (int i = 0; i < 60; ++i) world->Frame(1.0 / 60);
+  // A hump ahead, up and down at 8 degrees: two tilted slabs that meet 1.4 m up.
+  Vec3 ahead = truck->transform().forward();
+  ahead = glm::normalize(Vec3(ahead.x, 0, ahead.z));
+  float heading = glm::degrees(std::atan2(ahead.x, ahead.z));
+  Vec3 crest = truck->transform().position() + ahead * 30.0f;
+  for (float side : {-1.0f, 1.0f}) {
+    SceneObject* slab = world->CreateObject("Ramp");
+    slab->transform().SetEulerAngles({side * 8, heading, 0});
+    slab->transform().SetPosition(crest + ahead * (side * 5.0f) + Vec3(0, 0.7f - 0.5f, 0));
+    slab->AddComponent<BoxCollider>()->size = {8, 1, 10.2f};
+  }
+  float highest = 0;
+  for (int i = 0; i < 600; ++i) {
+    world->Frame(1.0 / 60);
+    highest = std::max(highest, truck->transform().position().y);
+  }
+  keys.Press("Up", false);
+  for (int i = 0; i < 240; ++i) world->Frame(1.0 / 60);
+  EXPECT_GT(highest, 1);  // it went over the hump
+  for (RigidBody* crate : crates) {
+    Vec3 local = truck->transform().InverseTransformPoint(crate->position());
+    EXPECT_LT(std::fabs(local.x), 1.0f);
+    EXPECT_GT(local.y, 2.4f);
+    EXPECT_LT(local.y, 3.6f);
+    EXPECT_GT(local.z, -2.6f);
+    EXPECT_LT(local.z, 0.6f);
+  }
 }
 
 /// A benchmark rather than a test: run with --gtest_also_run_disabled_tests to read the figure.
