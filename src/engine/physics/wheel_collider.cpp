@@ -206,6 +206,10 @@ struct WheelSolver {
     Vec3 angularFactor = FromBt(rigid.getAngularFactor());
     Vec3 velocity = FromBt(rigid.getLinearVelocity());
     Vec3 spin = FromBt(rigid.getAngularVelocity());
+    // Every spring sees the body's motion from before any wheel pushed it this step, so that the order of the wheels
+    // does not tilt the machine.
+    const Vec3 startVelocity = velocity;
+    const Vec3 startSpin = spin;
     auto apply = [&](Vec3 impulse, Vec3 arm) {
       velocity += impulse * invMass * linearFactor;
       spin += (invInertia * glm::cross(arm, impulse)) * angularFactor;
@@ -271,7 +275,7 @@ struct WheelSolver {
       Vec3 groundVelocity = groundBody ? groundBody->GetPointVelocity(hit.point) : Vec3(0);
       Vec3 pushPoint = hit.point + up * wheel.forceAppPointDistance;
       Vec3 arm = pushPoint - com;
-      Vec3 relative = velocity + glm::cross(spin, arm) - groundVelocity;
+      Vec3 relative = startVelocity + glm::cross(startSpin, arm) - groundVelocity;
 
       // The spring carries this wheel's share of the weight at its target, plus its stiffness about it.
       const JointSpring& spring = wheel.suspensionSpring;
