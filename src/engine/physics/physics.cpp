@@ -387,6 +387,21 @@ void PhysicsImpl::PlaceObject(ColliderState& state) {
   if (state.inWorld) dynamics->updateSingleAabb(state.object.get());
 }
 
+void PhysicsImpl::WakeAround(ColliderState& state) {
+  // A static collider that moves wakes the sleeping bodies it touches, which would otherwise hang in the air.
+  struct Waker : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (object->getUserIndex() == kBodyObject && !object->isStaticOrKinematicObject()) object->activate();
+      return true;
+    }
+  } waker;
+  btVector3 low, high;
+  state.object->getCollisionShape()->getAabb(state.object->getWorldTransform(), low, high);
+  btVector3 margin(0.05f, 0.05f, 0.05f);
+  broadphase->aabbTest(low - margin, high + margin, waker);
+}
+
 void PhysicsImpl::AddObjectToWorld(ColliderState& state) {
   if (!state.object) {
     state.object = std::make_unique<btCollisionObject>();
@@ -619,7 +634,9 @@ void PhysicsImpl::Flush() {
       AddObjectToWorld(*state);
     }
     if (!state->body && state->collider->transform().localToWorldMatrix() != state->placed) {
+      WakeAround(*state);  // what rested on it where it was
       PlaceObject(*state);
+      WakeAround(*state);  // and what it now reaches
       state->moved = true;
     }
   }

@@ -55,6 +55,18 @@ TEST_F(PhysicsTest, ACrateFallsAndRestsOnTheGroundThenSleeps) {
   EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.03f);
 }
 
+TEST_F(PhysicsTest, AStaticColliderThatMovesWakesWhatSleepsOnIt) {
+  SceneObject* shelf = world->CreateObject("Shelf");
+  shelf->transform().SetPosition({0, 2, 0});
+  shelf->AddComponent<BoxCollider>()->size = {2, 0.2f, 2};
+  RigidBody* crate = Crate("Crate", {0, 2.6f, 0});
+  Steps(200);
+  ASSERT_TRUE(crate->IsSleeping());
+  shelf->transform().SetPosition({0, 2, 5});  // slides away from under it
+  Steps(60);
+  EXPECT_NEAR(crate->position().y, 0.5f, 0.05f);
+}
+
 TEST_F(PhysicsTest, WritingThePoseTeleportsAndForcesMove) {
   RigidBody* crate = Crate("Crate", {0, 0.5f, 0});
   Steps(5);

@@ -150,6 +150,7 @@ class PhysicsImpl {
   void BuildJoint(JointState& joint);
   void DropJointsOf(BodyState* body);
   void PlaceObject(ColliderState& state);
+  void WakeAround(ColliderState& state);
   void AddObjectToWorld(ColliderState& state);
   void RemoveObjectFromWorld(ColliderState& state);
   void AddBodyToWorld(BodyState& body);
