@@ -85,6 +85,7 @@ void World::Frame(double realDeltaSeconds) {
     RunStarts();
   }
   time_.fixedAccumulator_ = std::max(0.0, time_.fixedAccumulator_);
+  RunSystems(FramePhase::BeforeFrame);
   RunStarts();
   RunPass("OnFrame", [](Component& component) { component.OnFrame(); });
   ResumeRoutines(false);

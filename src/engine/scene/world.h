@@ -67,7 +67,8 @@ class SceneLoad : public AsyncRequest {
 };
 
 /// Where an engine system (physics, tweens, drawing) runs its part of a frame.
-enum class FramePhase { AfterPhysicsStep, AfterFrame, AfterLateFrame, Draw, EndOfFrame };
+/// BeforeFrame runs once a frame, after all its physics steps and before OnFrame (physics writes drawn poses there).
+enum class FramePhase { AfterPhysicsStep, BeforeFrame, AfterFrame, AfterLateFrame, Draw, EndOfFrame };
 
 class World {
  public:
