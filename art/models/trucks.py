@@ -3,7 +3,7 @@
     blender -b --factory-startup --python art/models/trucks.py -- --out content/models/machines [--renders DIR] \
         [truck1 truck3 ...]
 
-Every truck comes from one specification in TRUCKS below; what differs is the outline: the cab (flat-fronted over the
+Every truck comes from one entry of TRUCKS below; what differs is the outline: the cab (flat-fronted over the
 axle, or behind a bonnet), the axles, the wheels and the bed's cross-section. truck8, the mining hauler, has a
 builder of its own for its deck, offset cab and canopy bed.
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/physics/colliders.h"
 
 namespace engine {
 class SceneObject;
@@ -60,8 +61,9 @@ class ExtensityValueMethod {
   static bool isInRangeArea(engine::Vec3 position, engine::Vec3 centerOffset, engine::Vec3 size, bool ignoreUp);
   /// The same along one axis; the two flags are accepted and have no effect.
   static bool isInRangeArea(float position, float centerOffset, float size, bool ignoreUpLimit, bool ignoreDownLimit);
-  // TODO: the form of isInRangeArea that takes a box collider and a world position joins these when the game
-  // has colliders.
+  /// Whether the world point `position` lies inside the box collider `area` (tested in the box's own frame against
+  /// its centre and size); false when there is no box. `ignoreUp` is accepted and has no effect.
+  static bool isInRangeArea(const engine::BoxCollider* area, engine::Vec3 position, bool ignoreUp);
 
   // Layers: an object's layer is a number 0 to 31.
   /// Whether the object is on the layer of that name; false when no layer has the name.

@@ -1,7 +1,9 @@
 // The value operations that read the running World (its content folder and layer names) or the type registry.
 #include <algorithm>
 
+#include "engine/physics/colliders.h"
 #include "engine/reflect/type.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "game/core/utility/extensity_values.h"
 
@@ -49,6 +51,12 @@ std::optional<int64_t> ExtensityValueMethod::ParseEumn(const std::type_info& enu
     if (StringOrdinalCompare(name, valueString, true) == 0) return value;
   }
   return std::nullopt;
+}
+
+bool ExtensityValueMethod::isInRangeArea(const engine::BoxCollider* area, engine::Vec3 position, bool ignoreUp) {
+  if (area == nullptr) return false;
+  const engine::Vec3 local = area->transform().InverseTransformPoint(position);
+  return isInRangeArea(local, area->center, area->size, ignoreUp);
 }
 
 }  // namespace game::ExtensityMethodLibrary

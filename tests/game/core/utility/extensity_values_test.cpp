@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/physics/colliders.h"
 #include "engine/reflect/type.h"
 #include "game/core/data/data_keys.h"
 #include "game/core/test_world.h"
@@ -174,6 +175,26 @@ TEST(ExtensityMethodTest, LayersByTheirNames) {
   }
   crate->SetLayer(0);
   EXPECT_TRUE(E::IsLayer(*crate, "Default"));
+}
+
+}  // namespace
+}  // namespace game::ExtensityMethodLibrary
+
+namespace game::ExtensityMethodLibrary {
+namespace {
+
+TEST(ExtensityValuesBoxTest, APointIsTestedInTheBoxsOwnFrame) {
+  testing_support::TestWorld test;
+  engine::SceneObject& box = *test.world().CreateObject("Bed");
+  auto* area = box.AddComponent<engine::BoxCollider>();
+  area->center = {0, 1, 0};
+  area->size = {2, 2, 6};
+  box.transform().SetPosition({10, 0, 0});
+  box.transform().SetEulerAngles({0, 90, 0});  // the box's long side now runs along x
+  EXPECT_TRUE(ExtensityMethod::isInRangeArea(area, {12.5f, 1, 0}, false));
+  EXPECT_FALSE(ExtensityMethod::isInRangeArea(area, {10, 1, 2.5f}, false));
+  EXPECT_FALSE(ExtensityMethod::isInRangeArea(area, {10, 2.5f, 0}, false));
+  EXPECT_FALSE(ExtensityMethod::isInRangeArea(nullptr, {0, 0, 0}, false));
 }
 
 }  // namespace
