@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <set>
 
@@ -13,10 +14,14 @@
 #include "engine/reflect/type.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scene_file.h"
+#include "engine/scene/template_path.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/game_data_store.h"
 #include "game/core/data/data_check.h"
+#include "game/ui/widget/widget.h"
+#include "game/ui/widget/widget_database.h"
+#include "game/ui/widget/widget_name.h"
 
 namespace dev {
 namespace fs = std::filesystem;
@@ -48,7 +53,21 @@ class Checker {
     std::vector<engine::SceneObject*> roots = engine::BuildObjects(world_, entries, shown, report);
     for (const std::string& line : report.errors) Error(line);
     for (engine::SceneObject* root : roots) Inspect(*root, shown);
+    if (!isScene && roots.size() == 1) NoteTemplate(*roots[0], shown);
     for (engine::SceneObject* root : roots) world_.DestroyImmediate(root);
+  }
+
+  /// Each row of the screen table names a template that opens as a screen: one with a Widget on its root, or the
+  /// stack cannot push it. Run after every template has been through CheckFile.
+  void CheckScreenTable() {
+    for (const auto& [shown, rows] : screenTables_) {
+      for (const game::WidgetData& row : rows) {
+        auto found = templateHasWidget_.find(row.perfabPath.path);
+        if (found == templateHasWidget_.end() || found->second) continue;  // a missing one is reported already
+        Error(shown + ": the screen " + game::ToText(row.Id) + " opens the template " + row.perfabPath.path +
+              ", which has no Widget on its root");
+      }
+    }
   }
 
   void Error(std::string line) { errors_.push_back(std::move(line)); }
@@ -120,8 +139,25 @@ class Checker {
     }
   }
 
+  // Whether the template (by its path under templates/, without ".json") has a screen on its root, and the screen
+  // table when it carries one.
+  void NoteTemplate(engine::SceneObject& root, const std::string& shown) {
+    std::string path = shown;
+    if (path.rfind(engine::TemplatePath::kFolder, 0) == 0)
+      path.erase(0, std::string(engine::TemplatePath::kFolder).size());
+    const std::string extension = engine::TemplatePath::kExtension;
+    if (path.size() > extension.size() &&
+        path.compare(path.size() - extension.size(), extension.size(), extension) == 0) {
+      path.resize(path.size() - extension.size());
+    }
+    templateHasWidget_[path] = root.GetComponent<game::Widget>() != nullptr;
+    if (const auto* table = root.GetComponent<game::WidgetDatabase>()) screenTables_[shown] = table->database;
+  }
+
   engine::Application& app_;
   engine::World& world_;
+  std::map<std::string, bool> templateHasWidget_;
+  std::map<std::string, std::vector<game::WidgetData>> screenTables_;
   std::vector<std::string> errors_;
   std::set<std::string> used_;
 };
@@ -168,6 +204,7 @@ int RunCheck(engine::Application& app, std::ostream& out) {
     checker.CheckFile(file, fs::relative(file, content).string(), false);
     ++templates;
   }
+  checker.CheckScreenTable();
   // The game-data document was loaded at start (a broken one ends the start with its message); what is left to check
   // is that its records name each other rightly.
   for (const std::string& line : game::CheckGameData(app.world().gameData())) checker.Error(line);

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   options.program = program;
   options.throwawayProfile = true;
   options.window = window;
+  options.offscreenFallback = true;
   options.vsync = false;
   options.logToStandardError = true;
   options.virtualClock = true;

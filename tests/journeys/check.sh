@@ -26,6 +26,9 @@ echo '["First", "Second", "Gone"]' >"$PROFILE/broken/scenes/scenes.json"
 echo '{"name": "Bad", "components": [{"type": "Nope"}, {"type": "Transform", "localScale": "big"}]}' \
   >"$PROFILE/broken/templates/Bad.json"
 echo '{"objects": [{"template": "Missing"}]}' >"$PROFILE/broken/scenes/Second.json"
+echo '{"name": "Plain"}' >"$PROFILE/broken/templates/Plain.json"
+echo '{"name": "WidgetDatabase", "components": [{"type": "WidgetDatabase", "database": [{"Id": "InfoContact",
+  "perfabPath": "Plain"}]}]}' >"$PROFILE/broken/templates/WidgetDatabase.json"
 echo '{"level1": {"schema": "LevelData", "Time": "long", "Tme": 180}}' >"$PROFILE/broken/data/game_data.json"
 set +e
 answer=$("$DEV" --profile "$PROFILE/p" --content "$PROFILE/broken" check 2>/dev/null)
@@ -35,7 +38,8 @@ set -e
 for part in '"ok":false' '"scenes/scenes.json: no file scenes/Gone.json for the scene Gone"' \
   '"scenes/Second.json: .*Missing.*could not be loaded"' '"templates/Bad.json: Bad: [^"]*Nope"' \
   '"templates/Bad.json: Bad: Transform.localScale: [^"]*"' '"data/game_data.json: level1.Time: [^"]*"' \
-  '"data/game_data.json: level1.Tme: [^"]*"'; do
+  '"data/game_data.json: level1.Tme: [^"]*"' \
+  '"templates/WidgetDatabase.json: the screen InfoContact opens the template Plain, which has no Widget on its root"'; do
   grep -q -- "$part" <<<"$answer" || { failures=$((failures + 1)); echo "no $part in $answer"; }
 done
 ((status == 1)) || { failures=$((failures + 1)); echo "check of broken content gave status $status"; }

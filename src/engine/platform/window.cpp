@@ -102,13 +102,20 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     // falls through to the offscreen attempt below
   } else if (driverChosen || HasDisplayVariable()) {
     state = attempt(&why);
-    if (!state && !driverChosen) {
+    if (state && !driverChosen && (state->driver == "offscreen" || state->driver == "dummy")) {
+      // The system found no display to talk to and settled for drawing nowhere on its own.
+      state.reset();
+      why = "no display";
+    }
+    if (!state && !driverChosen && options.offscreenFallback) {
       LogWarning("the display refused a window ({}); drawing offscreen", why);
     }
-  } else {
+  } else if (options.offscreenFallback) {
     LogInfo("no display; drawing offscreen");
+  } else {
+    why = "no display";
   }
-  if (!state && !driverChosen) {
+  if (!state && !driverChosen && (options.offscreen || options.offscreenFallback)) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     state = attempt(&why);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);

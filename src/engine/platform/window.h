@@ -1,6 +1,6 @@
 #pragma once
-// The game's one window with its OpenGL ES 3.0 context. Without a display it draws offscreen, so that the game,
-// its tests and its screenshots run on machines with no screen.
+// The game's one window with its OpenGL ES 3.0 context. Without a display the tools may draw offscreen, so that
+// their tests and screenshots run on machines with no screen; the player's program says it has no display instead.
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +20,9 @@ struct WindowOptions {
   bool resizable = true;
   /// Draws offscreen even where there is a display: a context for screenshots of a program that shows no window.
   bool offscreen = false;
+  /// Without a display (or with one that refuses the window), draws offscreen instead of failing. For tools only: a
+  /// player would otherwise see nothing at all.
+  bool offscreenFallback = false;
 };
 
 /// Pixels read back from the drawn frame: rows top first, four bytes (r, g, b, a) each.
@@ -31,9 +34,9 @@ struct PixelImage {
 
 class Window {
  public:
-  /// Opens the window and makes its context current. With no display (or a display that refuses the window) it falls
-  /// back to drawing offscreen and says so in the log. Only one window can be open at a time; on failure `error` says
-  /// why and nullptr comes back.
+  /// Opens the window and makes its context current. With no display (or a display that refuses the window) it fails
+  /// with "cannot open a window: no display" (or the refusal), unless `offscreenFallback` lets it draw offscreen, which
+  /// it says in the log. Only one window can be open at a time; on failure `error` says why and nullptr comes back.
   static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error);
   ~Window();
   Window(const Window&) = delete;

@@ -138,6 +138,7 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
     windowOptions.width = common.width;
     windowOptions.height = common.height;
     windowOptions.vsync = options.vsync;
+    windowOptions.offscreenFallback = options.offscreenFallback;
     window_ = Window::Open(windowOptions, error);
     if (!window_) return false;
     screenWidth_ = window_->width();

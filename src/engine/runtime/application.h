@@ -31,6 +31,8 @@ struct StartOptions {
   /// Without --profile: a new folder for this run alone, removed at the end, instead of the user's own folders.
   bool throwawayProfile = false;
   bool window = true;
+  /// Without a display, draws offscreen instead of failing to start: for the tools, never the player's program.
+  bool offscreenFallback = false;
   bool vsync = true;
   bool logToStandardError = false;
   /// Whether the game's web and store addresses open in the system's browser; without, they are only logged.

@@ -20,10 +20,11 @@ TEST(CanonicalKeyName, SpellsKeysTheStandardWay) {
   for (const auto& c : cases) EXPECT_EQ(CanonicalKeyName(c.given), c.expected) << c.given;
 }
 
-// The test environment sets SDL_VIDEODRIVER=offscreen, so this runs on machines without a display.
+// Drawing offscreen where there is no display, so this runs on machines without one.
 TEST(Window, ClearsToAColourAndReadsItBack) {
   std::string error;
   WindowOptions options;
+  options.offscreenFallback = true;
   options.width = 64;
   options.height = 48;
   options.vsync = false;
@@ -50,7 +51,7 @@ TEST(Window, ClearsToAColourAndReadsItBack) {
 
 TEST(Window, PumpsQueuedEventsInOrder) {
   std::string error;
-  auto window = Window::Open({}, &error);
+  auto window = Window::Open({.offscreenFallback = true}, &error);
   ASSERT_TRUE(window) << error;
   std::vector<PlatformEvent> events;
   window->PollEvents(events);  // whatever opening the window said
@@ -70,8 +71,9 @@ TEST(Window, PumpsQueuedEventsInOrder) {
   EXPECT_EQ(events[1].kind, PlatformEventKind::Quit);
 }
 
-// With no display, or one that refuses the window, the game still gets a context and draws offscreen.
-TEST(Window, FallsBackToOffscreenWithoutADisplay) {
+// With no display, or one that refuses the window, a tool still gets a context and draws offscreen; the player's
+// program is told why there is no window instead of drawing where nobody sees it.
+TEST(Window, FallsBackToOffscreenWithoutADisplayOnlyWhenAllowed) {
   struct Saved {
     std::string name;
     std::optional<std::string> value;
@@ -85,7 +87,11 @@ TEST(Window, FallsBackToOffscreenWithoutADisplay) {
   for (const char* display : {"", ":97"}) {
     if (*display) setenv("DISPLAY", display, 1);
     std::string error;
-    auto window = Window::Open({}, &error);
+    EXPECT_FALSE(Window::Open({}, &error)) << display;
+    EXPECT_EQ(error, "cannot open a window: no display") << display;
+    WindowOptions tool;
+    tool.offscreenFallback = true;
+    auto window = Window::Open(tool, &error);
     ASSERT_TRUE(window) << error;
     EXPECT_EQ(window->driver(), "offscreen") << display;
     EXPECT_FALSE(window->HasDisplay());

@@ -227,7 +227,7 @@ TEST_F(ApplicationTest, TheScreenFollowsTheSizeWithoutAWindowAndKeysReachTheKeyb
   EXPECT_FALSE(keyboard.GetKey("F5"));
 }
 
-// The tests run with SDL_VIDEODRIVER=offscreen, so the window opens without a display.
+// A tool's window, drawn offscreen where there is no display.
 TEST_F(ApplicationTest, TheGamesScreenWishesReachTheWindow) {
   std::string error;
   CommonOptions common = InProfile(dir_ / "p");
@@ -235,6 +235,7 @@ TEST_F(ApplicationTest, TheGamesScreenWishesReachTheWindow) {
   common.height = 200;
   StartOptions options = DevOptions();
   options.window = true;
+  options.offscreenFallback = true;
   options.vsync = false;
   auto app = Application::Start(common, options, &error);
   ASSERT_TRUE(app) << error;

@@ -183,5 +183,26 @@ TEST_F(WidgetManagerTest, PushDataTextAndLogLines) {
   EXPECT_EQ(log.Count("<color=red>There is no Active Widget by this Id:</color> InfoContact"), 1);
 }
 
+// Bindings in scenes reach the stack's and the tabs' operations by name and number of arguments.
+TEST(WidgetRegistry, StackAndTabOperationsAreReachableByName) {
+  struct {
+    const std::type_info& type;
+    const char* name;
+    size_t arguments;
+  } cases[] = {
+      {typeid(WidgetManager), "PushWidgets", 1},           {typeid(WidgetManager), "PushWidgets", 3},
+      {typeid(WidgetManager), "PushWidgets", 5},           {typeid(WidgetManager), "GetWidget", 1},
+      {typeid(WidgetManager), "GetWidgetTemplatePath", 1}, {typeid(CompositieWidget), "ChangeToWidget", 3},
+      {typeid(CompositieWidget), "ToggleTabWidget", 2},    {typeid(CompositieWidget), "GetTabWidget", 1},
+  };
+  for (const auto& c : cases) {
+    const engine::TypeInfo* type = engine::FindType(c.type);
+    ASSERT_NE(type, nullptr) << c.name;
+    const engine::OperationInfo* operation = type->FindOperation(c.name, c.arguments);
+    ASSERT_NE(operation, nullptr) << c.name;
+    EXPECT_EQ(operation->parameters.size(), c.arguments) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace game

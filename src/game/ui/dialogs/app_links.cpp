@@ -7,6 +7,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "game/ui/widget/widget.h"
+#include "game/ui/widget/widget_manager.h"
+#include "game/ui/widget/widget_name.h"
 
 namespace game {
 namespace {
@@ -58,6 +61,17 @@ void FillInfo::CopyToBoard() {
   if (engine::Text* text = contactText.Get()) engine::SetClipboardText(text->text);
 }
 
-void FillInfo::ClosePanel() { world().Destroy(&sceneObject()); }
+void FillInfo::ClosePanel() {
+  // Opened as a screen, it leaves the screen stack the way it came; opened on its own, it simply goes.
+  WidgetManager* manager = WidgetManager::Instance();
+  if (GetComponent<Widget>() != nullptr && manager != nullptr &&
+      manager->GetWidget(WidgetName::InfoContact) != nullptr) {
+    manager->Pop(WidgetName::InfoContact);
+    // The top bar's tab lets go too, so that the next tap opens the panel again.
+    world().notifications().Post("SetAllUnchoosed", this);
+    return;
+  }
+  world().Destroy(&sceneObject());
+}
 
 }  // namespace game

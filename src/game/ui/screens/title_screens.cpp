@@ -82,7 +82,10 @@ void HelpCtrl::Describe(engine::Type<HelpCtrl>& type) {
 
 void HelpCtrl::OnEnable() { UITween::ShowTween("Help"); }
 
-void HelpCtrl::OnBack() { ChangeScene::StartChange("Garage", 2); }
+void HelpCtrl::OnBack() {
+  // TODO: the garage is not built yet; until its scene is in the scene list, Back from Help has nowhere to go.
+  ChangeScene::StartChange("Garage", 2);
+}
 
 void BGMStayCtrl::Describe(engine::Type<BGMStayCtrl>& type) {
   type.Base<engine::Component>()

@@ -36,7 +36,10 @@ void CompositieWidget::Describe(engine::Type<CompositieWidget>& type) {
       .Field("autoUpdateWidgets", &CompositieWidget::autoUpdateWidgets)
       .Operation("ChangeToTopAavaiableWidget", &CompositieWidget::ChangeToTopAavaiableWidget)
       .Operation("CheckInitTabWidgets", &CompositieWidget::CheckInitTabWidgets)
-      .Operation("SortTabWidgets", &CompositieWidget::SortTabWidgets);
+      .Operation("SortTabWidgets", &CompositieWidget::SortTabWidgets)
+      .Operation("ChangeToWidget", &CompositieWidget::ChangeToWidget)
+      .Operation("ToggleTabWidget", &CompositieWidget::ToggleTabWidget)
+      .Operation("GetTabWidget", &CompositieWidget::GetTabWidget);
 }
 
 void CompositieWidget::CheckInitTabWidgets() {

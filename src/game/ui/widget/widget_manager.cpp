@@ -68,7 +68,15 @@ void WidgetManager::Describe(engine::Type<WidgetManager>& type) {
       .Operation<void(WidgetName)>("UpdateWidget", &WidgetManager::UpdateWidget)
       .Operation("UnWindStack", &WidgetManager::UnWindStack)
       .Operation("ClearNullItems", &WidgetManager::ClearNullItems)
-      .Operation("nowStackSize", &WidgetManager::nowStackSize);
+      .Operation("nowStackSize", &WidgetManager::nowStackSize)
+      .Operation<Widget*(const std::vector<WidgetName>&)>("PushWidgets", &WidgetManager::PushWidgets)
+      .Operation<Widget*(bool, bool, const std::vector<WidgetName>&)>("PushWidgets", &WidgetManager::PushWidgets)
+      .Operation<Widget*(bool, bool, bool, bool, const std::vector<WidgetName>&)>("PushWidgets",
+                                                                                  &WidgetManager::PushWidgets)
+      .Operation<void(const std::vector<WidgetPushData>&)>("PushWidgets", &WidgetManager::PushWidgets)
+      .Operation("GetWidget", static_cast<Widget* (WidgetManager::*)(WidgetName) const>(&WidgetManager::GetWidget))
+      .Operation("GetWidget", static_cast<Widget* (WidgetManager::*)(int) const>(&WidgetManager::GetWidget))
+      .Operation("GetWidgetTemplatePath", &WidgetManager::GetWidgetTemplatePath);
 }
 
 void WidgetManager::OnCreate() {
