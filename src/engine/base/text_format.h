@@ -92,4 +92,7 @@ std::string Format(std::string_view pattern, const Args&... args) {
   return FormatList(pattern, list);
 }
 
+/// Appends the character `cp` to `out` in UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+
 }  // namespace engine

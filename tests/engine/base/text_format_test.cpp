@@ -67,3 +67,15 @@ TEST(TextFormat, Parsing) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Utf8Test, EachLengthOfCharacter) {
+  std::string out;
+  for (char32_t cp : {U'A', U'\u00e9', U'\u4e2d', U'\U0001F69A'}) AppendUtf8(out, cp);
+  EXPECT_EQ(out, "A\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x9A\x9A");
+}
+
+}  // namespace
+}  // namespace engine

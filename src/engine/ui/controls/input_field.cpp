@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/base/text_format.h"
 #include "engine/input/keyboard.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
@@ -18,24 +19,6 @@ static EnumRegistration<InputContentType> contentTypes("InputContentType",
                                                         {"Alphanumeric", InputContentType::Alphanumeric}});
 
 namespace {
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 size_t CountCharacters(const std::string& text) {
   size_t count = 0;
