@@ -14,6 +14,7 @@ namespace {
 
 Registration<HoldButton> holdRegistration("HoldButton");
 Registration<AxisButton> axisRegistration("AxisButton");
+Registration<AxisHold> holdAxisRegistration("AxisHold");
 Registration<SteeringWheel> wheelRegistration("SteeringWheel");
 Registration<TouchPad> padRegistration("TouchPad");
 
@@ -66,6 +67,14 @@ void AxisButton::OnFrame() {
   // Written only while held, so that a released button does not hold its axis at 0 against another one.
   if (held()) InputAxes::Of(world()).SetValue(axisName, axisValue);
 }
+
+void AxisHold::Describe(Type<AxisHold>& type) {
+  type.Base<Component>().Field("axisName", &AxisHold::axisName).Field("value", &AxisHold::value);
+}
+
+void AxisHold::OnFrame() { InputAxes::Of(world()).SetValue(axisName, value); }
+
+void AxisHold::OnDisable() { InputAxes::Of(world()).SetValue(axisName, 0); }
 
 void SteeringWheel::Describe(Type<SteeringWheel>& type) {
   type.Base<Component>()

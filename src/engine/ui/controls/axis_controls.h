@@ -45,6 +45,19 @@ class AxisButton : public HoldButton {
   void Pressed(bool down) override;
 };
 
+/// Holds a named axis of the primary registry at `value` every frame while enabled, and sets it to 0 when switched
+/// off: a throttle that the game holds for the player. A control later in the hierarchy that writes the same axis in
+/// the same frame wins (a brake pedal over it).
+class AxisHold : public Component {
+ public:
+  static void Describe(Type<AxisHold>& type);
+  void OnFrame() override;
+  void OnDisable() override;
+
+  std::string axisName = "Vertical";
+  float value = 1;
+};
+
 /// A steering wheel: a finger that goes down on it turns it about its middle, up to `maxAngle` either way, and the
 /// axis reads the turn as -1 (full left) to 1 (full right). Let go, it springs back to the middle.
 class SteeringWheel : public Component, public PointerDownHandler, public PointerUpHandler {
