@@ -23,6 +23,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/model_meshes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/game_data_store.h"
 #include "engine/storage/preferences.h"
@@ -156,17 +157,7 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
   graphics.msaa = settings_->GetInt("graphics.msaa");
   renderer.Configure(graphics);
   renderer.SetScreenSize(screenWidth_, screenHeight_);
-  // Mesh colliders that name a model take the triangles the renderer draws, in the node's own frame.
-  Physics::Of(*world_).SetMeshSource(
-      [world = world_.get()](std::string_view model, std::string_view node, MeshGeometry& geometry) {
-        std::shared_ptr<const Model> loaded = Models::Of(*world).Load(model);
-        std::shared_ptr<Mesh> mesh = loaded ? loaded->MeshOf(node) : nullptr;
-        if (!mesh) return false;
-        geometry.vertices.clear();
-        for (const MeshVertex& vertex : mesh->vertices) geometry.vertices.push_back(vertex.position);
-        geometry.indices = mesh->indices;
-        return true;
-      });
+  InstallModelMeshes(*world_);
   if (window_) renderer.DrawEveryFrame(screenWidth_, screenHeight_);
   Screen& screen = Screen::Of(*world_);
   screen.SetDisplaySize(screenWidth_, screenHeight_);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/runtime/model_meshes.h"
 #include "engine/scene/world.h"
 #include "engine/spline/spline.h"
 #include "game/vehicles/vehicle_path_ai.h"
@@ -188,6 +189,7 @@ TEST(VehiclePathAI, FollowsAChainOfSplinesToItsVeryEnd) {
 TEST(DrivingBenchmark, OneMachineSimulatesManyTimesFasterThanRealTime) {
   if (!std::getenv("HAULYARD_BENCH")) GTEST_SKIP() << "set HAULYARD_BENCH=1 to measure";
   auto world = testing_support::MakeMachineWorld();
+  engine::InstallModelMeshes(*world);
   ASSERT_TRUE(world->LoadScene("samples/ProvingGround"));
   engine::WheelVehicle* loader = nullptr;
   for (auto* found : world->FindObjectsOfType<engine::WheelVehicle>()) {
