@@ -27,9 +27,12 @@ struct Start {
 
 TEST_P(MachineTest, ScriptedDrivingArrivesAndHandsControlBack) {
   const Start starts[] = {
-      {"ahead", {0, 0, 25}, false},         {"ahead right", {10, 0, 18}, false},
-      {"beside right", {16, 0, 0}, false},  {"beside left", {-16, 0, 2}, false},
-      {"behind, reversing", {0, 0, -15}, true}, {"behind left, reversing", {-6, 0, -14}, true},
+      {"ahead", {0, 0, 25}, false},
+      {"ahead right", {10, 0, 18}, false},
+      {"beside right", {16, 0, 0}, false},
+      {"beside left", {-16, 0, 2}, false},
+      {"behind, reversing", {0, 0, -15}, true},
+      {"behind left, reversing", {-6, 0, -14}, true},
       {"behind, turning round", {0, 0, -18}, false},
   };
   testing_support::MakeFlatGround(*world);
@@ -135,8 +138,8 @@ TEST_F(MachineTest, TheTruckCarriesTenLooseCratesRoundABendAndOverARamp) {
   const float heading = glm::degrees(std::atan2(ahead.x, ahead.z));
   const engine::Vec3 crest = truck->transform().position() + ahead * 30.0f;
   for (float side : {-1.0f, 1.0f}) {
-    testing_support::MakeBox(*world, "Ramp", crest + ahead * (side * 5.0f) + engine::Vec3(0, 0.2f, 0),
-                             {8, 1, 10.2f}, {side * 8, heading, 0});
+    testing_support::MakeBox(*world, "Ramp", crest + ahead * (side * 5.0f) + engine::Vec3(0, 0.2f, 0), {8, 1, 10.2f},
+                             {side * 8, heading, 0});
   }
   float highest = 0;
   each = [&] { highest = std::max(highest, truck->transform().position().y); };
