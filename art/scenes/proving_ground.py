@@ -66,15 +66,19 @@ for side, name in ((-1, "Ramp Up"), (1, "Ramp Down")):
 for i in range(8):
     objects.append(prop(f"Barrier {i + 1}", "barrier_concrete", (-8 + i * 2.05, 0, 90)))
 for i in range(8):
-    objects.append(prop(f"Cone {i + 1}", "traffic_cone", (3 + (i % 2) * 3, 0, 12 + i * 7), body=4))
+    objects.append(prop(f"Cone {i + 1}", "traffic_cone", (24 + (i % 2) * 3, 0, 5 + i * 7), body=4))
 
-chase = {"name": "Chase Camera", "components": [
-    {"type": "Transform", "localPosition": [0, 5.2, -10.5], "localEulerAngles": [16, 0, 0]},
-    {"type": "Camera", "fieldOfView": 55, "farClipPlane": 400}, {"type": "AudioListener"}]}
 objects.append({"template": "Bus/Loader", "name": "Loader",
-                "components": [{"type": "Transform", "localPosition": [0, 0, 0]}], "children": [chase]})
+                "components": [{"type": "Transform", "localPosition": [0, 0, 0]}]})
 objects.append({"template": "Bus/car1", "name": "car1",
                 "components": [{"type": "Transform", "localPosition": [7, 0, -2]}, {"type": "WheelVehicle", "canControl": False}]})
+
+# The follow camera on the loader, and the on-screen controls.
+objects.append({"template": "cameras/CameraRig", "name": "CameraRig",
+                "components": [{"type": "SmoothFollow", "target": "../Loader"}]})
+objects.append({"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "matchWidthOrHeight": 1},
+                                                 {"type": "RectTransform"}],
+                "children": [{"template": "controls/DriveControls", "name": "DriveControls"}]})
 
 with open("content/scenes/samples/ProvingGround.json", "w") as out:
     json.dump({"objects": objects}, out, indent=1)
