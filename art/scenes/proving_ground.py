@@ -32,6 +32,7 @@ def prop(name, model, position, yaw=0, body=None):
 
 
 objects = [
+    {"name": "AudioManager", "components": [{"type": "AudioManager"}]},
     {"name": "Sun", "components": [{"type": "Transform", "localPosition": [0, 20, 0], "localEulerAngles": [50, 130, 0]},
                                    {"type": "Light", "kind": "Directional", "color": [1, 0.95, 0.84, 1],
                                     "intensity": 2.2, "shadowDistance": 40}]},

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/runtime/model_meshes.h"
 #include "engine/scene/world.h"
 #include "engine/spline/spline.h"
+#include "game/core/test_world.h"
 #include "game/vehicles/vehicle_path_ai.h"
 #include "game/vehicles/vehicle_position_ai.h"
 #include "machine_fixture.h"
@@ -191,9 +193,16 @@ TEST(VehiclePathAI, FollowsAChainOfSplinesToItsVeryEnd) {
 /// The pace of one machine on the proving ground with nothing drawn; HAULYARD_BENCH=1 runs it and prints the figure.
 TEST(DrivingBenchmark, OneMachineSimulatesManyTimesFasterThanRealTime) {
   if (!std::getenv("HAULYARD_BENCH")) GTEST_SKIP() << "set HAULYARD_BENCH=1 to measure";
-  auto world = testing_support::MakeMachineWorld();
+  testing_support::TestWorld game;  // the scene's controls read the stored choice of scheme
+  engine::World* world = &game.world();
   engine::InstallModelMeshes(*world);
   ASSERT_TRUE(world->LoadScene("samples/ProvingGround"));
+  // Without drawing: the on-screen controls and the camera go, unless HAULYARD_BENCH=all keeps them for comparison.
+  if (std::string_view(std::getenv("HAULYARD_BENCH")) != "all") {
+    for (const char* drawn : {"Canvas", "CameraRig"}) {
+      if (engine::SceneObject* object = world->Find(drawn)) world->DestroyImmediate(object);
+    }
+  }
   engine::WheelVehicle* loader = nullptr;
   for (auto* found : world->FindObjectsOfType<engine::WheelVehicle>()) {
     if (found->canControl) loader = found;
