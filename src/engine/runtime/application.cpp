@@ -19,10 +19,13 @@
 #include "engine/input/input_feed.h"
 #include "engine/input/motion.h"
 #include "engine/net/http.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/address.h"
 #include "engine/platform/motion_sensors.h"
 #include "engine/platform/window.h"
+#include "engine/render/model.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/model_meshes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/game_data_store.h"
 #include "engine/storage/preferences.h"
@@ -156,6 +159,7 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
   graphics.msaa = settings_->GetInt("graphics.msaa");
   renderer.Configure(graphics);
   renderer.SetScreenSize(screenWidth_, screenHeight_);
+  InstallModelMeshes(*world_);
   if (window_) renderer.DrawEveryFrame(screenWidth_, screenHeight_);
   // The player's tilt and vibration; the tools keep to the keys, so that a run is the same on every machine.
   if (window_ && window_->HasDisplay() && !options.virtualClock) {
