@@ -45,6 +45,7 @@ class Machine : public Object {
         .Operation("Shift", &Machine::Shift)
         .Operation("Adopt", &Machine::Adopt)
         .Operation("Itself", &Machine::Itself)
+        .Operation("Load", &Machine::Load)
         .Operation<float(float)>("Scaled", &Machine::Scaled)
         .Operation<float(float, float)>("Scaled", &Machine::Scaled);
   }
@@ -73,6 +74,7 @@ class Machine : public Object {
   std::string lastText;
   void Add(float amount) { total += amount; }
   void Say(const std::string& text) { lastText = text; }
+  void Load(const ModelPath& path) { model = path; }
   float Twice(float value) const { return 2 * value; }
   void Shift(Gear to) { gear = to; }
   void Adopt(Machine* other) { partner = other; }
@@ -230,6 +232,9 @@ TEST_F(RegistryTest, FieldsAndOperationsByNameWithJson) {
   Json drive[] = {Json("Drive")};
   ASSERT_TRUE(CallByName(m, "Shift", drive, codec, &error)) << error;
   EXPECT_EQ(m.gear, Gear::Drive);
+  Json path[] = {Json("models/truck1")};
+  ASSERT_TRUE(CallByName(m, "Load", path, codec, &error)) << "a resource is named by its path, as in files: " << error;
+  EXPECT_EQ(m.model.path, "models/truck1");
   Json other[] = {Json("c")};
   ASSERT_TRUE(CallByName(m, "Adopt", other, codec, &error)) << error;
   EXPECT_EQ(m.partner.Get(), &M(2));
