@@ -232,9 +232,6 @@ TEST_F(RegistryTest, FieldsAndOperationsByNameWithJson) {
   Json drive[] = {Json("Drive")};
   ASSERT_TRUE(CallByName(m, "Shift", drive, codec, &error)) << error;
   EXPECT_EQ(m.gear, Gear::Drive);
-  Json path[] = {Json("models/truck1")};
-  ASSERT_TRUE(CallByName(m, "Load", path, codec, &error)) << "a resource is named by its path, as in files: " << error;
-  EXPECT_EQ(m.model.path, "models/truck1");
   Json other[] = {Json("c")};
   ASSERT_TRUE(CallByName(m, "Adopt", other, codec, &error)) << error;
   EXPECT_EQ(m.partner.Get(), &M(2));
@@ -264,6 +261,7 @@ TEST_F(RegistryTest, EventBindingsCarryConstantsOrTheEventsArgument) {
       {&b, "Fly", EventBinding::Pass::Nothing, {}},
       {&b, "Add", EventBinding::Pass::EventArgument, {}},
       {&b, "Add", EventBinding::Pass::Constant, 0.5f},
+      {&b, "Load", EventBinding::Pass::Constant, std::string("models/truck1")},
   };
   table.Remove(*doomed);
   int heard = 0;
@@ -272,6 +270,7 @@ TEST_F(RegistryTest, EventBindingsCarryConstantsOrTheEventsArgument) {
   EXPECT_EQ(b.total, 2.5f) << "the dead target is skipped; the failing bindings do not stop the rest";
   EXPECT_EQ(b.lastText, "hi");
   EXPECT_EQ(b.partner.Get(), &a);
+  EXPECT_EQ(b.model.path, "models/truck1") << "a resource is named by its path, as in files";
   EXPECT_EQ(heard, 1);
   EXPECT_EQ(log.Count("machine b: event binding calls Fly, which it does not have", LogLevel::Error), 1);
   EXPECT_EQ(log.Count("machine b: Add: argument 1: expected a number, got a text", LogLevel::Error), 1);
