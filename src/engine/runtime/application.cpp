@@ -146,8 +146,8 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
     screenHeight_ = window_->height();
   }
 
-  world_ = std::make_unique<World>(
-      WorldServices{clock_.get(), random_.get(), preferences_.get(), gameData_.get(), contentDir_, profileDir()});
+  world_ = std::make_unique<World>(WorldServices{clock_.get(), random_.get(), settings_.get(), preferences_.get(),
+                                                 gameData_.get(), contentDir_, profileDir()});
   AudioDevice::Start(*world_, AudioOptions{.sound = options.sound});
   Renderer& renderer = Renderer::Of(*world_);
   RenderSettings graphics;
