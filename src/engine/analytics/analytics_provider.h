@@ -28,6 +28,7 @@ class AnalyticsProvider {
 
 /// Appends one JSON line {"name", "parameter", "value"} an event to a file. When the file would pass its size limit
 /// it is moved aside to "<name>.1" (replacing an older one) and a new file begins, so at most twice the limit is kept.
+/// With an empty file name events are dropped.
 class LocalAnalyticsProvider : public AnalyticsProvider {
  public:
   static constexpr int64_t kDefaultLimitBytes = 1 << 20;

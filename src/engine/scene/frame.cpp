@@ -64,7 +64,9 @@ void World::RunSystems(FramePhase phase) {
 
 void World::Frame(double realDeltaSeconds) {
   inFrame_ = true;
-  double unscaled = std::max(0.0, realDeltaSeconds);
+  // A frame of a paused application (a full-screen ad drawn over the game) passes no game or unscaled time, as on a
+  // device whose game loop stands still meanwhile; real time goes on.
+  double unscaled = paused_ ? 0.0 : std::max(0.0, realDeltaSeconds);
   ++time_.frameCount_;
   time_.unscaledDeltaTime_ = unscaled;
   time_.unscaledTime_ += unscaled;

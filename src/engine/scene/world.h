@@ -197,6 +197,7 @@ class World {
 
   // --- Application events ---
 
+  /// OnApplicationPause to every component. Frames run while paused pass no game or unscaled time.
   void SetApplicationPaused(bool paused);
   void SetApplicationFocus(bool focused);
   /// Asks the program to end after this frame; OnApplicationQuit runs for every component first (once).
