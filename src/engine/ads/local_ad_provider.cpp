@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -188,13 +189,17 @@ void LocalAdProvider::Step() {
   }
   if (fullScreen_ != FullScreen::Video || clipDone_) return;
   const double left = ClipSecondsLeft();
+  if (SceneObject* progress = FindNamed(view->transform(), "Progress")) {
+    if (auto* bar = progress->GetComponent<Image>()) bar->SetFillAmount(static_cast<float>(1 - left / kClipSeconds));
+  }
   if (left > 0) {
     SetText(*view, "Countdown", fmt::format("Reward in {} s", static_cast<int>(std::ceil(left))));
     return;
   }
   clipDone_ = true;
   SetText(*view, "Countdown", "Reward earned");
-  SetText(*view, "Label", "CLOSE");
+  if (SceneObject* close = FindNamed(view->transform(), kCloseName)) SetText(*close, "Label", "CLOSE");
+  SetText(*view, "Footer", "Close to collect it.");
   Queue(0, [this] {
     if (events.rewardedVideoAdEnded) events.rewardedVideoAdEnded();
   });

@@ -13,9 +13,6 @@ namespace game {
 namespace {
 
 engine::Registration<MediationAdsManagers> registration("MediationAdsManagers");
-engine::EnumRegistration<PromotBannerType> bannerTypeNames("PromotBannerType",
-                                                           {{"SmartBanner", PromotBannerType::SmartBanner},
-                                                            {"Banner", PromotBannerType::Banner}});
 
 constexpr const char* kClassName = "MediationAdsManagers";
 

@@ -13,15 +13,13 @@
 #include "engine/reflect/object.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template_path.h"
+#include "game/promotion/client/promot_banner_options.h"
 
 namespace engine {
 class SceneObject;
 }
 
 namespace game {
-
-/// A banner's size: the full-width adaptive banner or the standard one. The house banner uses the same names.
-enum class PromotBannerType { SmartBanner = 0, Banner = 1 };
 
 /// Where and how large the network's banner is wanted.
 struct BannerShowOptions {
