@@ -98,14 +98,7 @@ void PromotionClient::HideBannerAd() {
   if (PromotSystemManagers* client = Get()) client->HideBannerAd();
 }
 
-bool PromotionClient::CopyBannerOptions(bool top, int size) {
-  PromotBannerShowOptions& options = PromotSystemManagers::preBannerShowOptions;
-  const PromotBannerShowOptions wanted(top ? PromotBannerPosition::Top : PromotBannerPosition::Botton,
-                                       static_cast<PromotBannerType>(size));
-  const bool same = options == wanted;
-  options = wanted;
-  return same;
-}
+PromotBannerShowOptions& PromotionClient::BannerOptions() { return PromotSystemManagers::preBannerShowOptions; }
 
 bool PromotionClient::InShowingPromotItems() {
   PromotSystemManagers* client = Get();

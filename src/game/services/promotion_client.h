@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/promotion/client/interstitial_ad_position.h"
+#include "game/promotion/client/promot_banner_options.h"
 
 namespace game {
 
@@ -36,9 +37,8 @@ struct PromotionClient {
   static bool IsInShowingBanner();
   static void ShowBannerAd();
   static void HideBannerAd();
-  /// Copies the network banner's place (top or bottom) and size (the network's size number) into the house banner's
-  /// last options; true when they were the same already.
-  static bool CopyBannerOptions(bool top, int size);
+  /// The house banner's last options.
+  static PromotBannerShowOptions& BannerOptions();
   /// The client's more-games window or one of its interstitials is on screen.
   static bool InShowingPromotItems();
   static bool OpenGameMarketPage();

@@ -520,14 +520,19 @@ void SDKManager::CheckPromotBannerState(engine::SceneObject* specialItem) {
       return hideHouse();
     }
   }
-  const bool same =
-      CheckBannerOptions(MediationAdsManagers::preBannerPosition(), MediationAdsManagers::preBannerSize());
+  const bool same = CheckBannerOptions(MediationAdsManagers::preBannerPosition(), MediationAdsManagers::preBannerSize(),
+                                       PromotionClient::BannerOptions());
   if (same && PromotionClient::IsInShowingBanner()) return;
   if (PromotionClient::IsBannerReady()) PromotionClient::ShowBannerAd();
 }
 
-bool SDKManager::CheckBannerOptions(engine::AdBannerPosition position, PromotBannerType size) {
-  return PromotionClient::CopyBannerOptions(position == engine::AdBannerPosition::Top, static_cast<int>(size));
+bool SDKManager::CheckBannerOptions(engine::AdBannerPosition position, PromotBannerType size,
+                                    PromotBannerShowOptions& options) {
+  const PromotBannerShowOptions wanted(
+      position == engine::AdBannerPosition::Top ? PromotBannerPosition::Top : PromotBannerPosition::Botton, size);
+  const bool same = options == wanted;
+  options = wanted;
+  return same;
 }
 
 // --- More games, pages and links ---

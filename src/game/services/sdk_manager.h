@@ -13,6 +13,7 @@
 #include "engine/reflect/object.h"
 #include "engine/scene/component.h"
 #include "game/promotion/client/interstitial_ad_position.h"
+#include "game/promotion/client/promot_banner_options.h"
 #include "game/services/ads/mediation_ads_managers.h"
 #include "game/services/sdk_component.h"
 
@@ -96,7 +97,8 @@ class SDKManager : public engine::Component {
   /// The per-frame rule that puts the house banner in the network banner's place.
   static void CheckPromotBannerState(engine::SceneObject* specialItem);
   /// Copies the network banner's position and size into the house banner's last options; true when nothing changed.
-  static bool CheckBannerOptions(engine::AdBannerPosition position, PromotBannerType size);
+  static bool CheckBannerOptions(engine::AdBannerPosition position, PromotBannerType size,
+                                 PromotBannerShowOptions& options);
 
   // --- More games, pages and links ---
   static bool CheckMoreGameHadLoadPromot(MoreGameDialogType dialogType);

@@ -118,6 +118,50 @@ TEST_F(FacadeTest, APositionedInterstitialShowsTheReadyNetworkOne) {
   EXPECT_EQ(prefs().GetInt("ExitDialog_interstitial popup times {0}"), 1);
 }
 
+TEST_F(FacadeTest, OnlyASceneWithABannerComponentShowsTheBannerAndLeavingItTakesItDown) {
+  sdk();
+  Run(1);
+  EXPECT_FALSE(MediationAdsManagers::IsWantShowShowBanner());
+  EXPECT_EQ(Named("SampleBanner"), nullptr);
+
+  engine::SceneObject* screen = world().CreateObject("Screen");
+  screen->AddComponent<SDKBannerAdComponent>();
+  Run(1);
+  EXPECT_TRUE(SDKBannerAdComponent::hasInitAdmob);
+  EXPECT_TRUE(MediationAdsManagers::IsInShowingBanner());
+  EXPECT_NE(Named("SampleBanner"), nullptr);
+
+  // A screen that must stay clear holds it hidden while it is up.
+  engine::SceneObject* dialog = world().CreateObject("Dialog");
+  BannerToggler* toggler = dialog->AddComponent<BannerToggler>();
+  toggler->LockBanner();
+  Run(0.2);
+  EXPECT_FALSE(MediationAdsManagers::IsInShowingBanner());
+  toggler->UnLockBanner();
+  Run(0.2);
+  EXPECT_TRUE(MediationAdsManagers::IsInShowingBanner());
+
+  screen->SetActive(false);
+  Run(0.2);
+  EXPECT_FALSE(MediationAdsManagers::IsWantShowShowBanner());
+  EXPECT_EQ(Named("SampleBanner"), nullptr);
+}
+
+TEST_F(FacadeTest, WithNetworkBannersOffRemotelyABannerComponentForcesTheHouseBanner) {
+  sdk();
+  PromotSystemManagers::Instance()->promotFlag.enable_cash_ad_banner = "0";
+  SDKBannerAdComponent* banner = world().CreateObject("Screen")->AddComponent<SDKBannerAdComponent>();
+  Run(0.5);
+  EXPECT_EQ(banner->promotBannerOption, SDKBannerAdComponent::PromotBannerOption::ForcePromotBanner);
+  EXPECT_EQ(sdk().specialPromotBannerOptionBanenr.Get(), &banner->sceneObject());
+  // The network banner is held hidden by the forcing screen alone; no house game is ready, so none shows either.
+  EXPECT_TRUE(MediationAdsManagers::HasLockByItems());
+  EXPECT_FALSE(MediationAdsManagers::IsInShowingBanner());
+  EXPECT_FALSE(PromotSystemManagers::IsInShowingBanner());
+  banner->CloseBanner();
+  EXPECT_EQ(sdk().specialPromotBannerOptionBanenr.Get(), nullptr);
+}
+
 TEST_F(FacadeTest, HouseTypesAreMixedOnlyAmongReadyOnes) {
   struct Case {
     AdType given;
