@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/base/clock.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
@@ -51,7 +52,8 @@ LocalAdProvider::LocalAdProvider(World& world, AdMode mode) : world_(world), mod
 
 LocalAdProvider::~LocalAdProvider() { world_.RemoveSystem(system_); }
 
-double LocalAdProvider::Now() const { return world_.time().realtimeAsDouble(); }
+// The clock itself: the world's real time stands still while an ad holds the game.
+double LocalAdProvider::Now() const { return world_.clock().RealSeconds(); }
 
 void LocalAdProvider::Queue(double delaySeconds, std::function<void()> fire) {
   pending_.push_back({Now() + delaySeconds, world_.time().frameCount(), std::move(fire)});

@@ -77,9 +77,11 @@ TEST_F(MediationAdsTest, AWatchedVideoCallsItsOneReceiverOnceAndSuspendsTheGameM
 
   const float gameTime = world().time().time();
   const float unscaledTime = world().time().unscaledTime();
+  const double realTime = world().time().realtimeAsDouble();
   Run(5.2);
   EXPECT_EQ(world().time().time(), gameTime);
   EXPECT_EQ(world().time().unscaledTime(), unscaledTime);
+  EXPECT_NEAR(world().time().realtimeAsDouble(), realTime, 0.02);  // waits in real seconds hold too
   EXPECT_EQ(second, 0);  // the reward comes when the player closes the finished clip
   TapClose();
   Run(0.1);
