@@ -245,5 +245,21 @@ TEST_F(FacadeTest, CallersSkipAMissingFacade) {
   EXPECT_EQ(log.Count("open address"), 0);
 }
 
+TEST_F(FacadeTest, AVersionActionRunsOnceEvenWhenItThrows) {
+  int runs = 0;
+  const std::vector<AppVersionAction::VersionAction> actions = {{"1.0", "1", [&runs] { ++runs; }},
+                                                                {"1.0", "2", [&runs] {
+                                                                   ++runs;
+                                                                   throw std::runtime_error("no disk");
+                                                                 }}};
+  AppVersionAction::VersionAction::CheckAndInvoke(actions);
+  AppVersionAction::VersionAction::CheckAndInvoke(actions);
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(prefs().GetInt("VersionAction (1.0:2)"), 1);
+  EXPECT_EQ(log.Count("VersionAction (1.0:2) exception Invoke Addition Action : no disk", engine::LogLevel::Error), 1);
+  EXPECT_EQ(log.Count("VersionAction (1.0:1) Has Been Invoke Addition Action"), 1);
+  log.Clear();  // the caught exception is the point of this test
+}
+
 }  // namespace
 }  // namespace game
