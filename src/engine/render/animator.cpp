@@ -98,6 +98,7 @@ std::string Animator::currentState() const {
 }
 
 bool Animator::Resolve() {
+  if (model.path.empty()) return false;  // no figure yet: the states still switch, nothing is posed
   if (model_ && resolvedModel_ == model.path) return node_ >= 0;
   resolvedModel_ = model.path;
   model_ = Models::Of(world()).Load(model.path);
