@@ -62,6 +62,10 @@ void WheelControl::Describe(engine::Type<WheelControl>& type) {
 
 void VehicleController::Describe(engine::Type<VehicleController>& type) {
   type.Base<engine::Component>()
+      .Field("rigibody", &VehicleController::rigibody)
+      .NotSaved()
+      .Field("normalDrag", &VehicleController::normalDrag)
+      .NotSaved()
       .Field("ThrottleAxisName", &VehicleController::ThrottleAxisName)
       .Field("SteeringAxisName", &VehicleController::SteeringAxisName)
       .Field("EBrakeButtonName", &VehicleController::EBrakeButtonName)
@@ -243,7 +247,15 @@ void AudioCtrl::Describe(engine::Type<AudioCtrl>& type) {
       .Field("lowClip", &AudioCtrl::lowClip)
       .Field("hightClip", &AudioCtrl::hightClip)
       .Field("motoPitch", &AudioCtrl::motoPitch)
-      .Field("maxPitch", &AudioCtrl::maxPitch);
+      .Field("maxPitch", &AudioCtrl::maxPitch)
+      .Field("motoSound", &AudioCtrl::motoSound)
+      .NotSaved()
+      .Field("runSound", &AudioCtrl::runSound)
+      .NotSaved()
+      .Field("car", &AudioCtrl::car)
+      .NotSaved()
+      .Field("pitch", &AudioCtrl::pitch)
+      .NotSaved();
 }
 
 void AudioCtrl::OnStart() {
