@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The proving ground: the loader drives on the on-screen pedal, stops on the handbrake, backs up on the brake pedal,
 # and the truck takes the keys; the machine button hands the controls over, and the camera button goes through the
-# views, each cab view the one of the machine driven, with the driver's own figure out of sight.
+# views, each cab view the one of the machine driven, with the driver's own figure out of sight. With the gas held for
+# the player, the brake pedal still wins.
 source "$(dirname "$0")/journey.sh"
 CONTENT=$(cd "$(dirname "$0")/../../content" && pwd)
 
@@ -77,5 +78,26 @@ get Loader/Driver:MeshRenderer enabled
 => false
 get car1/Driver:MeshRenderer enabled
 => true
+SCRIPT
+
+drive 0 --scene samples/ProvingGround <<'SCRIPT'
+wait 0.3
+=> true
+tap Canvas/DriveControls/Scheme/Buttons
+=> true
+tap Canvas/DriveControls/Scheme/Wheel
+=> true
+tap Canvas/DriveControls/Scheme/Tilt
+=> true
+wait 1
+=> true
+get Loader:WheelVehicle motorInput
+=> 1.0
+press Canvas/DriveControls/Pedals/Brake
+=> true
+wait 0.5
+=> true
+get Loader:WheelVehicle motorInput
+=> -1.0
 SCRIPT
 finish
