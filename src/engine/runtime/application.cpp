@@ -17,8 +17,10 @@
 #include "engine/device/installed_applications.h"
 #include "engine/device/screen.h"
 #include "engine/input/input_feed.h"
+#include "engine/input/motion.h"
 #include "engine/net/http.h"
 #include "engine/platform/address.h"
+#include "engine/platform/motion_sensors.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -155,6 +157,12 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
   renderer.Configure(graphics);
   renderer.SetScreenSize(screenWidth_, screenHeight_);
   if (window_) renderer.DrawEveryFrame(screenWidth_, screenHeight_);
+  // The player's tilt and vibration; the tools keep to the keys, so that a run is the same on every machine.
+  if (window_ && window_->HasDisplay() && !options.virtualClock) {
+    motion_ = MotionSensors::Open();
+    MotionSensors* motion = motion_.get();
+    Vibration::Of(*world_).SetMotor([motion](float strength, int ms) { return motion->Vibrate(strength, ms); });
+  }
   Screen& screen = Screen::Of(*world_);
   screen.SetDisplaySize(screenWidth_, screenHeight_);
   if (window_) {
@@ -261,6 +269,7 @@ Application::~Application() {
     std::string error;
     if (!preferences_->Commit(&error)) LogError("{}", error);
   }
+  motion_.reset();
   window_.reset();
   offscreen_.reset();
   gameData_.reset();
@@ -368,6 +377,7 @@ void Application::Step() {
     delta = now - lastFrame_;
     lastFrame_ = now;
   }
+  if (motion_) Tilt::Of(*world_).SetSensorReading(motion_->Acceleration());
   world_->Frame(delta);
   if (window_) window_->Swap();
   ++frames_;

@@ -23,6 +23,7 @@ class Preferences;
 class Random;
 class Settings;
 class Window;
+class MotionSensors;
 class World;
 
 /// What a program decides beyond the common options.
@@ -131,7 +132,9 @@ class Application {
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<GameDataStore> gameData_;
   std::unique_ptr<Window> window_;
-  std::unique_ptr<Window> offscreen_;  // a context for screenshots without a window
+  std::unique_ptr<Window> offscreen_;
+  std::unique_ptr<MotionSensors> motion_;  // the player's accelerometer and vibration, where there are any  // a
+                                           // context for screenshots without a window
   std::unique_ptr<World> world_;
   std::vector<PlatformEvent> events_;
   std::vector<Listener> listeners_;

@@ -73,6 +73,12 @@ void Cover::OnPlayer() {
     OnHelp();
     return;
   }
+  // TODO: the choice of map and level comes with the garage; until "SceneSelect" is in the scene list, Play shows
+  // the help scene, where the controls can be chosen again.
+  if (world().SceneIndex("SceneSelect") < 0) {
+    OnHelp();
+    return;
+  }
   ChangeScene::StartChange("SceneSelect", 2);
 }
 
