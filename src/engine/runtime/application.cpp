@@ -19,9 +19,11 @@
 #include "engine/input/input_feed.h"
 #include "engine/input/motion.h"
 #include "engine/net/http.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/address.h"
 #include "engine/platform/motion_sensors.h"
 #include "engine/platform/window.h"
+#include "engine/render/model.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/game_data_store.h"
@@ -156,6 +158,17 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
   graphics.msaa = settings_->GetInt("graphics.msaa");
   renderer.Configure(graphics);
   renderer.SetScreenSize(screenWidth_, screenHeight_);
+  // Mesh colliders that name a model take the triangles the renderer draws, in the node's own frame.
+  Physics::Of(*world_).SetMeshSource(
+      [world = world_.get()](std::string_view model, std::string_view node, MeshGeometry& geometry) {
+        std::shared_ptr<const Model> loaded = Models::Of(*world).Load(model);
+        std::shared_ptr<Mesh> mesh = loaded ? loaded->MeshOf(node) : nullptr;
+        if (!mesh) return false;
+        geometry.vertices.clear();
+        for (const MeshVertex& vertex : mesh->vertices) geometry.vertices.push_back(vertex.position);
+        geometry.indices = mesh->indices;
+        return true;
+      });
   if (window_) renderer.DrawEveryFrame(screenWidth_, screenHeight_);
   // The player's tilt and vibration; the tools keep to the keys, so that a run is the same on every machine.
   if (window_ && window_->HasDisplay() && !options.virtualClock) {

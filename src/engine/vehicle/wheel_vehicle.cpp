@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/input/input_axes.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/reflect/type.h"
+#include "engine/render/lights.h"
+#include "engine/render/particles.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/vehicle/skid_marks.h"
@@ -58,6 +61,12 @@ void WheelVehicle::Describe(Type<WheelVehicle>& type) {
       .Field("steerReturnSpeed", &WheelVehicle::steerReturnSpeed)
       .Field("highSpeedSteer", &WheelVehicle::highSpeedSteer)
       .Field("skidSlip", &WheelVehicle::skidSlip)
+      .Field("exhausts", &WheelVehicle::exhausts)
+      .Field("exhaustIdleRate", &WheelVehicle::exhaustIdleRate)
+      .Field("engineIdle", &WheelVehicle::engineIdle)
+      .Field("engineLoad", &WheelVehicle::engineLoad)
+      .Field("brakeLamps", &WheelVehicle::brakeLamps)
+      .Operation("engineRunning", &WheelVehicle::engineRunning)
       .Operation("forwardSpeed", &WheelVehicle::forwardSpeed)
       .Operation("wheelbase", &WheelVehicle::wheelbase)
       .Operation("minTurnRadiu", &WheelVehicle::minTurnRadiu);
@@ -176,12 +185,15 @@ void WheelVehicle::ApplyInputs() {
   float brakeForce = 0;  // newtons over all wheels
   float coastForce = 0;  // newtons over the driven wheels
   float fullBrake = mass * brakeDeceleration;
+  braking_ = false;
   if (mobileHandbrake || playerHandbrake_) {
     brakeForce = fullBrake;
+    braking_ = true;
   } else if (std::fabs(throttle) > 0.05f) {
     float direction = throttle > 0 ? 1.0f : -1.0f;
     if (along * direction < -0.5f) {
       brakeForce = fullBrake * std::fabs(throttle);  // moving the other way: stop first
+      braking_ = true;
     } else {
       float limit = direction > 0 ? top : top * reverseSpeedRatio;
       // Full pull until close to the limit, then just enough to hold it.
@@ -254,6 +266,7 @@ void WheelVehicle::LayMarks() {
 }
 
 void WheelVehicle::OnFrame() {
+  UpdateEffects(world().time().deltaTime());
   for (const VehicleWheel& wheel : wheels) {
     WheelCollider* collider = wheel.collider.Get();
     Transform* model = wheel.model.Get();

@@ -17,6 +17,9 @@
 
 namespace engine {
 
+class AudioSource;
+class Light;
+class ParticleSystem;
 class RigidBody;
 class SkidMarks;
 class Transform;
@@ -76,6 +79,23 @@ class WheelVehicle : public Component {
   float highSpeedSteer = 0.4f;     ///< the share of full lock left to the player at top speed
   float skidSlip = 1.2f;           ///< sliding speed, metres per second, from which tyres leave marks
 
+  // --- Effects, set up by the template; each may be none ---
+
+  /// Smoke while the engine runs (in the player's or a script's hands), thicker under throttle.
+  std::vector<Ref<ParticleSystem>> exhausts;
+  float exhaustIdleRate = 6;  ///< puffs a second at idle; full throttle gives four times as many
+  /// Two looping engine sounds, cross-faded by load; their pitch follows the road speed and the load.
+  Ref<AudioSource> engineIdle;
+  Ref<AudioSource> engineLoad;
+  /// Switched on while the vehicle brakes.
+  std::vector<Ref<Light>> brakeLamps;
+
+  /// The engine runs: the player or a script is driving.
+  bool engineRunning() const { return canControl || controlByOther || keepEmitNormalExhaust; }
+  /// 0 to 1: how hard the engine works, eased.
+  float engineLoadShare() const { return load_; }
+  bool braking() const { return braking_; }
+
   void OnStart() override;
   void OnPhysicsStep() override;
   void OnFrame() override;
@@ -84,8 +104,11 @@ class WheelVehicle : public Component {
   void ReadPlayer(float dt);
   void ApplyInputs();
   void LayMarks();
+  void UpdateEffects(float dt);
 
   bool playerHandbrake_ = false;  // the "Jump" axis, while the player drives
+  bool braking_ = false;
+  float load_ = 0;
 };
 
 }  // namespace engine
