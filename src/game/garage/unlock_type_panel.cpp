@@ -16,9 +16,6 @@ namespace game {
 namespace {
 
 engine::Registration<UnlockTypePanel> registration("UnlockTypePanel");
-engine::EnumRegistration<UnlockTypeDataKeys> wayKeys("UnlockTypeDataKeys", {{"Coin", UnlockTypeDataKeys::Coin},
-                                                                            {"WatchAd", UnlockTypeDataKeys::WatchAd},
-                                                                            {"Gold", UnlockTypeDataKeys::Gold}});
 
 // Way words of the unlock events.
 constexpr std::string_view kByCoins = "ByCoins";
@@ -34,13 +31,8 @@ void LogUnlockEvent(const std::string& keyword, std::string_view way, std::strin
 }  // namespace
 
 std::string_view WayName(UnlockTypeDataKeys way) {
-  switch (way) {
-    case UnlockTypeDataKeys::Coin:
-      return "Coin";
-    case UnlockTypeDataKeys::WatchAd:
-      return "WatchAd";
-    case UnlockTypeDataKeys::Gold:
-      return "Gold";
+  if (const engine::EnumInfo* info = engine::FindEnum(typeid(UnlockTypeDataKeys))) {
+    if (const std::string* name = info->NameOf(static_cast<int64_t>(way))) return *name;
   }
   return "";
 }

@@ -17,6 +17,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
+#include "game/core/data/data_keys.h"
 #include "game/core/data/property_interfaces.h"
 #include "game/core/data/records.h"
 #include "game/services/sdk_manager.h"
@@ -28,8 +29,7 @@ class Text;
 
 namespace game {
 
-/// The three ways, by the names that the unlock-way keys contain.
-enum class UnlockTypeDataKeys { Coin = 0, WatchAd = 1, Gold = 2 };
+/// The name of a way as the unlock-way keys contain it ("Coin", "WatchAd", "Gold", ...).
 std::string_view WayName(UnlockTypeDataKeys way);
 
 class UnlockTypePanel : public SDKComponent {
