@@ -135,7 +135,7 @@ std::string BuyCarItemView::iconPath() const { return _data ? UnlockTypePanel::G
 
 void CarItemsView::Describe(engine::Type<CarItemsView>& type) {
   type.Base<ScrollerElementView>()
-      .Field("type", &CarItemsView::type)
+      .Field("itemType", &CarItemsView::type)  // "type" names the component in content
       .Field("unlockMessage", &CarItemsView::unlockMessage)
       .Field("changeDataMessage", &CarItemsView::changeDataMessage)
       .Operation("ChangeData", &CarItemsView::ChangeData)
