@@ -32,6 +32,7 @@ def prop(name, model, position, yaw=0, body=None):
 
 
 objects = [
+    {"name": "AudioManager", "components": [{"type": "AudioManager"}]},
     {"name": "Sun", "components": [{"type": "Transform", "localPosition": [0, 20, 0], "localEulerAngles": [50, 130, 0]},
                                    {"type": "Light", "kind": "Directional", "color": [1, 0.95, 0.84, 1],
                                     "intensity": 2.2, "shadowDistance": 40}]},
@@ -66,15 +67,19 @@ for side, name in ((-1, "Ramp Up"), (1, "Ramp Down")):
 for i in range(8):
     objects.append(prop(f"Barrier {i + 1}", "barrier_concrete", (-8 + i * 2.05, 0, 90)))
 for i in range(8):
-    objects.append(prop(f"Cone {i + 1}", "traffic_cone", (3 + (i % 2) * 3, 0, 12 + i * 7), body=4))
+    objects.append(prop(f"Cone {i + 1}", "traffic_cone", (24 + (i % 2) * 3, 0, 5 + i * 7), body=4))
 
-chase = {"name": "Chase Camera", "components": [
-    {"type": "Transform", "localPosition": [0, 5.2, -10.5], "localEulerAngles": [16, 0, 0]},
-    {"type": "Camera", "fieldOfView": 55, "farClipPlane": 400}, {"type": "AudioListener"}]}
 objects.append({"template": "Bus/Loader", "name": "Loader",
-                "components": [{"type": "Transform", "localPosition": [0, 0, 0]}], "children": [chase]})
+                "components": [{"type": "Transform", "localPosition": [0, 0, 0]}]})
 objects.append({"template": "Bus/car1", "name": "car1",
                 "components": [{"type": "Transform", "localPosition": [7, 0, -2]}, {"type": "WheelVehicle", "canControl": False}]})
+
+# The follow camera on the loader, and the on-screen controls.
+objects.append({"template": "cameras/CameraRig", "name": "CameraRig",
+                "components": [{"type": "SmoothFollow", "target": "../Loader"}]})
+objects.append({"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "matchWidthOrHeight": 1},
+                                                 {"type": "RectTransform"}],
+                "children": [{"template": "controls/DriveControls", "name": "DriveControls"}]})
 
 with open("content/scenes/samples/ProvingGround.json", "w") as out:
     json.dump({"objects": objects}, out, indent=1)

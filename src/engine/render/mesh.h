@@ -30,6 +30,12 @@ struct MeshVertex {
   uint32_t rgba = 0xffffffff;  ///< Vertex colour as 0xAABBGGRR, linear; multiplies the material's colour.
 };
 
+/// The joints that move a vertex of a skinned mesh and how much each does; the weights sum to 1.
+struct VertexSkin {
+  uint16_t joints[4] = {0, 0, 0, 0};  ///< Indexes into the skin's joint list.
+  float weights[4] = {0, 0, 0, 0};
+};
+
 /// A range of indices drawn with one material: the material at `material` in the renderer's list.
 struct SubMesh {
   uint32_t firstIndex = 0;
@@ -48,6 +54,8 @@ class Mesh {
   std::vector<uint32_t> indices;  ///< Triangles, counter-clockwise seen from their front.
   /// Empty means one range of all indices with material 0.
   std::vector<SubMesh> subMeshes;
+  /// One entry a vertex for a mesh that a skin deforms (see Animator); empty for a rigid one.
+  std::vector<VertexSkin> skin;
   Bounds bounds;
   /// A hint that the mesh is refilled often (each frame), such as a tyre mark strip.
   bool dynamic = false;

@@ -41,6 +41,7 @@ void MeshRenderer::OnEnable() { Renderer::Of(world()).Add(*this); }
 void MeshRenderer::OnDisable() { Renderer::Of(world()).Remove(*this); }
 
 void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
+  if (mesh == ownMesh_) return;  // refilled in place: the renderer uploads what changed
   ownMesh_ = std::move(mesh);
   resolved_ = false;
 }
@@ -60,10 +61,11 @@ void MeshRenderer::Resolve() {
   mesh_.reset();
   World& world = this->world();
   std::shared_ptr<const Model> source;
+  // A mesh of code's own drawn in place of a model's (a skinned copy) keeps the model's materials.
+  if (!model.path.empty()) source = Models::Of(world).Load(model.path);
   if (ownMesh_) {
     mesh_ = ownMesh_;
   } else if (!model.path.empty()) {
-    source = Models::Of(world).Load(model.path);
     if (source) {
       mesh_ = source->MeshOf(mesh);
       if (!mesh_) LogError("{}: the model {} has no mesh on a node '{}'", sceneObject().Path(), model.path, mesh);

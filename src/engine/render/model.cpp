@@ -5,10 +5,12 @@
 #include <meshoptimizer.h>
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "engine/base/log.h"
@@ -88,6 +90,31 @@ class AccessorReader {
     return out;
   }
 
+  /// Component `c` of element `index` as the integer it holds, for joint numbers.
+  uint32_t ReadInteger(size_t index, int c) const {
+    const unsigned char* at = data_ + stride_ * index;
+    switch (accessor_->componentType) {
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return at[c];
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+        uint16_t v;
+        std::memcpy(&v, at + c * 2, 2);
+        return v;
+      }
+      default:
+        return 0;
+    }
+  }
+
+  /// Sixteen floats, column by column.
+  Mat4 ReadMatrix(size_t index) const {
+    Mat4 m(1);
+    if (accessor_->componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || components_ != 16) return m;
+    const unsigned char* at = data_ + stride_ * index;
+    for (int i = 0; i < 16; ++i) std::memcpy(&m[i / 4][i % 4], at + i * 4, 4);
+    return m;
+  }
+
   uint32_t ReadIndex(size_t index) const {
     const unsigned char* at = data_ + stride_ * index;
     switch (accessor_->componentType) {
@@ -150,7 +177,12 @@ std::shared_ptr<Mesh> ConvertMesh(const tinygltf::Model& model, const tinygltf::
     AccessorReader normals(model, attribute("NORMAL"));
     AccessorReader uvs(model, attribute("TEXCOORD_0"));
     AccessorReader colours(model, attribute("COLOR_0"));
+    AccessorReader joints(model, attribute("JOINTS_0"));
+    AccessorReader weights(model, attribute("WEIGHTS_0"));
+    bool skinned = joints.ok() && weights.ok() && joints.count() >= positions.count() &&
+                   weights.count() >= positions.count() && joints.components() == 4;
     auto base = static_cast<uint32_t>(mesh->vertices.size());
+    if (skinned || !mesh->skin.empty()) mesh->skin.resize(base);
     for (size_t i = 0; i < positions.count(); ++i) {
       MeshVertex vertex;
       Vec4 p = positions.Read(i);
@@ -166,6 +198,18 @@ std::shared_ptr<Mesh> ConvertMesh(const tinygltf::Model& model, const tinygltf::
         vertex.rgba = PackColour(c);
       }
       mesh->vertices.push_back(vertex);
+      if (skinned) {
+        VertexSkin skin;
+        Vec4 w = weights.Read(i);
+        float total = w.x + w.y + w.z + w.w;
+        for (int c = 0; c < 4; ++c) {
+          skin.joints[c] = static_cast<uint16_t>(joints.ReadInteger(i, c));
+          skin.weights[c] = total > 0 ? w[c] / total : (c == 0 ? 1.0f : 0.0f);
+        }
+        mesh->skin.push_back(skin);
+      } else if (!mesh->skin.empty()) {
+        mesh->skin.emplace_back();
+      }
     }
     SubMesh range;
     range.firstIndex = static_cast<uint32_t>(mesh->indices.size());
@@ -240,6 +284,13 @@ std::shared_ptr<Mesh> Model::MeshOf(std::string_view nodeName) const {
   return meshes[static_cast<size_t>(nodes[static_cast<size_t>(node)].mesh)];
 }
 
+const AnimationClip* Model::FindAnimation(std::string_view name) const {
+  for (const AnimationClip& clip : animations) {
+    if (clip.name == name) return &clip;
+  }
+  return nullptr;
+}
+
 std::shared_ptr<Material> Model::FindMaterial(std::string_view name) const {
   for (const auto& material : materials) {
     if (material && material->name == name) return material;
@@ -287,6 +338,7 @@ std::shared_ptr<Model> LoadGltf(const std::string& file, const std::string& cont
   if (!problem.empty()) LogWarning("{}: {}", contentPath, problem);
 
   // Parents before children, depth first from the scene's roots.
+  std::vector<int> nodeOf(source.nodes.size(), -1);  // glTF node -> index in model->nodes
   std::function<void(int, int)> visit = [&](int index, int parent) {
     if (index < 0 || index >= static_cast<int>(source.nodes.size())) return;
     const tinygltf::Node& node = source.nodes[static_cast<size_t>(index)];
@@ -294,6 +346,7 @@ std::shared_ptr<Model> LoadGltf(const std::string& file, const std::string& cont
     out.name = node.name;
     out.parent = parent;
     out.mesh = node.mesh;
+    out.skin = node.skin;
     Vec3 translation(0);
     Quat rotation(1, 0, 0, 0);
     Vec3 scale(1);
@@ -317,6 +370,7 @@ std::shared_ptr<Model> LoadGltf(const std::string& file, const std::string& cont
     out.rotation = Quat(rotation.w, rotation.x, -rotation.y, -rotation.z);
     out.scale = scale;
     auto self = static_cast<int>(model->nodes.size());
+    nodeOf[static_cast<size_t>(index)] = self;
     if (parent >= 0) model->nodes[static_cast<size_t>(parent)].children.push_back(self);
     model->nodes.push_back(std::move(out));
     for (int child : node.children) visit(child, self);
@@ -337,6 +391,59 @@ std::shared_ptr<Model> LoadGltf(const std::string& file, const std::string& cont
     }
   }
   for (int root : roots) visit(root, -1);
+
+  auto modelNode = [&](int index) {
+    return index >= 0 && index < static_cast<int>(nodeOf.size()) ? nodeOf[static_cast<size_t>(index)] : -1;
+  };
+  // The mirror into the game's frame: S M S with S the reflection of x.
+  const Mat4 mirror = glm::scale(Mat4(1), Vec3(-1, 1, 1));
+  for (const tinygltf::Skin& skin : source.skins) {
+    ModelSkin out;
+    AccessorReader matrices(source, skin.inverseBindMatrices);
+    for (size_t j = 0; j < skin.joints.size(); ++j) {
+      out.joints.push_back(modelNode(skin.joints[j]));
+      Mat4 inverse = matrices.ok() && j < matrices.count() ? matrices.ReadMatrix(j) : Mat4(1);
+      out.inverseBind.push_back(mirror * inverse * mirror);
+    }
+    model->skins.push_back(std::move(out));
+  }
+  for (const tinygltf::Animation& animation : source.animations) {
+    AnimationClip clip;
+    clip.name = animation.name;
+    for (const tinygltf::AnimationChannel& channel : animation.channels) {
+      if (channel.sampler < 0 || channel.sampler >= static_cast<int>(animation.samplers.size())) continue;
+      const tinygltf::AnimationSampler& sampler = animation.samplers[static_cast<size_t>(channel.sampler)];
+      AnimationClip::Channel out;
+      out.node = modelNode(channel.target_node);
+      if (channel.target_path == "translation") {
+        out.path = AnimationClip::Path::Position;
+      } else if (channel.target_path == "rotation") {
+        out.path = AnimationClip::Path::Rotation;
+      } else if (channel.target_path == "scale") {
+        out.path = AnimationClip::Path::Scale;
+      } else {
+        continue;  // morph weights are not drawn
+      }
+      out.step = sampler.interpolation == "STEP";
+      AccessorReader times(source, sampler.input);
+      AccessorReader values(source, sampler.output);
+      bool cubic = sampler.interpolation == "CUBICSPLINE";  // its tangents are skipped: the middle value is the key
+      if (out.node < 0 || !times.ok() || !values.ok()) continue;
+      for (size_t k = 0; k < times.count(); ++k) {
+        size_t at = cubic ? k * 3 + 1 : k;
+        if (at >= values.count()) break;
+        Vec4 v = values.Read(at);
+        if (out.path == AnimationClip::Path::Position) v.x = -v.x;
+        if (out.path == AnimationClip::Path::Rotation) v = Vec4(v.x, -v.y, -v.z, v.w);
+        out.times.push_back(times.Read(k).x);
+        out.values.push_back(v);
+      }
+      if (out.times.empty()) continue;
+      clip.length = std::max(clip.length, out.times.back());
+      clip.channels.push_back(std::move(out));
+    }
+    model->animations.push_back(std::move(clip));
+  }
   return model;
 }
 

@@ -31,6 +31,28 @@ struct ModelNode {
   Quat rotation{1, 0, 0, 0};
   Vec3 scale{1, 1, 1};
   int mesh = -1;  ///< Index in Model::meshes; -1 for an empty node.
+  int skin = -1;  ///< Index in Model::skins when the node's mesh is skinned.
+};
+
+/// The joints of a skinned mesh, as nodes of the model, with the inverse of each joint's pose at binding.
+struct ModelSkin {
+  std::vector<int> joints;  ///< Indexes in Model::nodes.
+  std::vector<Mat4> inverseBind;
+};
+
+/// A named animation of a model: keys for the position, rotation or scale of some nodes.
+struct AnimationClip {
+  enum class Path { Position, Rotation, Scale };
+  struct Channel {
+    int node = -1;  ///< Index in Model::nodes.
+    Path path = Path::Rotation;
+    bool step = false;         ///< Holds each key until the next instead of blending.
+    std::vector<float> times;  ///< Seconds, rising.
+    std::vector<Vec4> values;  ///< Positions and scales in xyz; rotations as (x, y, z, w).
+  };
+  std::string name;
+  float length = 0;  ///< Seconds to the last key.
+  std::vector<Channel> channels;
 };
 
 struct Model {
@@ -39,11 +61,15 @@ struct Model {
   /// Sub-mesh material numbers index `materials`.
   std::vector<std::shared_ptr<Mesh>> meshes;
   std::vector<std::shared_ptr<Material>> materials;
+  std::vector<ModelSkin> skins;
+  std::vector<AnimationClip> animations;
 
   /// The node of that name, or -1.
   int FindNode(std::string_view name) const;
   /// The mesh of the named node, or nullptr.
   std::shared_ptr<Mesh> MeshOf(std::string_view nodeName) const;
+  /// The animation of that name, or nullptr.
+  const AnimationClip* FindAnimation(std::string_view name) const;
   /// The model's material of that name, or nullptr.
   std::shared_ptr<Material> FindMaterial(std::string_view name) const;
 };

@@ -25,6 +25,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/model_meshes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/game_data_store.h"
 #include "engine/storage/preferences.h"
@@ -149,8 +150,8 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
     screenHeight_ = window_->height();
   }
 
-  world_ = std::make_unique<World>(
-      WorldServices{clock_.get(), random_.get(), preferences_.get(), gameData_.get(), contentDir_, profileDir()});
+  world_ = std::make_unique<World>(WorldServices{clock_.get(), random_.get(), settings_.get(), preferences_.get(),
+                                                 gameData_.get(), contentDir_, profileDir()});
   AudioDevice::Start(*world_, AudioOptions{.sound = options.sound});
   Renderer& renderer = Renderer::Of(*world_);
   RenderSettings graphics;
@@ -158,17 +159,7 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
   graphics.msaa = settings_->GetInt("graphics.msaa");
   renderer.Configure(graphics);
   renderer.SetScreenSize(screenWidth_, screenHeight_);
-  // Mesh colliders that name a model take the triangles the renderer draws, in the node's own frame.
-  Physics::Of(*world_).SetMeshSource(
-      [world = world_.get()](std::string_view model, std::string_view node, MeshGeometry& geometry) {
-        std::shared_ptr<const Model> loaded = Models::Of(*world).Load(model);
-        std::shared_ptr<Mesh> mesh = loaded ? loaded->MeshOf(node) : nullptr;
-        if (!mesh) return false;
-        geometry.vertices.clear();
-        for (const MeshVertex& vertex : mesh->vertices) geometry.vertices.push_back(vertex.position);
-        geometry.indices = mesh->indices;
-        return true;
-      });
+  InstallModelMeshes(*world_);
   if (window_) renderer.DrawEveryFrame(screenWidth_, screenHeight_);
   // The player's tilt and vibration; the tools keep to the keys, so that a run is the same on every machine.
   if (window_ && window_->HasDisplay() && !options.virtualClock) {

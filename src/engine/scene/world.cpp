@@ -5,6 +5,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "engine/base/settings.h"
 #include "engine/scene/internal/world_internal.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ World::World(WorldServices services) : services_(std::move(services)) {
   if (!services_.random) {
     ownRandom_ = std::make_unique<Random>();
     services_.random = ownRandom_.get();
+  }
+  if (!services_.settings) {
+    ownSettings_ = std::make_unique<Settings>();
+    services_.settings = ownSettings_.get();
   }
   previous_ = current;
   current = this;

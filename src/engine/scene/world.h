@@ -34,13 +34,16 @@ class Clock;
 class Json;
 class Random;
 class Preferences;
+class Settings;
 class GameDataStore;
 
 /// What a world is handed; each must outlive it. Without a clock or random source the world makes its own (a virtual
-/// clock and the default seed); without preferences or a game-data store, asking for them throws std::logic_error.
+/// clock and the default seed); without settings, the defaults of the settings table; without preferences or a
+/// game-data store, asking for them throws std::logic_error.
 struct WorldServices {
   Clock* clock = nullptr;
   Random* random = nullptr;
+  const Settings* settings = nullptr;
   Preferences* preferences = nullptr;
   GameDataStore* gameData = nullptr;
   std::filesystem::path contentDir;
@@ -84,6 +87,8 @@ class World {
 
   Clock& clock() const { return *services_.clock; }
   Random& random() const { return *services_.random; }
+  /// The player's settings (settings.json and --set), as the program was started with them.
+  const Settings& settings() const { return *services_.settings; }
   Preferences& preferences() const;
   GameDataStore& gameData() const;
   const std::filesystem::path& contentDir() const { return services_.contentDir; }
@@ -280,6 +285,7 @@ class World {
   WorldServices services_;
   std::unique_ptr<Clock> ownClock_;
   std::unique_ptr<Random> ownRandom_;
+  std::unique_ptr<Settings> ownSettings_;
   ObjectTable objects_;
   World* previous_ = nullptr;
   Time time_;

@@ -402,8 +402,10 @@ void LookTarget::Refresh() {
   if (!aim) return;
   self.LookAt(aim->position());
   self.Rotate(rotateOffeset, engine::Space::Self);
-  if (scaleZ && pin && unitLength != 0) {
-    self.SetLocalScale(engine::Vec3(1, 1, glm::length(aim->position() - pin->position()) / unitLength));
+  if (scaleZ && unitLength != 0) {
+    // Without a pin it measures from where it stands.
+    engine::Vec3 from = pin ? pin->position() : self.position();
+    self.SetLocalScale(engine::Vec3(1, 1, glm::length(aim->position() - from) / unitLength));
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -47,6 +49,26 @@ TEST_F(SkidMarksTest, KeepsTheLastThousandAndTwentyFourMarks) {
   EXPECT_EQ(marks->marks()[10].lastIndex, -1);  // its predecessor was overwritten
   EXPECT_EQ(marks->indices().size(), 6u * (SkidMarks::kMaxMarks - 1));
   EXPECT_NEAR(glm::length(marks->marks()[0].right - marks->marks()[0].left), marks->markWidth, 1e-5f);
+}
+
+TEST_F(SkidMarksTest, HandsTheStripToItsRendererInItsOwnSpaceAfterAFrameThatChangedIt) {
+  marks->transform().SetPosition({10, 0, 0});
+  int last = marks->AddSkidMarkAt({0, 0, 0}, {1, 0, 0}, up, 1, -1);
+  last = marks->AddSkidMarkAt({0, 0, 0.3f}, {1, 0, 0}, up, 1, last);
+  marks->AddSkidMarkAt({0, 0, 0.9f}, {1, 0, 0}, up, 1, last);
+  world.Frame(1.0 / 60);
+  auto* renderer = marks->sceneObject().GetComponent<MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(renderer->materials, std::vector<std::string>{"TyreMark"});
+  std::shared_ptr<Mesh> mesh = renderer->drawnMesh();
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(mesh->triangleCount(), 4);
+  EXPECT_NEAR(mesh->vertices[0].position.x, -10 - marks->markWidth / 2, 1e-5f);
+  // The texture repeats along the ground, not once a mark.
+  EXPECT_NEAR(mesh->vertices[7].uv.y, 0.9f / marks->textureLength, 1e-5f);
+  uint64_t version = mesh->version();
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(mesh->version(), version) << "an unchanged strip is not sent again";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics/wheel_collider.h"
+#include "engine/vehicle/skid_marks.h"
 #include "machine_fixture.h"
 
 namespace game {
@@ -31,6 +32,7 @@ TEST_P(MachineTest, ReachesTopSpeedKeepsItAndBrakesToAStop) {
   EXPECT_GT(lowest, Top() * 0.97f);
   EXPECT_LT(highest, Top() * 1.02f);
   EXPECT_GT(Upright(), 0.99f);
+  EXPECT_EQ(vehicle->skidMarks->marks().size(), 0u) << "no marks from rolling tyres";
   // The visible wheels stand on the ground where their colliders are.
   for (const engine::VehicleWheel& wheel : vehicle->wheels) {
     EXPECT_NEAR(wheel.model->position().y, wheel.collider->radius, 0.05f) << wheel.model->sceneObject().name();

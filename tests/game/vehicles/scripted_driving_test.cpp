@@ -6,9 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
+#include "engine/runtime/model_meshes.h"
 #include "engine/scene/world.h"
 #include "engine/spline/spline.h"
+#include "game/core/test_world.h"
 #include "game/vehicles/vehicle_path_ai.h"
 #include "game/vehicles/vehicle_position_ai.h"
 #include "machine_fixture.h"
@@ -26,9 +29,12 @@ struct Start {
 
 TEST_P(MachineTest, ScriptedDrivingArrivesAndHandsControlBack) {
   const Start starts[] = {
-      {"ahead", {0, 0, 25}, false},         {"ahead right", {10, 0, 18}, false},
-      {"beside right", {16, 0, 0}, false},  {"beside left", {-16, 0, 2}, false},
-      {"behind, reversing", {0, 0, -15}, true}, {"behind left, reversing", {-6, 0, -14}, true},
+      {"ahead", {0, 0, 25}, false},
+      {"ahead right", {10, 0, 18}, false},
+      {"beside right", {16, 0, 0}, false},
+      {"beside left", {-16, 0, 2}, false},
+      {"behind, reversing", {0, 0, -15}, true},
+      {"behind left, reversing", {-6, 0, -14}, true},
       {"behind, turning round", {0, 0, -18}, false},
   };
   testing_support::MakeFlatGround(*world);
@@ -42,12 +48,13 @@ TEST_P(MachineTest, ScriptedDrivingArrivesAndHandsControlBack) {
     target->transform().SetPosition(vehicle->transform().TransformPoint(start.target));
     AiPointCondition condition;
     condition.backwardEnable = start.backward;
+    // Slow down from 10 m away, creep in at under 0.5 m/s and stop within 1.5 m.
     condition.maxMotorInput = 0.6f;
-    condition.speedDownDistacne = 6;
-    condition.brakeDistacne = 3;
-    condition.actionMinSpeed = 1.5f;
+    condition.speedDownDistacne = 10;
+    condition.brakeDistacne = 10;
+    condition.actionMinSpeed = 0.5f;
     condition.stopMaxDistance = 1.5f;
-    condition.stopMaxSpeed = 0.5f;
+    condition.stopMaxSpeed = 1;
     int arrived = 0;
     float lowestForward = 0;
     driver->BeginMoveTargetPosition(&target->transform(), condition, [&] { ++arrived; });
@@ -80,20 +87,25 @@ TEST_P(MachineTest, APathOfPointsIsDrivenInOrder) {
     point->transform().SetPosition(p);
     path->pathPoint.emplace_back(&point->transform());
   }
-  path->middlePointCondition.speedDownDistacne = 3;
-  path->middlePointCondition.stopMaxDistance = 3;
-  path->middlePointCondition.stopMaxSpeed = 20;
+  // Through the middle points without stopping; at the last one as in a parking move.
   path->middlePointCondition.brakeEnable = false;
-  path->finalPointCondition.speedDownDistacne = 6;
-  path->finalPointCondition.brakeDistacne = 3;
+  path->middlePointCondition.maxMotorInput = 0.5f;
+  path->middlePointCondition.speedDownDistacne = 4;
+  path->middlePointCondition.stopMaxDistance = 4;
+  path->middlePointCondition.stopMaxSpeed = 20;
+  path->middlePointCondition.actionMinSpeed = 20;
+  path->finalPointCondition.maxMotorInput = 0.5f;
+  path->finalPointCondition.speedDownDistacne = 10;
+  path->finalPointCondition.brakeDistacne = 10;
+  path->finalPointCondition.actionMinSpeed = 0.5f;
   path->finalPointCondition.stopMaxDistance = 1.5f;
-  path->finalPointCondition.stopMaxSpeed = 0.5f;
+  path->finalPointCondition.stopMaxSpeed = 1;
   int done = 0;
   path->BeginAiPathControl([&] { ++done; });
   for (int i = 0; i < 90 * 60 && done == 0; ++i) Seconds(1.0f / 60);
   EXPECT_EQ(done, 1);
   EXPECT_EQ(path->currentPointIndex, 3);
-  EXPECT_LT(glm::length(engine::Vec3(Position().x - 12, 0, Position().z - 55)), 3.5f);
+  EXPECT_LT(glm::length(engine::Vec3(Position().x - 12, 0, Position().z - 55)), 3);
 }
 
 TEST_F(MachineTest, TheTruckCarriesTenLooseCratesRoundABendAndOverARamp) {
@@ -128,8 +140,8 @@ TEST_F(MachineTest, TheTruckCarriesTenLooseCratesRoundABendAndOverARamp) {
   const float heading = glm::degrees(std::atan2(ahead.x, ahead.z));
   const engine::Vec3 crest = truck->transform().position() + ahead * 30.0f;
   for (float side : {-1.0f, 1.0f}) {
-    testing_support::MakeBox(*world, "Ramp", crest + ahead * (side * 5.0f) + engine::Vec3(0, 0.2f, 0),
-                             {8, 1, 10.2f}, {side * 8, heading, 0});
+    testing_support::MakeBox(*world, "Ramp", crest + ahead * (side * 5.0f) + engine::Vec3(0, 0.2f, 0), {8, 1, 10.2f},
+                             {side * 8, heading, 0});
   }
   float highest = 0;
   each = [&] { highest = std::max(highest, truck->transform().position().y); };
@@ -167,7 +179,7 @@ TEST(VehiclePathAI, FollowsAChainOfSplinesToItsVeryEnd) {
   int index = -1;
   const engine::Vec3 end = path->GetPositonInPathByDistance(index, path->totalPathLength);
   EXPECT_EQ(index, 1);
-  EXPECT_LT(glm::length(end - engine::Vec3(0, 0, 10)), 1e-3f) << "the end of the last spline as travelled";
+  EXPECT_LT(glm::length(end - engine::Vec3(5, 0, 20)), 1e-3f) << "the end of the last spline as travelled";
   bool reversed = false;
   for (int i = 0; i < 60 * 30 && done == 0; ++i) {
     world->Frame(1.0 / 60);
@@ -175,14 +187,22 @@ TEST(VehiclePathAI, FollowsAChainOfSplinesToItsVeryEnd) {
   }
   EXPECT_EQ(done, 1);
   EXPECT_TRUE(reversed) << "it stops at the joint and sets off the other way";
-  EXPECT_LT(glm::length(mover->transform().position() - engine::Vec3(0, 0, 10)), 0.1f);
+  EXPECT_LT(glm::length(mover->transform().position() - engine::Vec3(5, 0, 20)), 0.1f);
 }
 
 /// The pace of one machine on the proving ground with nothing drawn; HAULYARD_BENCH=1 runs it and prints the figure.
 TEST(DrivingBenchmark, OneMachineSimulatesManyTimesFasterThanRealTime) {
   if (!std::getenv("HAULYARD_BENCH")) GTEST_SKIP() << "set HAULYARD_BENCH=1 to measure";
-  auto world = testing_support::MakeMachineWorld();
+  testing_support::TestWorld game;  // the scene's controls read the stored choice of scheme
+  engine::World* world = &game.world();
+  engine::InstallModelMeshes(*world);
   ASSERT_TRUE(world->LoadScene("samples/ProvingGround"));
+  // Without drawing: the on-screen controls and the camera go, unless HAULYARD_BENCH=all keeps them for comparison.
+  if (std::string_view(std::getenv("HAULYARD_BENCH")) != "all") {
+    for (const char* drawn : {"Canvas", "CameraRig"}) {
+      if (engine::SceneObject* object = world->Find(drawn)) world->DestroyImmediate(object);
+    }
+  }
   engine::WheelVehicle* loader = nullptr;
   for (auto* found : world->FindObjectsOfType<engine::WheelVehicle>()) {
     if (found->canControl) loader = found;

@@ -52,6 +52,7 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vShade;
+out float vAlpha;
 out vec3 vShadow;
 void main() {
   vec4 world = model * vec4(position, 1.0);
@@ -59,6 +60,8 @@ void main() {
   vNormal = normalMatrix * normal;
   vUv = uv * uvScale;
   vShade = mix(vec3(1.0), colour.rgb, vertexColours);
+  // A strip's marks fade out through their vertex alpha; models carry an alpha of 1.
+  vAlpha = mix(1.0, colour.a, vertexColours);
   vShadow = (shadowMatrix * world).xyz;
   gl_Position = viewProjection * world;
 }
@@ -71,6 +74,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec3 vShade;
+in float vAlpha;
 in vec3 vShadow;
 uniform vec4 colour;
 uniform vec3 emission;
@@ -95,7 +99,7 @@ constexpr std::string_view kLitFragmentBody = R"(
 void main() {
   vec4 texel = texture(picture, vUv);
   vec3 albedo = colour.rgb * texel.rgb * texel.rgb * vShade;
-  float alpha = colour.a * texel.a;
+  float alpha = colour.a * texel.a * vAlpha;
   vec3 toCamera = cameraPosition - vWorld;
   float distance = length(toCamera);
   vec3 view = toCamera / max(distance, 1e-4);

@@ -1,0 +1,249 @@
+"""The rigged driver: a seated figure in a hi-vis vest with a skeleton and two looping animations, "Idle" (breathing,
+looking about) and "Steer" (working the wheel), written straight to content/models/machines/driver.glb.
+
+    scripts/make-assets driver          (or: python3 art/models/driver.py --out content/models/machines)
+
+It writes the glTF itself, with no Blender calls, so that the bind pose and the keys are exactly the numbers below;
+make-assets runs it in Blender's Python like the other families. glTF axes as everywhere: +Y up, the front is +Z,
+the figure's left is +X. The origin is the seat point, as for the machines' own `Driver` node.
+
+Nodes: Driver (root) over Body (the skinned mesh) and Hips > Spine > Head, Spine > ArmL > ForeArmL and ArmR > ForeArmR.
+Each box follows one joint fully: a toy figure bends at its joints, not along its limbs.
+"""
+import json
+import math
+import os
+import struct
+import sys
+
+COLOURS = {  # linear base colours, as the machines' materials
+    "Cloth": (0.10, 0.14, 0.26),
+    "Vest": (1.0, 0.36, 0.02),
+    "Skin": (0.80, 0.55, 0.40),
+    "Helmet": (0.95, 0.95, 0.92),
+    "Black": (0.035, 0.035, 0.04),
+}
+
+# name, parent, position relative to the parent (the rest pose has no rotations)
+JOINTS = [
+    ("Hips", None, (0.0, 0.0, 0.0)),
+    ("Spine", "Hips", (0.0, 0.12, 0.0)),
+    ("Head", "Spine", (0.0, 0.54, 0.0)),
+    ("ArmL", "Spine", (0.22, 0.44, 0.0)),
+    ("ForeArmL", "ArmL", (0.03, -0.21, 0.16)),
+    ("ArmR", "Spine", (-0.22, 0.44, 0.0)),
+    ("ForeArmR", "ArmR", (-0.03, -0.21, 0.16)),
+]
+
+
+def add(a, b):
+    return tuple(x + y for x, y in zip(a, b))
+
+
+def sub(a, b):
+    return tuple(x - y for x, y in zip(a, b))
+
+
+def scale(a, s):
+    return tuple(x * s for x in a)
+
+
+def cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
+def norm(a):
+    length = math.sqrt(sum(x * x for x in a))
+    return scale(a, 1 / length)
+
+
+def global_positions():
+    out = {}
+    for name, parent, offset in JOINTS:
+        out[name] = add(out[parent], offset) if parent else offset
+    return out
+
+
+class Mesh:
+    def __init__(self):
+        self.parts = {}  # material -> (positions, normals, joints, indices)
+
+    def quad_box(self, centre, axes, material, joint):
+        """A box round `centre` with half-edge vectors `axes` (three of them), flat-shaded."""
+        positions, normals, joints, indices = self.parts.setdefault(material, ([], [], [], []))
+        for a, b, c in ((0, 1, 2), (1, 2, 0), (2, 0, 1)):
+            for sign in (1, -1):
+                n = scale(axes[a], sign)
+                u, v = axes[b], axes[c]
+                face = add(centre, n)
+                base = len(positions)
+                for su, sv in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+                    positions.append(add(face, add(scale(u, su), scale(v, sv))))
+                    normals.append(norm(n))
+                    joints.append(joint)
+                # wind counter-clockwise seen from outside
+                if sign > 0:
+                    indices += [base, base + 1, base + 2, base, base + 2, base + 3]
+                else:
+                    indices += [base, base + 2, base + 1, base, base + 3, base + 2]
+
+    def box(self, centre, size, material, joint):
+        self.quad_box(centre, ((size[0] / 2, 0, 0), (0, size[1] / 2, 0), (0, 0, size[2] / 2)), material, joint)
+
+    def beam(self, a, b, thickness, material, joint):
+        """A square bar from point a to point b."""
+        along = scale(sub(b, a), 0.5)
+        forward = norm(along)
+        side = norm(cross((0, 1, 0), forward)) if abs(forward[1]) < 0.95 else (1, 0, 0)
+        up = cross(forward, side)
+        self.quad_box(scale(add(a, b), 0.5), (scale(side, thickness / 2), scale(up, thickness / 2), along), material,
+                      joint)
+
+
+def build_mesh():
+    g = global_positions()
+    m = Mesh()
+    hips, spine, head = 0, 1, 2
+    for side, arm, fore in ((1, 3, 4), (-1, 5, 6)):
+        x = side * 0.11
+        m.box((x, 0.07, 0.2), (0.15, 0.15, 0.44), "Cloth", hips)  # thigh
+        m.box((x, -0.14, 0.40), (0.13, 0.42, 0.14), "Cloth", hips)  # shin
+        m.box((x, -0.36, 0.46), (0.13, 0.08, 0.24), "Black", hips)  # boot
+        shoulder = g["ArmL" if side > 0 else "ArmR"]
+        elbow = g["ForeArmL" if side > 0 else "ForeArmR"]
+        hand = (side * 0.2, 0.34, 0.42)
+        m.beam(shoulder, elbow, 0.11, "Vest", arm)
+        m.beam(elbow, hand, 0.09, "Skin", fore)
+    m.box((0, 0.06, 0.0), (0.36, 0.14, 0.26), "Cloth", hips)  # seat of the trousers
+    m.box((0, 0.38, -0.02), (0.40, 0.52, 0.24), "Vest", spine)  # torso
+    m.box((0, 0.79, 0.0), (0.2, 0.24, 0.22), "Skin", head)
+    m.box((0, 0.91, -0.01), (0.27, 0.08, 0.28), "Helmet", head)
+    m.box((0, 0.87, 0.12), (0.24, 0.03, 0.08), "Helmet", head)  # the brim shows which way he looks
+    return m
+
+
+def quat(axis, degrees):
+    half = math.radians(degrees) / 2
+    s = math.sin(half)
+    return (axis[0] * s, axis[1] * s, axis[2] * s, math.cos(half))
+
+
+def quat_mul(a, b):
+    ax, ay, az, aw = a
+    bx, by, bz, bw = b
+    return (aw * bx + ax * bw + ay * bz - az * by, aw * by - ax * bz + ay * bw + az * bx,
+            aw * bz + ax * by - ay * bx + az * bw, aw * bw - ax * bx - ay * by - az * bz)
+
+
+X, Y, Z = (1, 0, 0), (0, 1, 0), (0, 0, 1)
+
+# clip -> joint -> [(time, rotation)]
+CLIPS = {
+    "Idle": {
+        "Spine": [(0, quat(X, 0)), (2, quat(X, 2.5)), (4, quat(X, 0))],
+        "Head": [(0, quat(Y, 0)), (1, quat(Y, 14)), (2, quat(Y, 0)), (3, quat(Y, -10)), (4, quat(Y, 0))],
+    },
+    "Steer": {
+        "Spine": [(0, quat(Z, 0)), (0.6, quat(Z, -5)), (1.2, quat(Z, 0)), (1.8, quat(Z, 5)), (2.4, quat(Z, 0))],
+        "Head": [(0, quat(Y, 0)), (0.6, quat(Y, -12)), (1.2, quat(Y, 0)), (1.8, quat(Y, 12)), (2.4, quat(Y, 0))],
+        "ArmL": [(0, quat(X, 0)), (0.6, quat(X, -14)), (1.2, quat(X, 0)), (1.8, quat(X, 14)), (2.4, quat(X, 0))],
+        "ArmR": [(0, quat(X, 0)), (0.6, quat(X, 14)), (1.2, quat(X, 0)), (1.8, quat(X, -14)), (2.4, quat(X, 0))],
+        "ForeArmL": [(0, quat(X, 0)), (0.6, quat(X, 8)), (1.2, quat(X, 0)), (1.8, quat(X, -8)), (2.4, quat(X, 0))],
+        "ForeArmR": [(0, quat(X, 0)), (0.6, quat(X, -8)), (1.2, quat(X, 0)), (1.8, quat(X, 8)), (2.4, quat(X, 0))],
+    },
+}
+
+
+class Writer:
+    def __init__(self):
+        self.data = bytearray()
+        self.views = []
+        self.accessors = []
+
+    def add(self, fmt, rows, kind, component, target=None, minmax=False):
+        while len(self.data) % 4:
+            self.data.append(0)
+        start = len(self.data)
+        for row in rows:
+            self.data += struct.pack("<" + fmt, *row) if isinstance(row, tuple) else struct.pack("<" + fmt, row)
+        view = {"buffer": 0, "byteOffset": start, "byteLength": len(self.data) - start}
+        if target:
+            view["target"] = target
+        self.views.append(view)
+        accessor = {"bufferView": len(self.views) - 1, "componentType": component, "count": len(rows), "type": kind}
+        if minmax:
+            columns = list(zip(*rows))
+            accessor["min"] = [min(c) for c in columns]
+            accessor["max"] = [max(c) for c in columns]
+        self.accessors.append(accessor)
+        return len(self.accessors) - 1
+
+
+def export(path):
+    g = global_positions()
+    mesh = build_mesh()
+    w = Writer()
+    materials, primitives = [], []
+    for name in sorted(mesh.parts):
+        positions, normals, joints, indices = mesh.parts[name]
+        materials.append({"name": name, "pbrMetallicRoughness": {"baseColorFactor": list(COLOURS[name]) + [1.0],
+                                                                 "metallicFactor": 0.0, "roughnessFactor": 0.7}})
+        primitives.append({
+            "attributes": {
+                "POSITION": w.add("3f", positions, "VEC3", 5126, 34962, minmax=True),
+                "NORMAL": w.add("3f", normals, "VEC3", 5126, 34962),
+                "JOINTS_0": w.add("4B", [(j, 0, 0, 0) for j in joints], "VEC4", 5121, 34962),
+                "WEIGHTS_0": w.add("4f", [(1.0, 0.0, 0.0, 0.0)] * len(joints), "VEC4", 5126, 34962),
+            },
+            "indices": w.add("H", indices, "SCALAR", 5123, 34963),
+            "material": len(materials) - 1,
+        })
+    # inverse bind: the rest pose has no rotation, so each is a plain move back from the joint
+    inverse = [tuple([1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0] + [-g[n][0], -g[n][1], -g[n][2], 1]) for n, _, _ in JOINTS]
+    ibm = w.add("16f", inverse, "MAT4", 5126)
+    names = [n for n, _, _ in JOINTS]
+    nodes = [{"name": "Driver", "children": [1, 2]}, {"name": "Body", "mesh": 0, "skin": 0}]
+    for name, parent, offset in JOINTS:
+        nodes.append({"name": name, "translation": list(offset)})
+    for name, parent, _ in JOINTS:
+        if parent:
+            nodes[2 + names.index(parent)].setdefault("children", []).append(2 + names.index(name))
+    animations = []
+    for clip, tracks in CLIPS.items():
+        samplers, channels = [], []
+        for joint, keys in tracks.items():
+            times = w.add("f", [t for t, _ in keys], "SCALAR", 5126, minmax=False)
+            w.accessors[times]["min"] = [keys[0][0]]
+            w.accessors[times]["max"] = [keys[-1][0]]
+            values = w.add("4f", [q for _, q in keys], "VEC4", 5126)
+            samplers.append({"input": times, "output": values, "interpolation": "LINEAR"})
+            channels.append({"sampler": len(samplers) - 1, "target": {"node": 2 + names.index(joint), "path": "rotation"}})
+        animations.append({"name": clip, "samplers": samplers, "channels": channels})
+    while len(w.data) % 4:
+        w.data.append(0)
+    document = {
+        "asset": {"version": "2.0", "generator": "haulyard art/models/driver.py"},
+        "scene": 0, "scenes": [{"nodes": [0]}], "nodes": nodes,
+        "meshes": [{"name": "Body", "primitives": primitives}], "materials": materials,
+        "skins": [{"joints": [2 + i for i in range(len(JOINTS))], "inverseBindMatrices": ibm, "skeleton": 2}],
+        "animations": animations,
+        "buffers": [{"byteLength": len(w.data)}], "bufferViews": w.views, "accessors": w.accessors,
+    }
+    text = json.dumps(document, separators=(",", ":")).encode()
+    text += b" " * ((4 - len(text) % 4) % 4)
+    body = struct.pack("<II", len(text), 0x4E4F534A) + text + struct.pack("<II", len(w.data), 0x004E4942) + w.data
+    with open(path, "wb") as f:
+        f.write(struct.pack("<III", 0x46546C67, 2, 12 + len(body)) + body)
+    triangles = sum(len(p[3]) // 3 for p in mesh.parts.values())
+    print(f"exported {path} ({triangles} triangles, {len(JOINTS)} joints, clips {', '.join(CLIPS)})")
+
+
+def main():
+    args = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else sys.argv[1:]
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "models", "machines")
+    if "--out" in args:
+        out = args[args.index("--out") + 1]
+    export(os.path.join(out, "driver.glb"))
+
+
+main()

@@ -1,0 +1,71 @@
+#include "engine/render/animator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/base/log.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+class AnimatorTest : public ::testing::Test {
+ protected:
+  AnimatorTest() {
+    SceneObject* driver = world.CreateObject("Driver");
+    renderer = driver->AddComponent<MeshRenderer>();
+    renderer->model.path = "models/machines/driver.glb";
+    renderer->mesh = "Body";
+    animator = driver->AddComponent<Animator>();
+    animator->model.path = "models/machines/driver.glb";
+    animator->mesh = "Body";
+    animator->states = {{"Idle", "Idle"}, {"Steer", "Steer"}, {"Rest", ""}};
+    animator->defaultState = "Idle";
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) world.Frame(1.0 / 60);
+  }
+  /// Where the left hand's first vertex is drawn now.
+  Vec3 Vertex(size_t index) { return renderer->drawnMesh()->vertices[index].position; }
+
+  World world{
+      WorldServices{.contentDir = std::getenv("HAULYARD_CONTENT") ? std::getenv("HAULYARD_CONTENT") : "content"}};
+  MeshRenderer* renderer;
+  Animator* animator;
+  LogCapture log;
+};
+
+TEST_F(AnimatorTest, PlaysItsDefaultStateAndCrossFadesIntoAnother) {
+  Frames(1);
+  EXPECT_EQ(animator->currentState(), "Idle");
+  std::shared_ptr<Mesh> rest = Models::Of(world).Load("models/machines/driver.glb")->MeshOf("Body");
+  ASSERT_TRUE(rest && !rest->skin.empty());
+  ASSERT_NE(renderer->drawnMesh(), rest) << "a skinned copy is drawn";
+  EXPECT_EQ(renderer->drawnMesh()->subMeshes.size(), rest->subMeshes.size());
+  // The head turns during Idle: some vertex moves between frames.
+  auto moved = [&](int frames) {
+    std::vector<MeshVertex> before = renderer->drawnMesh()->vertices;
+    Frames(frames);
+    float most = 0;
+    for (size_t i = 0; i < before.size(); ++i) most = std::max(most, glm::length(Vertex(i) - before[i].position));
+    return most;
+  };
+  EXPECT_GT(moved(30), 0.01f);
+  EXPECT_TRUE(animator->CrossFade("Steer", 0.5f));
+  EXPECT_EQ(animator->currentState(), "Steer");
+  EXPECT_GT(moved(20), 0.01f);
+  // A state without a clip holds the bind pose, where the drawn mesh is the model's own.
+  animator->Play("Rest");
+  Frames(1);
+  for (size_t i = 0; i < rest->vertices.size(); ++i)
+    ASSERT_NEAR(glm::length(Vertex(i) - rest->vertices[i].position), 0, 1e-4f);
+  EXPECT_FALSE(animator->Play("Dance"));
+  EXPECT_EQ(log.Count("no animation state Dance", LogLevel::Error), 1);
+  EXPECT_EQ(animator->currentState(), "Rest");
+}
+
+}  // namespace
+}  // namespace engine
