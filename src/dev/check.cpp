@@ -220,10 +220,17 @@ int RunCheck(engine::Application& app, std::ostream& out) {
   report["errors"] = std::move(errors);
   Json unused = Json::MakeArray();
   const engine::TypeInfo* component = engine::FindType(typeid(engine::Component));
+  // A base class counts as held when a type derived from it is: an image in a scene is a graphic there too.
+  std::vector<const engine::TypeInfo*> held;
+  for (const engine::TypeInfo* type : engine::AllTypes()) {
+    if (checker.used().count(type->name()) != 0) held.push_back(type);
+  }
+  auto isHeld = [&held](const engine::TypeInfo& type) {
+    return std::any_of(held.begin(), held.end(), [&type](const engine::TypeInfo* other) { return other->IsA(type); });
+  };
   std::vector<std::string> names;
   for (const engine::TypeInfo* type : engine::AllTypes()) {
-    if (component && type->IsA(*component) && type != component && type->Create() &&
-        checker.used().count(type->name()) == 0) {
+    if (component && type->IsA(*component) && type != component && type->Create() && !isHeld(*type)) {
       names.push_back(type->name());
     }
   }

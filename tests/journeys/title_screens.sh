@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The title scene of the shipped game: the settings slide in and their switches are kept for the next run, Escape asks
-# before quitting, and play leads a first-time player to the help scene through its fade.
+# before quitting, and play leads a first-time player to the help scene through its fade. The scene's switch pair
+# stores both settings when it starts, so the music setting reads 1 once the title has run.
 source "$(dirname "$0")/journey.sh"
 CONTENT=$(cd "$(dirname "$0")/../.." && pwd)/content
 
 drive 0 --scene Cover <<'SCRIPT'
-until Canvas/Menu/Play
+until Canvas/Corner/Settings
 => true
 tap Canvas/Corner/Settings
 => true
@@ -16,7 +17,7 @@ tap Canvas/SettingSlot/Setting/Sound/Switch
 pref audio.effects_volume
 => 0.0
 pref audio.music_volume
-=> null
+=> 1.0
 tap Canvas/SettingSlot/Setting/Close
 => true
 wait 0.5
@@ -38,7 +39,7 @@ buttons
 SCRIPT
 
 drive 0 --scene Cover <<'SCRIPT'
-until Canvas/Menu/Play
+until Canvas/Corner/Settings
 => true
 tap Canvas/Corner/Settings
 => true

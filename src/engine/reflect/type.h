@@ -336,6 +336,14 @@ decltype(auto) Argument(std::span<const Value> arguments, size_t index) {
   } else if constexpr (std::is_same_v<D, Vec2> || std::is_same_v<D, Vec3> || std::is_same_v<D, Vec4> ||
                        std::is_same_v<D, Quat> || std::is_same_v<D, Color>) {
     return ExactArgument<D>(value, index, "a vector, rotation or colour of the parameter's kind");
+  } else if constexpr (std::is_base_of_v<ResourcePath, D>) {
+    // A resource is named by its path, as in files (a button's constant); code may pass the path value itself.
+    if (std::holds_alternative<std::string>(value)) {
+      D resource;
+      resource.path = ToText(value, index);
+      return resource;
+    }
+    return D(*static_cast<const D*>(ToOpaque(value, index, typeid(D), true)));
   } else if constexpr (kIsRef<D>) {
     using Target = std::remove_pointer_t<decltype(std::declval<D>().Get())>;
     return D(static_cast<Target*>(ToObject(value, index, &RefAccepts<Target>)));

@@ -45,6 +45,7 @@ class Machine : public Object {
         .Operation("Shift", &Machine::Shift)
         .Operation("Adopt", &Machine::Adopt)
         .Operation("Itself", &Machine::Itself)
+        .Operation("Load", &Machine::Load)
         .Operation<float(float)>("Scaled", &Machine::Scaled)
         .Operation<float(float, float)>("Scaled", &Machine::Scaled);
   }
@@ -73,6 +74,7 @@ class Machine : public Object {
   std::string lastText;
   void Add(float amount) { total += amount; }
   void Say(const std::string& text) { lastText = text; }
+  void Load(const ModelPath& path) { model = path; }
   float Twice(float value) const { return 2 * value; }
   void Shift(Gear to) { gear = to; }
   void Adopt(Machine* other) { partner = other; }
@@ -259,6 +261,7 @@ TEST_F(RegistryTest, EventBindingsCarryConstantsOrTheEventsArgument) {
       {&b, "Fly", EventBinding::Pass::Nothing, {}},
       {&b, "Add", EventBinding::Pass::EventArgument, {}},
       {&b, "Add", EventBinding::Pass::Constant, 0.5f},
+      {&b, "Load", EventBinding::Pass::Constant, std::string("models/truck1")},
   };
   table.Remove(*doomed);
   int heard = 0;
@@ -267,6 +270,7 @@ TEST_F(RegistryTest, EventBindingsCarryConstantsOrTheEventsArgument) {
   EXPECT_EQ(b.total, 2.5f) << "the dead target is skipped; the failing bindings do not stop the rest";
   EXPECT_EQ(b.lastText, "hi");
   EXPECT_EQ(b.partner.Get(), &a);
+  EXPECT_EQ(b.model.path, "models/truck1") << "a resource is named by its path, as in files";
   EXPECT_EQ(heard, 1);
   EXPECT_EQ(log.Count("machine b: event binding calls Fly, which it does not have", LogLevel::Error), 1);
   EXPECT_EQ(log.Count("machine b: Add: argument 1: expected a number, got a text", LogLevel::Error), 1);

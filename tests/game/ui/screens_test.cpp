@@ -171,7 +171,8 @@ TEST(Cover, SoundAndMusicSwitchesSurviveANewWorldOnTheSamePreferences) {
     EXPECT_TRUE(cover.sound->isOn() && cover.music->isOn()) << "both on while nothing is stored";
     cover.sound->SetIsOn(false);
     EXPECT_EQ(engine::AudioManager::EffectsVolume(), 0.0f);
-    EXPECT_EQ(engine::AudioManager::MusicVolume(), std::nullopt);
+    // The scene's switch pair stored both settings as it started; the sound switch left music as it was.
+    EXPECT_EQ(engine::AudioManager::MusicVolume(), 1.0f);
   });
   play([](engine::World&, Cover& cover) {
     EXPECT_FALSE(cover.sound->isOn()) << "sound stays off";
