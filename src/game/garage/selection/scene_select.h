@@ -142,6 +142,7 @@ class SceneSelect : public SDKComponent {
   engine::Ref<LevelIcon> rewardLevelIcon;
 
  private:
+  bool rewarding_ = false;
   void ShowItems(std::shared_ptr<RecordList<UnLockItemData>> items, size_t index, std::function<void()> backAction);
 };
 
