@@ -82,9 +82,7 @@ void HelpCtrl::Describe(engine::Type<HelpCtrl>& type) {
 
 void HelpCtrl::OnEnable() { UITween::ShowTween("Help"); }
 
-void HelpCtrl::OnBack() {
-  ChangeScene::StartChange("Garage", 2);
-}
+void HelpCtrl::OnBack() { ChangeScene::StartChange("Garage", 2); }
 
 void BGMStayCtrl::Describe(engine::Type<BGMStayCtrl>& type) {
   type.Base<engine::Component>()
