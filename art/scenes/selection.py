@@ -193,10 +193,10 @@ def level_select_panel():
 
 def mode_card(parent, owner, name, kind, mode_name, picture, x, unlock_item=None):
     card = Node(name, parent)
-    rect(card, (340, 400), (x, 10))
+    rect(card, (400, 400), (x, 10))
     card.add("Image", sprite="textures/ui/rounded.svg", imageType="Sliced", border=[24, 24, 24, 24], color=CHARCOAL)
     card.add("AudioSource", clip="Click")
-    chosen = image(card, "Chosen", (356, 416), color=YELLOW)
+    chosen = image(card, "Chosen", (416, 416), color=YELLOW)
     chosen.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[16, 16])
     card.children.insert(0, card.children.pop())  # behind the face
     face = image(card, "Face", (0, 0), color=CHARCOAL)
@@ -217,7 +217,7 @@ def mode_card(parent, owner, name, kind, mode_name, picture, x, unlock_item=None
                   lockStateItems=[card.ref(locked)], hasUnLockStateItems=[card.ref(unlocked)],
                   selectFlags=[card.ref(chosen)], unSelectFlags=[])
     if unlock_item:
-        widget, _ = unlock_widget(locked, "Unlock", (0, 28), (0.5, 0), (300, 72))
+        widget, _ = unlock_widget(locked, "Unlock", (0, 28), (0.5, 0), (360, 80))
         widget.components[0]["pivot"] = [0.5, 0]
         fields.update(unLockType=card.ref(widget, "UnlockTypePanel"), unLockItemKey=unlock_item,
                       autoEnterModeAfterUnlock=True)
@@ -234,7 +234,7 @@ def modes_select_panel():
     root.add("Widget")
     dim = Node("Dim", root)
     stretch(dim)
-    dim.add("Image", color=[0.1176, 0.1373, 0.1647, 0.75])
+    dim.add("Image", color=[0.1176, 0.1373, 0.1647, 0.94])
     top = Node("Top", root)
     top.add("RectTransform", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -16],
             sizeDelta=[-32, 88])
@@ -244,8 +244,8 @@ def modes_select_panel():
     title.components[0]["pivot"] = [0.5, 1]
     modes = Node("Modes", root)
     stretch(modes)
-    mode_card(modes, root, "Mission", "ModeSelect_Level", "Mission", "textures/icons/car1.png", -190)
-    mode_card(modes, root, "Career", "ModeSelect_Career", "Career", "textures/icons/career.svg", 190, "careerUnlock")
+    mode_card(modes, root, "Mission", "ModeSelect_Level", "Mission", "textures/icons/car1.png", -215)
+    mode_card(modes, root, "Career", "ModeSelect_Career", "Career", "textures/icons/career.svg", 215, "careerUnlock")
     button(root, "Play", "PLAY", (300, 96), (0, 28), (0.5, 0), [(root, "ModeSelect", "OnPlayCurrentSeelctMode", None)],
            glyph="\ue037", font_size=40)
     root.add("ModeSelect", autoHideInStart=False, initWithLastMode=True)
@@ -275,7 +275,9 @@ def scene_select():
                                                    {"type": "Button", "onClick": [
                                                        {"target": ":AudioSource", "operation": "Play"},
                                                        {"target": "../..:SceneSelect", "operation": "OnBack"}]}]},
-                       "": {"components": [{"type": "Widget", "m_id": "LevelSelectPanel", "m_isPool": True}]}}
+                       "": {"components": [{"type": "Widget", "m_id": "LevelSelectPanel", "m_isPool": True}]},
+                       # The scene's backdrop shows instead of the dimmed garage, and leaves the Garage button clear.
+                       "Dim": {"active": False}}
     garage = button(ui, "Garage", "", (88, 88), (-120, -16), (1, 1), color=YELLOW, glyph="\ue558")
     garage.add("SceneLoadTrigger", sceneName="Garage")
     garage.components[2]["onClick"].append({"target": ":SceneLoadTrigger", "operation": "Load"})
