@@ -313,6 +313,7 @@ void SceneButton::FreashSceneChooseButton() {
     return;
   }
   if (career) {
+    ChangeToLevel(false);  // the Career run starts from the map face
     if (hasClicked) {
       Main::Sington().GetUserData()->nowlevel = 1;
       StartLevel(*this);
@@ -410,6 +411,8 @@ void SceneSelect::InitItems() {
         card->scenShow = show;
       }
     }
+    // An opening starts with no card tapped, so that a tap in another mode does not count as the first.
+    card->hasClicked = false;
     card->LoadData((*keys)[i]);
   }
   UnlockTypePanel::ToggleOjectActive(templ, false);
