@@ -333,17 +333,27 @@ void SceneButton::ChangeToLevel(bool tolevel) {
   engine::Transform* levelParent = original ? original->transform().parent() : nullptr;
   engine::SceneObject* levelFace = levelParent ? &levelParent->sceneObject() : nullptr;
   if (!mapFace) return;
-  if (tolevel == !mapFace->activeSelf()) return;
+  // While a turn is under way the face it goes to counts, so that a quick second tap turns the card back.
+  const bool onLevels = turning_ ? turningToLevels_ : !mapFace->activeSelf();
+  if (tolevel == onLevels) return;
   engine::SceneObject* show = tolevel ? levelFace : mapFace;
   engine::SceneObject* hide = tolevel ? mapFace : levelFace;
   UnlockTypePanel::ToggleOjectActive(show, true);
   for (const auto& tween : tweenList) UITween::ShowTween(tween.Get());
   const float half = !tweenList.empty() && tweenList[0].Get() ? tweenList[0]->showTime * 0.5f : 0;
+  turning_ = true;
+  turningToLevels_ = tolevel;
+  const int turn = ++turnCount_;
   world()
       .tweens()
       .DelayedCall(
           half,
-          [hidden = engine::Ref<engine::SceneObject>(hide)] { UnlockTypePanel::ToggleOjectActive(hidden, false); },
+          [self = engine::Ref<SceneButton>(this), hidden = engine::Ref<engine::SceneObject>(hide), turn] {
+            SceneButton* card = self.Get();
+            if (!card || card->turnCount_ != turn) return;  // a later turn has taken over
+            card->turning_ = false;
+            UnlockTypePanel::ToggleOjectActive(hidden, false);
+          },
           this)
       .SetUnscaled();
 }

@@ -114,6 +114,9 @@ class SceneButton : public SDKComponent {
  private:
   void Highlight(bool on);
   bool levelsLoaded_ = false;
+  bool turning_ = false;
+  bool turningToLevels_ = false;
+  int turnCount_ = 0;
 };
 
 class SceneSelect : public SDKComponent {
