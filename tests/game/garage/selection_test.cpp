@@ -51,9 +51,7 @@ LevelIcon* Icon(SceneButton& card, int level) {
   return nullptr;
 }
 
-bool Active(const engine::Component* component) {
-  return component && component->sceneObject().activeInHierarchy();
-}
+bool Active(const engine::Component* component) { return component && component->sceneObject().activeInHierarchy(); }
 bool Active(const engine::SceneObject* object) { return object && object->activeInHierarchy(); }
 
 TEST(SceneSelect, CardsShowLocksAndStarsAndTurnToTheChosenMapsLevels) {
