@@ -329,22 +329,22 @@ def older_maps(ui):
     rect(box, (460, 580), (240, -10))
     box.add("Image", sprite="textures/ui/rounded.svg", imageType="Sliced", border=[24, 24, 24, 24], color=CHARCOAL)
     shown = Node("MapView", box)
-    rect(shown, (420, 300), (0, -20), (0.5, 1), (0.5, 1))
-    view = image(shown, "View", (400, 220), (0, -10), (0.5, 1), sprite="textures/icons/scene1.svg", sliced=False)
+    rect(shown, (420, 280), (0, -20), (0.5, 1), (0.5, 1))
+    view = image(shown, "View", (400, 200), (0, -10), (0.5, 1), sprite="textures/icons/scene1.svg", sliced=False)
     view.components[0]["pivot"] = [0.5, 1]
     lock = image(shown, "Lock", (72, 72), (0, 40), sprite="textures/ui/lock.svg")
     name = label(shown, "Name", "", (400, 48), (0, 8), 36, anchor=(0.5, 0))
     name.components[0]["pivot"] = [0.5, 0]
     shown.add("MapViewInfo", name=shown.ref(name, "Text"), view=shown.ref(view, "Image"), lockImage=shown.ref(lock, "Image"))
-    note = label(box, "LockedNote", "LOCKED: BUY IT OR WATCH A VIDEO", (420, 32), (0, -322), 22, anchor=(0.5, 1),
+    note = label(box, "LockedNote", "LOCKED: BUY IT OR WATCH A VIDEO", (420, 32), (0, -300), 22, anchor=(0.5, 1),
                  color=YELLOW)
     note.components[0]["pivot"] = [0.5, 1]
     note.add("UITween", tweenType="uiScale", tweenName="LockMapButton", showTime=0.2, hideTime=0.15,
              showStartScale=[0, 0, 1], showTargetScale=[1, 1, 1], hideScale=[0, 0, 1], ignoreTimeScale=True)
-    info = label(box, "Info", "", (420, 56), (0, -356), 20, anchor=(0.5, 1), font="regular")
+    info = label(box, "Info", "", (420, 44), (0, -334), 20, anchor=(0.5, 1), font="regular")
     info.components[0]["pivot"] = [0.5, 1]
     cards = Node("Cards", box)
-    rect(cards, (440, 90), (0, 128), (0.5, 0), (0.5, 0))
+    rect(cards, (440, 90), (0, 104), (0.5, 0), (0.5, 0))
     maker = cards.add("LevelListMaker", copyLevel="Card", tileX=4, tileY=1, tileXDistance=108, pageDistance=440,
                       positionOffset=[-162, 0])
     card = Node("Card", cards)
@@ -372,7 +372,7 @@ def older_maps(ui):
                                 {"target": ":SceneButton1", "operation": "OnClick"}])
     for n, x in [(1, -106), (2, 106)]:
         place = Node(f"BuyPosition{n}", box)
-        rect(place, (10, 10), (x, 64), (0.5, 0))
+        rect(place, (10, 10), (x, 52), (0.5, 0))
     box.add("SceneSelect1", sceneCreator=box.ref(cards, "LevelListMaker"), info=box.ref(info, "Text"))
     del maker
     return box

@@ -187,7 +187,10 @@ void PagePoint1::Creat() {
     dot->SetName("point" + std::to_string(i));
     dot->transform().SetLocalScale(engine::Vec3(1));
     if (auto* rect = dot->GetComponent<engine::RectTransform>()) rect->SetSizeDelta({0, 0});
-    if (engine::Image* image = dot->GetComponent<engine::Image>()) points.emplace_back(image);
+    if (engine::Image* image = dot->GetComponent<engine::Image>()) {
+      image->sprite.path.clear();  // the first refresh gives each dot its picture and size
+      points.emplace_back(image);
+    }
   }
   FreashPosition();
 }
