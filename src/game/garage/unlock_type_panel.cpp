@@ -172,8 +172,8 @@ void UnlockTypePanel::GoShop() {
 
 void UnlockTypePanel::UnLockByWatchAd() {
   RunClickHook(watchAdClickAnalyticsAction);
-  if (SDKManager::IsRewardAdReady()) {
-    SDKManager::WatchRewardAd(*this);
+  if (SDKManager* sdk = SDKManager::Instance(); sdk && sdk->IsRewardAdReady()) {
+    sdk->WatchRewardAd(this);
     return;
   }
   InfoWindowsCtrl::AddInfo(&sceneObject(), InfoWindowsCtrl::notAdCheckinternet, "", true);

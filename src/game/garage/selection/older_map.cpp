@@ -175,7 +175,8 @@ void SceneButton1::UnlockAndChoose() {
 }
 
 void SceneButton1::OnClickWatchVideo() {
-  if (RewardWatchAdButton* video = WatchADsReward.Get()) SDKManager::WatchRewardAd(*video);
+  RewardWatchAdButton* video = WatchADsReward.Get();
+  if (SDKManager* sdk = SDKManager::Instance(); sdk && video) sdk->WatchRewardAd(video);
 }
 
 void SceneButton1::GoShop() { ChangeScene::StartChange("Shop", 2); }
