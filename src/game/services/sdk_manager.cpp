@@ -142,7 +142,10 @@ void SDKManager::Describe(engine::Type<SDKManager>& type) {
       .Operation("IsRatemeDisabled", &SDKManager::IsRatemeDisabled)
       .Operation("ResetRateme", &SDKManager::ResetRateme)
       .Operation("OpenFacebook", &SDKManager::OpenFacebook)
-      .Operation("OpenTwitter", &SDKManager::OpenTwitter);
+      .Operation("OpenTwitter", &SDKManager::OpenTwitter)
+      .Operation<long long()>("TotalSecondFormTimeStart", &SDKManager::TotalSecondFormTimeStart)
+      .Operation<long long(double, double)>("TotalSecondFormTimeStart", &SDKManager::TotalSecondFormTimeStart)
+      .Operation("DateTimeToFullString", &SDKManager::DateTimeToFullString);
 }
 
 // --- Access and life ---
