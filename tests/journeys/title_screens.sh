@@ -31,7 +31,7 @@ wait 0.5
 key Escape
 => true
 buttons
-=> [{"path":"SampleInterstitial/Card/AdClose","label":"CLOSE"}]
+=> [{"path":"SampleInterstitial/Card","label":"SAMPLE AD"},{"path":"SampleInterstitial/Card/AdClose","label":"CLOSE"}]
 tap AdClose
 => true
 wait 0.5
