@@ -73,9 +73,7 @@ void MainBackButton::Describe(engine::Type<MainBackButton>& type) {
       .Operation("OnBackClick", &MainBackButton::OnBackClick);
 }
 
-void MainBackButton::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
+void MainBackButton::OnStart() {
   if (!backButton) backButton = GetComponent<engine::Button>();
   if (engine::Button* clicked = backButton.Get())
     listener_ = Listen(*clicked, *this, &MainBackButton::OnBackClickWithDelay);
@@ -145,9 +143,7 @@ void WidgetButton::Describe(engine::Type<WidgetButton>& type) {
       .Operation("OnIntiObject", &WidgetButton::OnIntiObject);
 }
 
-void WidgetButton::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
+void WidgetButton::OnStart() {
   if (!button) button = GetComponent<engine::Button>();
   if (!widgetStateItem) widgetStateItem = GetComponent<ThreeStateButton>();
   if (engine::Button* clicked = button.Get()) Listen(*clicked, *this, &WidgetButton::OnButtonClickWithDelay);
@@ -196,9 +192,7 @@ void WidgetPopAndCacheButton::Describe(engine::Type<WidgetPopAndCacheButton>& ty
       .Operation("OnButtonClick", &WidgetPopAndCacheButton::OnButtonClick);
 }
 
-void WidgetPopAndCacheButton::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
+void WidgetPopAndCacheButton::OnStart() {
   if (!button) button = GetComponent<engine::Button>();
   if (engine::Button* clicked = button.Get()) Listen(*clicked, *this, &WidgetPopAndCacheButton::OnButtonClick);
 }
