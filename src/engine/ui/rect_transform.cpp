@@ -61,24 +61,24 @@ Rect RectTransform::rect() const {
   return {-pivot_ * size, size};
 }
 
-Vec2 RectTransform::anchoredPosition() const {
-  Vec2 local(localPosition());
-  // Moved by other means since the last write: the anchored position follows the local one.
-  if (local != written_) return local - AnchorReference();
-  return anchoredPosition_;
+Vec2 RectTransform::anchoredPosition() const { return anchoredPosition_; }
+
+void RectTransform::OnLocalPositionWritten() {
+  // Taken up now, against the parent's rectangle the writer saw; a later change of that rectangle then moves the
+  // element with its anchors instead of undoing the write.
+  if (!applying_) anchoredPosition_ = Vec2(localPosition()) - AnchorReference();
 }
 
 void RectTransform::Apply() {
   Vec2 wanted = AnchorReference() + anchoredPosition_;
   Vec3 local = localPosition();
-  if (wanted.x != local.x || wanted.y != local.y) SetLocalPosition(Vec3(wanted, local.z));
-  written_ = wanted;
+  if (wanted.x == local.x && wanted.y == local.y) return;
+  applying_ = true;
+  SetLocalPosition(Vec3(wanted, local.z));
+  applying_ = false;
 }
 
-void RectTransform::Refresh() {
-  anchoredPosition_ = anchoredPosition();
-  Apply();
-}
+void RectTransform::Refresh() { Apply(); }
 
 void RectTransform::SetAnchoredPosition(Vec2 value) {
   anchoredPosition_ = value;
@@ -94,25 +94,21 @@ void RectTransform::SetAnchoredPosition3D(Vec3 value) {
 }
 
 void RectTransform::SetAnchorMin(Vec2 value) {
-  Refresh();
   anchorMin_ = value;
   Apply();
 }
 
 void RectTransform::SetAnchorMax(Vec2 value) {
-  Refresh();
   anchorMax_ = value;
   Apply();
 }
 
 void RectTransform::SetPivot(Vec2 value) {
-  Refresh();
   pivot_ = value;
   Apply();
 }
 
 void RectTransform::SetSizeDelta(Vec2 value) {
-  Refresh();
   sizeDelta_ = value;
   Apply();
 }
