@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
+#include "game/promotion/client/promot_system_managers.h"
 #include "game/ui/widget/ui_tween.h"
 #include "game/ui/widgets/sprites/ui_animation.h"
 
@@ -32,9 +33,9 @@ void MoreGameAnimation::Describe(engine::Type<MoreGameAnimation>& type) {
 }
 
 bool MoreGameAnimation::PromotionEnabled() {
-  // TODO: ask the cross-promotion client for its server's switch once the game talks to the promotion server; until
-  // then there is no client, and no client means the maker's other games are not promoted.
-  return false;
+  // No client means the maker's other games are not promoted.
+  const PromotSystemManagers* promotion = PromotSystemManagers::Instance();
+  return promotion && promotion->enablePromot();
 }
 
 void MoreGameAnimation::OnStart() {
