@@ -87,7 +87,7 @@ def trucks():
         car = f"car{n}"
         add(car, "Car", isunlcok=n == 1, nowLevel=0, maxLevel=5, upDateMoney=UPGRADE_PRICE * n,
             speed=50.0 + 8.0 * i, handl=40.0 + 6.0 * i, capacity=10.0 + 2.0 * i, speedAdd=2.0, handlAdd=2.0,
-            icon=f"Icon/{car}", toshow=car, unLockItem=f"carUnlock{n}", upgradeItem="carUpgrade",
+            icon=f"Icon/{car}", toshow=car, unLockItem=f"carUnlock{n}", upgradeItem=f"carUpgrade{n}",
             nowpaint=f"{car}_Paint1", nowwheel=f"{car}_Wheel1", temppaint=f"{car}_Paint1",
             tempwheel=f"{car}_Wheel1", paint_list=[f"{car}_Paint{k}" for k in range(1, PAINTS + 1)],
             wheel_list=[f"{car}_Wheel{k}" for k in range(1, WHEELS + 1)],
@@ -100,13 +100,13 @@ def items():
         car = f"car{t}"
         for k in range(1, PAINTS + 1):
             add(f"{car}_Paint{k}", "Item", isunlcok=k == 1, money=PAINT_PRICE, resouce=f"{car}_Paint{k}",
-                icon=f"Paint{k}", paintcolor=PAINT_COLOURS[k - 1], unLockItem="carPaintUnlock")
+                icon="Icon/paint", paintcolor=PAINT_COLOURS[k - 1], unLockItem="carPaintUnlock")
         for k in range(1, BOARDS + 1):
             add(f"{car}_Borad{k}", "Item", isunlcok=False, money=BOARD_PRICE, resouce=f"Borad{k}",
                 icon=f"Borad{k}", paintcolor=white, unLockItem="carBoardUnlock")
         for k in range(1, WHEELS + 1):
             add(f"{car}_Wheel{k}", "Item", isunlcok=k == 1, money=WHEEL_PRICE, resouce=f"Wheel{k}",
-                icon=f"Wheel{k}", paintcolor=white, unLockItem="carWheelUnlock")
+                icon=f"Icon/wheel{k}", paintcolor=white, unLockItem="carWheelUnlock")
 
 
 def unlock_item(key, goodCount, coin, gold, unlockType, itemType, icon, info, firstPurchaseUnlock=""):
@@ -129,9 +129,12 @@ def unlock_items():
         unlock_item(f"sceneUnlock{n}", 0 if n == 1 else 1, [0, 20000, 40000, 60000][i], 0,
                     "Coin" if n == 1 else "CoinAndWatchAd", "Scene", f"Icon/scene{n}", f"The {MAP_NAMES[i]} map")
     # Garage prices shared by every truck: never sold out.
-    unlock_item("carUpgrade", -1, UPGRADE_PRICE, 0, "Coin", "Vehicle", "Icon/upgrade", "One upgrade step")
+    # Each truck's upgrade step costs what its badge counts on (its upDateMoney).
+    for n in range(1, TRUCKS + 1):
+        unlock_item(f"carUpgrade{n}", -1, UPGRADE_PRICE * n, 0, "Coin", "Vehicle", "Icon/upgrade", "One upgrade step")
     unlock_item("carPaintUnlock", -1, PAINT_PRICE, 0, "Coin", "Paint", "Icon/paint", "A new paint")
     unlock_item("carWheelUnlock", -1, WHEEL_PRICE, 0, "Coin", "Wheel", "Icon/wheel", "A new set of wheels")
+    unlock_item("careerUnlock", 1, 10000, 0, "CoinAndWatchAd", "GameMode", "Icon/career", "The Career run")
     unlock_item("carBoardUnlock", -1, BOARD_PRICE, 0, "Coin", "Board", "Icon/board", "A new board")
     for i, coins in enumerate(LEVEL_REWARD_COINS):
         unlock_item(f"LevelRewardCoin{i + 1}", -1, coins, 0, "Tip", "CashPack", f"Icon/coins{min(3, i // 3 + 1)}",
@@ -208,7 +211,7 @@ def main():
     unlock_items()
     kinds()
     lottery()
-    assert len(records) == 267, len(records)
+    assert len(records) == 275, len(records)
     out = ROOT / "content/data/game_data.json"
     out.parent.mkdir(parents=True, exist_ok=True)
     out.write_text(dump(records))

@@ -18,7 +18,9 @@ int StoredMode() { return engine::World::Current().preferences().GetInt(ModeInfo
 void ModeInfo::Describe(engine::Type<ModeInfo>& type) {
   type.Base<engine::Component>()
       .Operation("IsInMissionMode", &ModeInfo::IsInMissionMode)
-      .Operation("IsInCareerMode", &ModeInfo::IsInCareerMode);
+      .Operation("IsInCareerMode", &ModeInfo::IsInCareerMode)
+      .Operation("CareerIsUnlock", &ModeInfo::CareerIsUnlock)
+      .Operation("SetCareerIsUnlock", &ModeInfo::SetCareerIsUnlock);
 }
 
 ModeInfo& ModeInfo::GetSington() {
@@ -33,6 +35,22 @@ ModeInfo& ModeInfo::GetSington() {
 }
 
 bool ModeInfo::IsInMissionMode() const { return StoredMode() == static_cast<int>(ModeTypes::Mission); }
+
+ModeInfo::ModeTypes ModeInfo::nowModeType() {
+  _nowModeType = static_cast<ModeTypes>(StoredMode());
+  return _nowModeType;
+}
+
+void ModeInfo::SetNowModeType(ModeTypes mode) {
+  _nowModeType = mode;
+  engine::World::Current().preferences().SetInt(kModeKey, static_cast<int>(mode));
+}
+
+bool ModeInfo::CareerIsUnlock() const { return engine::World::Current().preferences().GetInt(CareerModeKey, 0) != 0; }
+
+void ModeInfo::SetCareerIsUnlock(bool unlocked) {
+  engine::World::Current().preferences().SetInt(CareerModeKey, unlocked ? 1 : 0);
+}
 
 bool ModeInfo::IsInCareerMode() const { return StoredMode() == static_cast<int>(ModeTypes::Career); }
 

@@ -20,9 +20,19 @@ class ModeInfo : public engine::Component {
   /// Read from the preferences on every call; a stored value other than a mode makes both false.
   bool IsInMissionMode() const;
   bool IsInCareerMode() const;
+  /// The mode, read from and written to "NowTypeIndex".
+  ModeTypes nowModeType();
+  void SetNowModeType(ModeTypes mode);
+  /// "CareerIsUnlock" is not 0.
+  bool CareerIsUnlock() const;
+  void SetCareerIsUnlock(bool unlocked);
 
   /// The preference holding the mode's number.
   static constexpr std::string_view kModeKey = "NowTypeIndex";
+  static constexpr std::string_view NowTypeKey = kModeKey;
+  static constexpr std::string_view CareerModeKey = "CareerIsUnlock";
+
+  ModeTypes _nowModeType = ModeTypes::Mission;
 
  private:
   static inline engine::Ref<ModeInfo> instance;

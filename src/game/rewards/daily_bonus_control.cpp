@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/clock.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 
@@ -24,6 +25,14 @@ Handlers& OnGetReward() {
 
 bool DailyBonusControl::HasGotAdsReward() {
   return engine::World::Current().preferences().GetInt("HasGotADsReward", 0) != 0;
+}
+
+bool DailyBonusControl::TodayIsFirstEnterGame() {
+  engine::World& world = engine::World::Current();
+  const int today = world.clock().Now().dayOfYear;
+  if (world.preferences().GetInt("IsFirstEnter_TodayData", 0) == today) return false;
+  world.preferences().SetInt("IsFirstEnter_TodayData", today);
+  return true;
 }
 
 int DailyBonusControl::AddOnGetReward(std::function<void()> handler) {

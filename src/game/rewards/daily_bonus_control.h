@@ -12,6 +12,8 @@ class DailyBonusControl {
  public:
   /// Today's video bonus has been claimed: the integer preference "HasGotADsReward" is not 0.
   static bool HasGotAdsReward();
+  /// True on the first call of each calendar day: the day of the year is kept in "IsFirstEnter_TodayData".
+  static bool TodayIsFirstEnterGame();
 
   /// Handlers run after each claim, once it is stored. Gives the id for RemoveOnGetReward.
   static int AddOnGetReward(std::function<void()> handler);

@@ -209,9 +209,17 @@ struct ItemKeys {
   static constexpr std::string_view UnLockItem_sceneUnlock2 = "sceneUnlock2";
   static constexpr std::string_view UnLockItem_sceneUnlock3 = "sceneUnlock3";
   static constexpr std::string_view UnLockItem_sceneUnlock4 = "sceneUnlock4";
-  static constexpr std::string_view UnLockItem_carUpgrade = "carUpgrade";
+  static constexpr std::string_view UnLockItem_carUpgrade1 = "carUpgrade1";
+  static constexpr std::string_view UnLockItem_carUpgrade2 = "carUpgrade2";
+  static constexpr std::string_view UnLockItem_carUpgrade3 = "carUpgrade3";
+  static constexpr std::string_view UnLockItem_carUpgrade4 = "carUpgrade4";
+  static constexpr std::string_view UnLockItem_carUpgrade5 = "carUpgrade5";
+  static constexpr std::string_view UnLockItem_carUpgrade6 = "carUpgrade6";
+  static constexpr std::string_view UnLockItem_carUpgrade7 = "carUpgrade7";
+  static constexpr std::string_view UnLockItem_carUpgrade8 = "carUpgrade8";
   static constexpr std::string_view UnLockItem_carPaintUnlock = "carPaintUnlock";
   static constexpr std::string_view UnLockItem_carWheelUnlock = "carWheelUnlock";
+  static constexpr std::string_view UnLockItem_careerUnlock = "careerUnlock";
   static constexpr std::string_view UnLockItem_carBoardUnlock = "carBoardUnlock";
   static constexpr std::string_view UnLockItem_LevelRewardCoin1 = "LevelRewardCoin1";
   static constexpr std::string_view UnLockItem_LevelRewardCoin2 = "LevelRewardCoin2";
@@ -277,7 +285,7 @@ struct ItemKeys {
   static constexpr std::string_view Lottery_Lottery18 = "Lottery18";
 
   /// Every key above, in document order.
-  static constexpr std::array<std::string_view, 267> all = {
+  static constexpr std::array<std::string_view, 275> all = {
       UserData_UserData,
       LevelData_level1,
       LevelData_level2,
@@ -479,9 +487,17 @@ struct ItemKeys {
       UnLockItem_sceneUnlock2,
       UnLockItem_sceneUnlock3,
       UnLockItem_sceneUnlock4,
-      UnLockItem_carUpgrade,
+      UnLockItem_carUpgrade1,
+      UnLockItem_carUpgrade2,
+      UnLockItem_carUpgrade3,
+      UnLockItem_carUpgrade4,
+      UnLockItem_carUpgrade5,
+      UnLockItem_carUpgrade6,
+      UnLockItem_carUpgrade7,
+      UnLockItem_carUpgrade8,
       UnLockItem_carPaintUnlock,
       UnLockItem_carWheelUnlock,
+      UnLockItem_careerUnlock,
       UnLockItem_carBoardUnlock,
       UnLockItem_LevelRewardCoin1,
       UnLockItem_LevelRewardCoin2,

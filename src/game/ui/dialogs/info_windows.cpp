@@ -151,7 +151,7 @@ void InfoWindowsCtrl::OnStart() {
   watch->availableActionButton = [self](engine::Button*) {
     InfoWindowsCtrl* dialog = self.Get();
     if (RewardWatchAdButton* button = dialog ? dialog->watchADsToUnlock.Get() : nullptr) {
-      SDKManager::WatchRewardAd(*button);
+      if (SDKManager* sdk = SDKManager::Instance()) sdk->WatchRewardAd(button);
     }
   };
 }

@@ -43,7 +43,8 @@ std::vector<std::string> ExpectedKeys() {
   }
   for (int n = 1; n <= 8; ++n) keys.push_back("carUnlock" + std::to_string(n));
   for (int n = 1; n <= 4; ++n) keys.push_back("sceneUnlock" + std::to_string(n));
-  for (const char* key : {"carUpgrade", "carPaintUnlock", "carWheelUnlock", "carBoardUnlock"}) keys.push_back(key);
+  for (int n = 1; n <= 8; ++n) keys.push_back("carUpgrade" + std::to_string(n));
+  for (const char* key : {"carPaintUnlock", "carWheelUnlock", "careerUnlock", "carBoardUnlock"}) keys.push_back(key);
   for (int n = 1; n <= 8; ++n) keys.push_back("LevelRewardCoin" + std::to_string(n));
   keys.push_back("LotteryChanceUnlock");
   for (int n = 1; n <= 14; ++n) keys.push_back("LotteryRewardCoin" + std::to_string(n));
@@ -130,8 +131,15 @@ TEST_F(GameDataDocumentTest, StartingStateAndStock) {
     truckAndMapItems.insert(Record(map)["unLockItem"].AsString());
   }
   EXPECT_EQ(truckAndMapItems.size(), 12u) << "each truck and map has an unlock item of its own";
-  for (const char* shared : {"carUpgrade", "carPaintUnlock", "carWheelUnlock", "carBoardUnlock"}) {
+  for (const char* shared : {"carPaintUnlock", "carWheelUnlock", "carBoardUnlock"}) {
     EXPECT_EQ(Record(shared)["goodCount"].AsInt(), -1) << shared;
+  }
+  for (int n = 1; n <= 8; ++n) {
+    // The upgrade badge counts on the truck's upDateMoney: the price its upgrade item asks.
+    const engine::Json& car = Record("car" + std::to_string(n));
+    const engine::Json& upgrade = Record(car["upgradeItem"].AsString());
+    EXPECT_EQ(upgrade["goodCount"].AsInt(), -1);
+    EXPECT_EQ(upgrade["coin"].AsInt(), car["upDateMoney"].AsInt()) << n;
   }
   for (int n = 1; n <= 40; ++n) {
     const engine::Json& level = Record("level" + std::to_string(n));

@@ -3,7 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
-#include "game/promotion/client/promot_system_managers.h"
+#include "game/services/promotion_client.h"
 #include "game/ui/widget/ui_tween.h"
 #include "game/ui/widgets/sprites/ui_animation.h"
 
@@ -32,11 +32,7 @@ void MoreGameAnimation::Describe(engine::Type<MoreGameAnimation>& type) {
       .Operation("EndPlayAnimation", &MoreGameAnimation::EndPlayAnimation);
 }
 
-bool MoreGameAnimation::PromotionEnabled() {
-  // No client means the maker's other games are not promoted.
-  const PromotSystemManagers* promotion = PromotSystemManagers::Instance();
-  return promotion && promotion->enablePromot();
-}
+bool MoreGameAnimation::PromotionEnabled() { return PromotionClient::EnablePromot(); }
 
 void MoreGameAnimation::OnStart() {
   // The first shake comes on the first frame the button is shown.
