@@ -61,12 +61,23 @@ Rect RectTransform::rect() const {
   return {-pivot_ * size, size};
 }
 
-Vec2 RectTransform::anchoredPosition() const { return anchoredPosition_; }
+Vec2 RectTransform::anchoredPosition() const {
+  return localPending_ ? Vec2(localPosition()) - AnchorReference() : anchoredPosition_;
+}
 
 void RectTransform::OnLocalPositionWritten() {
-  // Taken up now, against the parent's rectangle the writer saw; a later change of that rectangle then moves the
-  // element with its anchors instead of undoing the write.
-  if (!applying_) anchoredPosition_ = Vec2(localPosition()) - AnchorReference();
+  if (applying_) return;
+  // Before its first layout the parent's rectangle is not yet what the writer meant, so the write is read against
+  // the laid-out one; after it, the write is taken up now, so that a later change of the parent's rectangle moves
+  // the element with its anchors instead of undoing the write.
+  localPending_ = true;
+  if (laidOut_) TakeUpLocalPosition();
+}
+
+void RectTransform::TakeUpLocalPosition() {
+  if (!localPending_) return;
+  anchoredPosition_ = Vec2(localPosition()) - AnchorReference();
+  localPending_ = false;
 }
 
 void RectTransform::Apply() {
@@ -78,9 +89,14 @@ void RectTransform::Apply() {
   applying_ = false;
 }
 
-void RectTransform::Refresh() { Apply(); }
+void RectTransform::Refresh() {
+  TakeUpLocalPosition();
+  laidOut_ = true;
+  Apply();
+}
 
 void RectTransform::SetAnchoredPosition(Vec2 value) {
+  localPending_ = false;
   anchoredPosition_ = value;
   Apply();
 }
@@ -94,21 +110,25 @@ void RectTransform::SetAnchoredPosition3D(Vec3 value) {
 }
 
 void RectTransform::SetAnchorMin(Vec2 value) {
+  TakeUpLocalPosition();
   anchorMin_ = value;
   Apply();
 }
 
 void RectTransform::SetAnchorMax(Vec2 value) {
+  TakeUpLocalPosition();
   anchorMax_ = value;
   Apply();
 }
 
 void RectTransform::SetPivot(Vec2 value) {
+  TakeUpLocalPosition();
   pivot_ = value;
   Apply();
 }
 
 void RectTransform::SetSizeDelta(Vec2 value) {
+  TakeUpLocalPosition();
   sizeDelta_ = value;
   Apply();
 }
@@ -118,6 +138,7 @@ Vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ *
 Vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (Vec2(1, 1) - pivot_); }
 
 void RectTransform::SetOffsetMin(Vec2 value) {
+  TakeUpLocalPosition();
   Vec2 change = value - offsetMin();
   Vec2 position = anchoredPosition();
   sizeDelta_ -= change;
@@ -126,6 +147,7 @@ void RectTransform::SetOffsetMin(Vec2 value) {
 }
 
 void RectTransform::SetOffsetMax(Vec2 value) {
+  TakeUpLocalPosition();
   Vec2 change = value - offsetMax();
   Vec2 position = anchoredPosition();
   sizeDelta_ += change;
