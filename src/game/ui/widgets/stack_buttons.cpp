@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "game/core/flow/loading.h"
+#include "game/garage/garage.h"
 #include "game/garage/unlock_type_panel.h"
 #include "game/ui/widgets/state_buttons.h"
 
@@ -118,7 +119,8 @@ bool MainBackButton::OnBackAction(engine::Component* aSender, const std::string&
     manager->Pop(true);
     acted = true;
   } else if (!backSceneName.empty()) {
-    // TODO: once the garage is built, revert a previewed paint or wheel that is still locked before leaving it.
+    // A previewed paint or wheel that is still locked is taken back before the garage is left.
+    if (Garage* garage = Garage::instanse.Get()) garage->CheckCarSurface();
     Loading::LoadScene(backSceneName, "Loading");
     acted = true;
   }
