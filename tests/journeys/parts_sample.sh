@@ -16,6 +16,14 @@ wait 0.1
 => true
 get Canvas/Gauge/Bar/Warning:Transform localScale
 => [1.0,1.0,1.0]
+get Canvas/Gauge/Bar/Pole:RectTransform anchoredPosition
+=> [360.0,0.0]
+tap Canvas/Gauge/Steps/1.5
+=> true
+wait 0.1
+=> true
+get Canvas/Gauge/Bar/Pole:RectTransform anchoredPosition
+=> [180.0,0.0]
 tap Canvas/Pictures/Choices/STRIPE
 => true
 wait 0.1

@@ -8,6 +8,8 @@ CONTENT=$(cd "$(dirname "$0")/../.." && pwd)/content
 drive 0 --scene samples/StackSample <<'SCRIPT'
 get @TimeManager lockTimeFreezeItems
 => ["Freeze"]
+wait 0.1
+=> true
 call Canvas/Bar/OpenA:Button Press
 => true
 wait 1

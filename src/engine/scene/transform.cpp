@@ -65,6 +65,7 @@ void Transform::Describe(Type<Transform>& type) {
 void Transform::SetLocalPosition(Vec3 position) {
   localPosition_ = position;
   MarkChanged();
+  OnLocalPositionWritten();
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
@@ -247,6 +248,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
   }
   MarkChanged();
+  if (worldPositionStays) OnLocalPositionWritten();
   std::vector<ObjectHandle> changed;
   world.UpdateActivation(sceneObject(), &changed);
   world.DeliverActivation(changed);

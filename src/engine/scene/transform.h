@@ -84,6 +84,11 @@ class Transform : public Component {
   bool hasChanged() const { return hasChanged_; }
   void SetHasChanged(bool changed) { hasChanged_ = changed; }
 
+ protected:
+  /// Runs after every write of the local position through this interface, so that a transform that keeps its place
+  /// in other terms (a UI rectangle's anchored position) can take the new place up at once.
+  virtual void OnLocalPositionWritten() {}
+
  private:
   friend class World;
   friend class SceneObject;

@@ -62,25 +62,41 @@ Rect RectTransform::rect() const {
 }
 
 Vec2 RectTransform::anchoredPosition() const {
-  Vec2 local(localPosition());
-  // Moved by other means since the last write: the anchored position follows the local one.
-  if (local != written_) return local - AnchorReference();
-  return anchoredPosition_;
+  return localPending_ ? Vec2(localPosition()) - AnchorReference() : anchoredPosition_;
+}
+
+void RectTransform::OnLocalPositionWritten() {
+  if (applying_) return;
+  // Before its first layout the parent's rectangle is not yet what the writer meant, so the write is read against
+  // the laid-out one; after it, the write is taken up now, so that a later change of the parent's rectangle moves
+  // the element with its anchors instead of undoing the write.
+  localPending_ = true;
+  if (laidOut_) TakeUpLocalPosition();
+}
+
+void RectTransform::TakeUpLocalPosition() {
+  if (!localPending_) return;
+  anchoredPosition_ = Vec2(localPosition()) - AnchorReference();
+  localPending_ = false;
 }
 
 void RectTransform::Apply() {
   Vec2 wanted = AnchorReference() + anchoredPosition_;
   Vec3 local = localPosition();
-  if (wanted.x != local.x || wanted.y != local.y) SetLocalPosition(Vec3(wanted, local.z));
-  written_ = wanted;
+  if (wanted.x == local.x && wanted.y == local.y) return;
+  applying_ = true;
+  SetLocalPosition(Vec3(wanted, local.z));
+  applying_ = false;
 }
 
 void RectTransform::Refresh() {
-  anchoredPosition_ = anchoredPosition();
+  TakeUpLocalPosition();
+  laidOut_ = true;
   Apply();
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 value) {
+  localPending_ = false;
   anchoredPosition_ = value;
   Apply();
 }
@@ -94,25 +110,25 @@ void RectTransform::SetAnchoredPosition3D(Vec3 value) {
 }
 
 void RectTransform::SetAnchorMin(Vec2 value) {
-  Refresh();
+  TakeUpLocalPosition();
   anchorMin_ = value;
   Apply();
 }
 
 void RectTransform::SetAnchorMax(Vec2 value) {
-  Refresh();
+  TakeUpLocalPosition();
   anchorMax_ = value;
   Apply();
 }
 
 void RectTransform::SetPivot(Vec2 value) {
-  Refresh();
+  TakeUpLocalPosition();
   pivot_ = value;
   Apply();
 }
 
 void RectTransform::SetSizeDelta(Vec2 value) {
-  Refresh();
+  TakeUpLocalPosition();
   sizeDelta_ = value;
   Apply();
 }
@@ -122,6 +138,7 @@ Vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ *
 Vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (Vec2(1, 1) - pivot_); }
 
 void RectTransform::SetOffsetMin(Vec2 value) {
+  TakeUpLocalPosition();
   Vec2 change = value - offsetMin();
   Vec2 position = anchoredPosition();
   sizeDelta_ -= change;
@@ -130,6 +147,7 @@ void RectTransform::SetOffsetMin(Vec2 value) {
 }
 
 void RectTransform::SetOffsetMax(Vec2 value) {
+  TakeUpLocalPosition();
   Vec2 change = value - offsetMax();
   Vec2 position = anchoredPosition();
   sizeDelta_ += change;

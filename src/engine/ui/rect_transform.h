@@ -4,8 +4,9 @@
 // Units are canvas pixels, y up. The anchors are fractions of the parent's rectangle (0,0 its lower left, 1,1 its upper
 // right); where the anchors differ, the rectangle stretches with the parent and `sizeDelta` is what it has more than
 // the anchored area. `anchoredPosition` is the pivot's offset from the anchor point. The local position (of the plain
-// transform) follows from these each time the parent's rectangle changes, so moving the local position by other means
-// (a tween, SetPosition) moves the anchored position with it.
+// transform) follows from these each time the parent's rectangle changes, and moving the local position by other means
+// (a tween, SetPosition, a gauge moving its pole) moves the anchored position with it, measured against the parent's
+// rectangle as it is then (before the first layout: as it is once laid out).
 //
 // An object under a canvas without a RectTransform covers its parent's whole rectangle.
 
@@ -73,16 +74,23 @@ class RectTransform : public Transform {
   /// calls it for every element each frame, parents first.
   void Refresh();
 
+ protected:
+  void OnLocalPositionWritten() override;
+
  private:
   Vec2 AnchorReference() const;
   void Apply();
+  /// Turns a local position written through the plain transform into the anchored position.
+  void TakeUpLocalPosition();
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 sizeDelta_{100, 100};
   Vec2 anchoredPosition_{0, 0};
-  Vec2 written_{0, 0};  // the local x, y that Apply wrote last
+  bool applying_ = false;      // Apply is writing the local position itself
+  bool laidOut_ = false;       // Refresh has run once
+  bool localPending_ = false;  // the local position was written and is not yet taken up
 };
 
 /// The rectangle of any transform under a canvas in its own space: a RectTransform's own, or else its parent's (a plain

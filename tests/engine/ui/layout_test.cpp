@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "ui_fixture.h"
 
 namespace engine::testing {
@@ -50,6 +51,26 @@ INSTANTIATE_TEST_SUITE_P(Screens, AnchorTable,
                                            AnchorCase{{2560, 1080}, "Bar", {{30, 15}, {2500, 90}}},
                                            AnchorCase{{1280, 720}, "Grown", {{640, 360}, {400, 200}}},
                                            AnchorCase{{2560, 1080}, "Grown", {{1280, 540}, {600, 300}}}));
+
+// A rectangle moved through the plain transform (as a gauge moves its pole) keeps its new place through later
+// layouts, and keeps it as an anchored offset when the screen changes.
+TEST_F(UiTest, PlainTransformWritesMoveTheRectangle) {
+  Load(kAnchors);
+  auto& corner = Get<RectTransform>("Canvas/Corner");
+  corner.SetLocalPosition(corner.localPosition() + Vec3(-100, -50, 0));
+  Frames(2);
+  EXPECT_EQ(corner.anchoredPosition(), Vec2(-110, -60));
+  Rect moved = ui().ScreenRect(corner.sceneObject());
+  EXPECT_NEAR(moved.min.x, 1070, 0.01f);
+  EXPECT_NEAR(moved.min.y, 610, 0.01f);
+
+  corner.SetPosition(corner.position() + Vec3(0, 20, 0));
+  Screen(2560, 1080);
+  EXPECT_EQ(corner.anchoredPosition(), Vec2(-110, -40));
+  Rect wide = ui().ScreenRect(corner.sceneObject());
+  EXPECT_NEAR(wide.min.x, 2245, 0.01f);
+  EXPECT_NEAR(wide.min.y, 945, 0.01f);
+}
 
 TEST_F(UiTest, ZeroScaleHidesWithoutNaN) {
   Load(kAnchors);

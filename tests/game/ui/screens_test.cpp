@@ -15,12 +15,14 @@
 #include "engine/input/keyboard.h"
 #include "engine/platform/address.h"
 #include "engine/reflect/type.h"
+#include "engine/render/ui_batch.h"
 #include "engine/scene/world.h"
 #include "engine/storage/game_data_store.h"
 #include "engine/storage/preferences.h"
 #include "engine/temp_folder.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/test_world.h"
 #include "game/core/time/time_manager.h"
 #include "game/ui/dialogs/app_links.h"
@@ -187,6 +189,23 @@ TEST(Cover, SoundAndMusicSwitchesSurviveANewWorldOnTheSamePreferences) {
     EXPECT_FALSE(cover.music->isOn()) << "music stays off";
     EXPECT_EQ(engine::AudioManager::EffectsVolume(), 1.0f);
   });
+}
+
+// A menu screen's interface stays within 30 draw calls, with its panels open.
+TEST(MenuScreens, DrawTheirInterfaceInFewCalls) {
+  for (const char* scene : {"Cover", "Help"}) {
+    testing_support::TestWorld test;
+    engine::World& world = test.world();
+    engine::UiSystem::Of(world).SetScreenSize({1280, 720});
+    world.LoadScene(scene);
+    Play(world, 2);
+    if (Cover* cover = world.FindObjectOfType<Cover>()) cover->OnSetting();
+    Play(world, 1);
+    engine::UiBatch batch;
+    engine::UiSystem::Of(world).Draw(batch, {1280, 720});
+    EXPECT_GT(batch.commands.size(), 0u) << scene;
+    EXPECT_LE(batch.commands.size(), 30u) << scene;
+  }
 }
 
 TEST(Cover, EscapeAsksBeforeQuittingOnceAndNotWhileLoading) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/json.h"
 #include "game/ui/widget/ui_tween_list.h"
+#include "game/ui/widget/ui_tween_old_version.h"
 #include "ui_fixture.h"
 
 namespace game {
@@ -130,6 +132,38 @@ TEST_F(UITweenTest, RootTargetFollowsTheState) {
   EXPECT_TRUE(root->activeSelf());  // through the hide animation
   Run(0.5);
   EXPECT_FALSE(root->activeSelf());
+}
+
+// Steps that show tweens by name at start reach the tweens placed after them in the scene too.
+TEST_F(UITweenTest, StartStepsReachNamedTweensPlacedAfterTheCaller) {
+  struct Case {
+    std::string caller;  // the components of the first object
+    std::string tween;   // the component on the object after it
+  };
+  const Case cases[] = {
+      {R"({"type": "UITween", "tweenName": "Panel", "autoPlayThisID": true})",
+       R"({"type": "UITween", "tweenName": "Panel"})"},
+      {R"({"type": "UITween_OldVersion", "tweenName": "Panel", "autoPlayThisID": true})",
+       R"({"type": "UITween_OldVersion", "tweenName": "Panel"})"},
+      {R"({"type": "Cover"})", R"({"type": "UITween", "tweenName": "Cover"})"},
+  };
+  test.LoadDocument("{}");  // the title touches the game's access point
+  for (const Case& test : cases) {
+    std::string error;
+    auto scene = engine::Json::Parse(R"({"objects": [{"name": "Caller", "components": [)" + test.caller +
+                                         R"(]}, {"name": "Later", "components": [)" + test.tween + "]}]}",
+                                     &error);
+    ASSERT_TRUE(scene) << error;
+    world().LoadSceneFromJson("Order", *scene);
+    Frame();
+    engine::SceneObject* later = world().Find("Later");
+    ASSERT_NE(later, nullptr);
+    if (auto* tween = later->GetComponent<UITween>()) {
+      EXPECT_TRUE(tween->isShow) << test.caller;
+    } else {
+      EXPECT_TRUE(later->GetComponent<UITween_OldVersion>()->isShow) << test.caller;
+    }
+  }
 }
 
 TEST_F(UITweenTest, GroupsStartInTurn) {

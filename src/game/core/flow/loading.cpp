@@ -56,7 +56,10 @@ void Loading::OnStart() {
   if (world().SceneIndex(loadName) < 0) {
     // A missing target would leave the player on the loading screen for good: go back instead.
     const std::string back = SceneToGoBackTo();
-    if (loadName.empty()) {
+    if (loadName.empty() && ChangeScene::lastSceneName.empty()) {
+      // The game's own start: the loading screen leads on to the first scene after it.
+      engine::LogInfo("Loading: the game starts with {}", back);
+    } else if (loadName.empty()) {
       engine::LogWarning("Loading: no target scene was given; going back to {}", back);
     } else {
       engine::LogError("Loading: there is no scene {} in scenes/scenes.json; going back to {}", loadName, back);

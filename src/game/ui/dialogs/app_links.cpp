@@ -23,9 +23,7 @@ void OpenApp::Describe(engine::Type<OpenApp>& type) {
   type.Base<engine::Component>().Field("url", &OpenApp::url).Operation("OpenApplication", &OpenApp::OpenApplication);
 }
 
-void OpenApp::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
+void OpenApp::OnStart() {
   engine::Button* button = GetComponent<engine::Button>();
   if (!button) {
     engine::LogError("{}: OpenApp needs a Button on its object", sceneObject().Path());

@@ -19,7 +19,7 @@ class OpenApp : public engine::Component {
   static void Describe(engine::Type<OpenApp>& type);
 
   /// The first time: joins the click list of the button on its object.
-  void OnEnable() override;
+  void OnStart() override;
   /// Opens `url`; a store web address opens in its "market://" form.
   void OpenApplication();
   /// `url` as the store opens it: an address starting with "market" as it is, else with the store's web prefix
@@ -32,7 +32,6 @@ class OpenApp : public engine::Component {
   std::string url;
 
  private:
-  bool enabledOnce_ = false;
 };
 
 /// The contact panel ("InfoContact"), outside the screen stack.

@@ -61,11 +61,7 @@ void ExitGame::Describe(engine::Type<ExitGame>& type) {
       .Operation("QuitGame", &ExitGame::QuitGame);
 }
 
-void ExitGame::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
-  AnalyticsEvent::LogEventCount(menuAnalyticsName + " display times {0}");
-}
+void ExitGame::OnStart() { AnalyticsEvent::LogEventCount(menuAnalyticsName + " display times {0}"); }
 
 void ExitGame::LogButtonClickEvent(const std::string& buttonType) {
   AnalyticsEvent::LogEventCount(menuAnalyticsName + " " + buttonType + " tap times {0}");

@@ -29,7 +29,7 @@ class ExitGame : public engine::Component {
   static void Describe(engine::Type<ExitGame>& type);
 
   /// The first time: counts a display.
-  void OnEnable() override;
+  void OnStart() override;
 
   void Yes();
   void No();
@@ -44,7 +44,6 @@ class ExitGame : public engine::Component {
   MoreGameDialogType dialogType = MoreGameDialogType::SplashMoreGameList;
 
  private:
-  bool enabledOnce_ = false;
 };
 
 }  // namespace game

@@ -152,9 +152,7 @@ InfoWindowsCtrl* InfoWindowsCtrl::AddUnlockInfo(engine::SceneObject* target, std
   return dialog;
 }
 
-void InfoWindowsCtrl::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
+void InfoWindowsCtrl::OnStart() {
   RewardWatchAdButton* watch = watchADsToUnlock.Get();
   if (!watch) return;
   engine::Ref<InfoWindowsCtrl> self(this);

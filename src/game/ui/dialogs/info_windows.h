@@ -58,7 +58,7 @@ class InfoWindowsCtrl : public engine::Component {
   /// The open dialog, or none.
   static InfoWindowsCtrl* Current();
 
-  void OnEnable() override;
+  void OnStart() override;
 
   /// The answers, bound to the template's buttons; each closes the dialog.
   void OnYes();
@@ -85,7 +85,6 @@ class InfoWindowsCtrl : public engine::Component {
   static InfoWindowsCtrl* Open(engine::SceneObject* target, std::string_view info);
   void Send(const std::string& function);
   void OnWatchSucceeded();
-  bool enabledOnce_ = false;
 };
 
 }  // namespace game

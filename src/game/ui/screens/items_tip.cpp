@@ -33,11 +33,7 @@ void ItemsTipW::Describe(engine::Type<ItemsTipW>& type) {
       .Operation("CloseTip", &ItemsTipW::CloseTip);
 }
 
-void ItemsTipW::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
-  StartTip();
-}
+void ItemsTipW::OnStart() { StartTip(); }
 
 void ItemsTipW::After(float seconds, void (ItemsTipW::*step)()) {
   world()

@@ -25,9 +25,9 @@ class ItemsTipW : public Widget {
   static void Describe(engine::Type<ItemsTipW>& type);
 
   void OnCreate() override {}
-  void OnEnable() override;
+  void OnStart() override;
 
-  /// Runs when the screen is first enabled: the celebration starts after `itemAnimDelay`.
+  /// Runs at the screen's start: the celebration starts after `itemAnimDelay`.
   virtual void StartTip();
   /// The celebration; the items fly off after `infoShowDuration`.
   void PlayAnim();
@@ -56,7 +56,6 @@ class ItemsTipW : public Widget {
 
  private:
   void After(float seconds, void (ItemsTipW::*step)());
-  bool enabledOnce_ = false;
 };
 
 }  // namespace game

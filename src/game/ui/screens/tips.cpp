@@ -25,9 +25,7 @@ void Tip::Describe(engine::Type<Tip>& type) {
       .Operation("OnClickSendMessage", &Tip::OnClickSendMessage);
 }
 
-void Tip::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
+void Tip::OnStart() {
   world()
       .tweens()
       .DelayedCall(

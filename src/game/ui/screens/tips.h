@@ -14,7 +14,7 @@ class Tip : public engine::Component {
  public:
   static void Describe(engine::Type<Tip>& type);
 
-  void OnEnable() override;
+  void OnStart() override;
   void OnFrame() override;
 
   /// Removes the tip and sets the game's time scale to 1.
@@ -28,7 +28,6 @@ class Tip : public engine::Component {
   bool requireClickButton = false;
 
  private:
-  bool enabledOnce_ = false;
 };
 
 /// A named list of handlers: the level's HUD runs those whose `eventName` is a tip's name.

@@ -35,9 +35,7 @@ void Cover::Describe(engine::Type<Cover>& type) {
       .Operation("isSettingOpen", &Cover::isSettingOpen);
 }
 
-void Cover::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
+void Cover::OnStart() {
   Main::Sington();
   UITween::ShowTween("Cover");
   if (engine::Toggle* toggle = sound.Get(); toggle && StoredOff(engine::AudioManager::EffectsVolume())) {
@@ -90,11 +88,7 @@ void BGMStayCtrl::Describe(engine::Type<BGMStayCtrl>& type) {
       .Operation("CheckMusic", &BGMStayCtrl::CheckMusic);
 }
 
-void BGMStayCtrl::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
-  Invoke("CheckMusic", 0.1f);
-}
+void BGMStayCtrl::OnStart() { Invoke("CheckMusic", 0.1f); }
 
 void BGMStayCtrl::CheckMusic() { SoundSetting::StartPlaylist(MusicName); }
 

@@ -19,7 +19,7 @@ class Cover : public engine::Component {
 
   /// The first time: makes sure the game's data is loaded, shows the tween "Cover" and turns off the switches whose
   /// stored volume is 0 (an unset volume leaves the switch as the scene has it).
-  void OnEnable() override;
+  void OnStart() override;
 
   /// The switches' handlers: the stored sound or music volume becomes 1 or 0.
   void OnSound(bool ison);
@@ -38,7 +38,6 @@ class Cover : public engine::Component {
 
  private:
   bool isSettingOpen_ = false;
-  bool enabledOnce_ = false;
 };
 
 /// The help scene: shows its tween "Help" each time it is enabled; back goes to the garage.
@@ -56,13 +55,12 @@ class BGMStayCtrl : public engine::Component {
  public:
   static void Describe(engine::Type<BGMStayCtrl>& type);
 
-  void OnEnable() override;
+  void OnStart() override;
   void CheckMusic();
 
   std::string MusicName = "Cover";
 
  private:
-  bool enabledOnce_ = false;
 };
 
 }  // namespace game

@@ -89,9 +89,7 @@ void TopBarW::OnCreate() {
   }
 }
 
-void TopBarW::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
+void TopBarW::OnStart() {
   SetAllUnchoosed();
   engine::NotificationCenter& center = world().notifications();
   for (const char* name : {"SetAllUnchoosed", "FreshRedPointSymbol", "FreshDailySpinButton"}) {

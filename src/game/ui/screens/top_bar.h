@@ -26,7 +26,7 @@ class TopBarW : public Widget {
   /// Becomes the scene's top bar (the newest wins) and joins the buttons' click lists.
   void OnCreate() override;
   /// The first time: resets the tabs, listens for the badge notifications and lights the daily badge.
-  void OnEnable() override;
+  void OnStart() override;
   void OnDestroy() override;
 
   void OnDailyClick();
@@ -60,7 +60,6 @@ class TopBarW : public Widget {
   };
   std::vector<Listener> listeners_;
   int rewardHandler_ = 0;
-  bool enabledOnce_ = false;
 };
 
 /// A screen that lays itself out for a scene with or without a top bar: with one, its panel's top edge moves down and

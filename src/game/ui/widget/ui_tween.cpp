@@ -126,10 +126,10 @@ void UITween::OnCreate() {
   ApplyRoot();
 }
 
-void UITween::OnEnable() {
-  Register(*this);
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
+void UITween::OnEnable() { Register(*this); }
+
+// At start rather than at the first enabling, so that a call by name reaches the tweens of the whole scene.
+void UITween::OnStart() {
   if (autoPlay) Show();
   if (autoPlayThisID) ShowTween(tweenName, true);
 }

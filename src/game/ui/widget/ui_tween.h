@@ -42,6 +42,7 @@ class UITween : public engine::Component {
 
   void OnCreate() override;
   void OnEnable() override;
+  void OnStart() override;
   void OnDisable() override;
 
   // --- This tween ---
@@ -172,8 +173,8 @@ class UITween : public engine::Component {
   int hideLoopTime = 1;
   engine::LoopType showLoopType = engine::LoopType::Restart;
   engine::LoopType hideLoopType = engine::LoopType::Restart;
-  bool autoPlay = false;        ///< Show this tween when first enabled.
-  bool autoPlayThisID = false;  ///< Show every tween of this name when first enabled.
+  bool autoPlay = false;        ///< Show this tween at start.
+  bool autoPlayThisID = false;  ///< Show every tween of this name at start.
   bool isTweening = false;
   bool isRelated = false;  ///< The end value is an offset from the current one, and nothing jumps to a start value.
   bool isTransfromPosition = false;
@@ -230,7 +231,6 @@ class UITween : public engine::Component {
   engine::Ref<engine::Graphic> graphic_;
   engine::Ref<engine::Component> spriteRenderer_;
   engine::Ref<engine::CanvasGroup> canvasGroup_;
-  bool enabledOnce_ = false;
 };
 
 }  // namespace game

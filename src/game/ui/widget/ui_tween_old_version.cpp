@@ -121,9 +121,7 @@ void UITween_OldVersion::OnCreate() {
   rectTransform_ = dynamic_cast<engine::RectTransform*>(&transform());
 }
 
-void UITween_OldVersion::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
+void UITween_OldVersion::OnStart() {
   if (autoPlay) Show();
   if (autoPlayThisID) ShowTween(tweenName);
 }

@@ -33,7 +33,7 @@ class UITween_OldVersion : public engine::Component {
   static void Describe(engine::Type<UITween_OldVersion>& type);
 
   void OnCreate() override;
-  void OnEnable() override;
+  void OnStart() override;
 
   void Show();
   void Hide();
@@ -115,7 +115,6 @@ class UITween_OldVersion : public engine::Component {
 
   engine::Ref<engine::RectTransform> rectTransform_;
   engine::Ref<engine::Graphic> graphic_;
-  bool enabledOnce_ = false;
 };
 
 /// Holds a reference to one legacy tween.

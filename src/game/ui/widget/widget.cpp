@@ -25,6 +25,8 @@ void Widget::Describe(engine::Type<Widget>& type) {
       .Field("OnShow", &Widget::OnShow)
       .Field("OnHide", &Widget::OnHide)
       .Operation("Init", &Widget::Init)
+      .Operation("Show", &Widget::Show)
+      .Operation("Hide", &Widget::Hide)
       .Operation("SetShow", &Widget::SetShow)
       .Operation("SetHide", &Widget::SetHide)
       .Operation("UpdateWidget", &Widget::UpdateWidget)

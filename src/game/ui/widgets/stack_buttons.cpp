@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "game/core/flow/loading.h"
+#include "game/garage/garage.h"
 #include "game/garage/unlock_type_panel.h"
 #include "game/ui/widgets/state_buttons.h"
 
@@ -73,9 +74,7 @@ void MainBackButton::Describe(engine::Type<MainBackButton>& type) {
       .Operation("OnBackClick", &MainBackButton::OnBackClick);
 }
 
-void MainBackButton::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
+void MainBackButton::OnStart() {
   if (!backButton) backButton = GetComponent<engine::Button>();
   if (engine::Button* clicked = backButton.Get())
     listener_ = Listen(*clicked, *this, &MainBackButton::OnBackClickWithDelay);
@@ -120,7 +119,8 @@ bool MainBackButton::OnBackAction(engine::Component* aSender, const std::string&
     manager->Pop(true);
     acted = true;
   } else if (!backSceneName.empty()) {
-    // TODO: once the garage is built, revert a previewed paint or wheel that is still locked before leaving it.
+    // A previewed paint or wheel that is still locked is taken back before the garage is left.
+    if (Garage* garage = Garage::instanse.Get()) garage->CheckCarSurface();
     Loading::LoadScene(backSceneName, "Loading");
     acted = true;
   }
@@ -145,9 +145,7 @@ void WidgetButton::Describe(engine::Type<WidgetButton>& type) {
       .Operation("OnIntiObject", &WidgetButton::OnIntiObject);
 }
 
-void WidgetButton::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
+void WidgetButton::OnStart() {
   if (!button) button = GetComponent<engine::Button>();
   if (!widgetStateItem) widgetStateItem = GetComponent<ThreeStateButton>();
   if (engine::Button* clicked = button.Get()) Listen(*clicked, *this, &WidgetButton::OnButtonClickWithDelay);
@@ -196,9 +194,7 @@ void WidgetPopAndCacheButton::Describe(engine::Type<WidgetPopAndCacheButton>& ty
       .Operation("OnButtonClick", &WidgetPopAndCacheButton::OnButtonClick);
 }
 
-void WidgetPopAndCacheButton::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
+void WidgetPopAndCacheButton::OnStart() {
   if (!button) button = GetComponent<engine::Button>();
   if (engine::Button* clicked = button.Get()) Listen(*clicked, *this, &WidgetPopAndCacheButton::OnButtonClick);
 }

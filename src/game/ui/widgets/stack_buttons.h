@@ -23,7 +23,7 @@ class MainBackButton : public engine::Component {
  public:
   static void Describe(engine::Type<MainBackButton>& type);
 
-  void OnEnable() override;
+  void OnStart() override;
   void OnFrame() override;
   void OnDestroy() override;
 
@@ -46,7 +46,6 @@ class MainBackButton : public engine::Component {
   std::vector<engine::Ref<engine::SceneObject>> conflitItems;  ///< Shown exactly while the button is hidden.
 
  private:
-  bool enabledOnce_ = false;
   int listener_ = 0;
 };
 
@@ -55,7 +54,7 @@ class WidgetButton : public engine::Component {
  public:
   static void Describe(engine::Type<WidgetButton>& type);
 
-  void OnEnable() override;
+  void OnStart() override;
   void OnFrame() override;
 
   void OnButtonClickWithDelay();
@@ -74,7 +73,6 @@ class WidgetButton : public engine::Component {
   WidgetPushData widgetData;
 
  private:
-  bool enabledOnce_ = false;
 };
 
 /// Takes every screen off the stack into a cache that outlives scenes, and puts them back in their former order.
@@ -82,7 +80,7 @@ class WidgetPopAndCacheButton : public engine::Component {
  public:
   static void Describe(engine::Type<WidgetPopAndCacheButton>& type);
 
-  void OnEnable() override;
+  void OnStart() override;
 
   /// Puts the cache back when it holds screens, else caches the stack.
   void OnButtonClick();
@@ -100,7 +98,6 @@ class WidgetPopAndCacheButton : public engine::Component {
   engine::Ref<engine::Button> button;
 
  private:
-  bool enabledOnce_ = false;
 };
 
 }  // namespace game

@@ -70,9 +70,7 @@ void ONOFF::Describe(engine::Type<ONOFF>& type) {
       .Operation("SetState", &ONOFF::SetState);
 }
 
-void ONOFF::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
+void ONOFF::OnStart() {
   toggle = GetComponent<engine::Toggle>();
   if (engine::Toggle* own = toggle.Get()) SetState(own->isOn());
 }

@@ -43,7 +43,7 @@ class ONOFF : public engine::Component {
  public:
   static void Describe(engine::Type<ONOFF>& type);
 
-  void OnEnable() override;
+  void OnStart() override;
   void OnFrame() override;
   void SetState(bool flag);
 
@@ -52,7 +52,6 @@ class ONOFF : public engine::Component {
   engine::Ref<engine::Toggle> toggle;  ///< The toggle on this object, taken when first enabled.
 
  private:
-  bool enabledOnce_ = false;
 };
 
 }  // namespace game

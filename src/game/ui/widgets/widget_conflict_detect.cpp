@@ -34,11 +34,7 @@ void WidgetConflictDetect::Describe(engine::Type<WidgetConflictDetect>& type) {
       .Operation("SetPosition", &WidgetConflictDetect::SetPosition);
 }
 
-void WidgetConflictDetect::OnEnable() {
-  if (enabledOnce_) return;
-  enabledOnce_ = true;
-  SetState(CheckAvailable());
-}
+void WidgetConflictDetect::OnStart() { SetState(CheckAvailable()); }
 
 bool WidgetConflictDetect::CheckAvailable() const {
   return std::ranges::all_of(conflictWidgets, [this](WidgetName id) { return CheckAvailable(id); });

@@ -19,7 +19,7 @@ class WidgetConflictDetect : public engine::Component {
  public:
   static void Describe(engine::Type<WidgetConflictDetect>& type);
 
-  void OnEnable() override;
+  void OnStart() override;
   void OnFrame() override { CheckState(); }
 
   /// No screen of `conflictWidgets` stands in the way (true for an empty list).
@@ -48,7 +48,6 @@ class WidgetConflictDetect : public engine::Component {
   std::vector<WidgetName> conflictWidgets;
 
  private:
-  bool enabledOnce_ = false;
 };
 
 }  // namespace game

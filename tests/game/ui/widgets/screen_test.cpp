@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "game/core/time/time_manager.h"
+#include "game/promotion/client/promot_system_managers.h"
 #include "game/ui/widget/ui_tween.h"
 #include "game/ui/widgets/screen/button_scale_tween.h"
 #include "game/ui/widgets/screen/mode_ui_manage.h"
@@ -127,7 +128,7 @@ TEST_F(ScreenPartsTest, ModeSwitchHidesThePartsOfTheOtherMode) {
   }
 }
 
-TEST_F(ScreenPartsTest, MoreGamesButtonStaysHiddenWithoutPromotion) {
+TEST_F(ScreenPartsTest, MoreGamesButtonShowsOnlyWhilePromotionIsOn) {
   engine::SceneObject* has = world().CreateObject("Has");
   engine::SceneObject* no = world().CreateObject("No");
   no->SetActive(false);
@@ -135,7 +136,7 @@ TEST_F(ScreenPartsTest, MoreGamesButtonStaysHiddenWithoutPromotion) {
   wiggle->AddComponent<engine::Image>();
   auto* animation = wiggle->AddComponent<UiAnimation>();
   animation->aotoPlay = false;
-  animation->lSprites = {{"a"}, {"b"}};
+  animation->lSprites = {{"textures/ui/circle.svg"}, {"textures/ui/circle.svg"}};
   auto* button = world().CreateObject("MoreGames")->AddComponent<MoreGameAnimation>();
   button->hasObject = has;
   button->noObject = no;
@@ -144,6 +145,15 @@ TEST_F(ScreenPartsTest, MoreGamesButtonStaysHiddenWithoutPromotion) {
   EXPECT_FALSE(has->activeSelf());
   EXPECT_TRUE(no->activeSelf());
   EXPECT_FALSE(animation->doPlay);
+
+  // Once the promotion server's switch is on, the button shows and shakes.
+  PromotSystemManagers* promotion = PromotSystemManagers::Instance();
+  if (!promotion) promotion = world().CreateObject("Promotion")->AddComponent<PromotSystemManagers>();
+  promotion->SetEnablePromot(true);
+  Frames(2);
+  EXPECT_TRUE(has->activeSelf());
+  EXPECT_FALSE(no->activeSelf());
+  EXPECT_TRUE(animation->doPlay);
 }
 
 TEST_F(ScreenPartsTest, TipsTakeTurnsEveryFourSeconds) {
