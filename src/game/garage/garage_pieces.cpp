@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/audio/sound_effects.h"
 #include "game/core/flow/change_scene.h"
 #include "game/core/main.h"
@@ -79,6 +80,9 @@ void TouchMoveBtn::OnFrame() {
   for (const engine::FingerEvent& event : pointer.events()) {
     if (event.finger != 0) continue;
     if (event.kind == engine::FingerEvent::Kind::Down) {
+      // A drag that begins on the interface (the truck list, a button) belongs to it, not to the swipe.
+      const engine::UiSystem* ui = engine::UiSystem::Find(world());
+      if (ui && ui->Raycast(event.position)) continue;
       lastTouchPos = engine::Vec3(event.position.x, event.position.y, 0);
       flag = true;
     } else if (event.kind == engine::FingerEvent::Kind::Up) {
