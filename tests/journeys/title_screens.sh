@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# The title scene of the shipped game: the settings slide in and their switches are kept for the next run, Escape asks
-# before quitting, and play leads a first-time player to the help scene through its fade. The scene's switch pair
-# stores both settings when it starts, so the music setting reads 1 once the title has run.
+# The title scene of the shipped game, reached from the splash as a player starts it: the settings slide in and their
+# switches are kept for the next run, Escape asks before quitting, and play leads a first-time player to the help
+# scene through its fade. With the services started by the splash, the question before quitting comes behind the
+# sample interstitial of the exit position. The scene's switch pair stores both settings when it starts, so the
+# music setting reads 1 once the title has run.
 source "$(dirname "$0")/journey.sh"
 CONTENT=$(cd "$(dirname "$0")/../.." && pwd)/content
 
-drive 0 --scene Cover <<'SCRIPT'
+drive 0 <<'SCRIPT'
+scene
+=> "Splash"
+until scene Cover
+=> true
 until Canvas/Corner/Settings
 => true
 tap Canvas/Corner/Settings
@@ -23,6 +29,12 @@ tap Canvas/SettingSlot/Setting/Close
 wait 0.5
 => true
 key Escape
+=> true
+buttons
+=> [{"path":"SampleInterstitial/Card/AdClose","label":"CLOSE"}]
+tap AdClose
+=> true
+wait 0.5
 => true
 buttons
 => [{"path":"ExitGame/Panel/No","label":"PLAY ON"},{"path":"ExitGame/Panel/Yes","label":"QUIT"},{"path":"ExitGame/Panel/MoreGames","label":"MoreGames"}]

@@ -30,6 +30,7 @@ const KeyInfo kKeys[] = {
     {{"promotion.app_key", "", "second half of the promotion signing secret"}, ValueKind::Text},
     {{"promotion.ca_file", "", "a further trusted certificate (PEM) for the promotion server"}, ValueKind::File},
     {{"ads.mode", "local", "ad provider: local, no-fill or fail"}, ValueKind::Choice, "local no-fill fail"},
+    {{"ads.app_key", "", "application key given to the ad network"}, ValueKind::Text},
     {{"device.installed_file", "", "text file of installed application ids, read again on focus"}, ValueKind::File},
     {{"graphics.shadows", "on", "sun shadows: on or off"}, ValueKind::Flag},
     {{"graphics.msaa", "auto", "multisampling: auto (4 on a GPU, else 0), 0, 2, 4, 8 or 16"}, ValueKind::Samples},

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <utility>
 
@@ -64,6 +66,19 @@ std::string LanguageOfLocale(std::string_view locale) {
     if (code == language) return std::string(languageName);
   }
   return "Unknown";
+}
+
+std::string LocationZoneName() {
+  if (const char* tz = std::getenv("TZ"); tz && *tz) return *tz == ':' ? tz + 1 : tz;
+  std::string zone;
+  if (std::ifstream file("/etc/timezone"); file && std::getline(file, zone) && !zone.empty()) return zone;
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::read_symlink("/etc/localtime", error);
+  if (error) return {};
+  const std::string text = target.string();
+  constexpr std::string_view kZoneFolder = "zoneinfo/";
+  const size_t at = text.find(kZoneFolder);
+  return at == std::string::npos ? std::string() : text.substr(at + kZoneFolder.size());
 }
 
 std::string SystemLanguage() {

@@ -16,6 +16,9 @@ std::string DeviceId(Preferences& preferences);
 /// From LC_ALL, then LC_MESSAGES, then LANG (the first one set); "English" for the plain "C" and "POSIX" locales or
 /// none, "Unknown" for a language not in the table.
 std::string SystemLanguage();
+/// The system's time zone by region name ("Europe/Berlin"): TZ, else /etc/timezone, else the zone file that
+/// /etc/localtime links to; empty when none of them tells.
+std::string LocationZoneName();
 /// The same for one locale name such as "pt_BR.UTF-8" or "zh_TW".
 std::string LanguageOfLocale(std::string_view locale);
 

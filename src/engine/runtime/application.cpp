@@ -9,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/ads/ad_provider.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -175,6 +176,9 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
   }
   HttpClient::Of(*world_).SetTrustedCertificates(settings_->GetString("promotion.ca_file"));
   InstalledApplications::Of(*world_).SetFile(settings_->GetString("device.installed_file"));
+  AdMode adMode = AdMode::Local;
+  ParseAdMode(settings_->GetString("ads.mode"), &adMode);  // the settings have checked the value
+  Ads::Of(*world_).Configure(adMode, settings_->GetString("ads.app_key"));
   if (options.loadFirstScene && !LoadFirstScene(error)) return false;
   lastFrame_ = clock_->RealSeconds();
   wallStart_ = WallSeconds();

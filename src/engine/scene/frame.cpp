@@ -64,13 +64,20 @@ void World::RunSystems(FramePhase phase) {
 
 void World::Frame(double realDeltaSeconds) {
   inFrame_ = true;
-  double unscaled = std::max(0.0, realDeltaSeconds);
+  // A frame of a paused application (a full-screen ad drawn over the game) passes no game or unscaled time, as on a
+  // device whose game loop stands still meanwhile.
+  double unscaled = paused_ ? 0.0 : std::max(0.0, realDeltaSeconds);
   ++time_.frameCount_;
   time_.unscaledDeltaTime_ = unscaled;
   time_.unscaledTime_ += unscaled;
   time_.deltaTime_ = std::min(unscaled, static_cast<double>(time_.maximumDeltaTime())) * time_.timeScale_;
   time_.time_ += time_.deltaTime_;
-  time_.realtime_ = clock().RealSeconds() - startReal_;
+  // The game's real time stands still with the rest while paused, so that waits in real seconds (a countdown) do not
+  // run out behind a full-screen ad.
+  const double clockNow = clock().RealSeconds();
+  if (paused_) startReal_ += clockNow - lastClockReading_;
+  lastClockReading_ = clockNow;
+  time_.realtime_ = clockNow - startReal_;
 
   RunStarts();
   constexpr double kStep = 0.02;

@@ -13,7 +13,8 @@ class Time {
   float time() const { return static_cast<float>(inPhysicsStep_ ? fixedTime_ : time_); }
   double timeAsDouble() const { return inPhysicsStep_ ? fixedTime_ : time_; }
   float unscaledTime() const { return static_cast<float>(unscaledTime_); }
-  /// Real seconds since the world began, read from the clock at the start of the frame.
+  /// Real seconds since the world began, read from the clock at the start of the frame, less the frames run while
+  /// the application was paused.
   float realtimeSinceStartup() const { return static_cast<float>(realtime_); }
   double realtimeAsDouble() const { return realtime_; }
   /// Frames begun so far; 1 during the first frame.

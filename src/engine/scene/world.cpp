@@ -32,6 +32,7 @@ World::World(WorldServices services) : services_(std::move(services)) {
   persistent_ = std::make_unique<Scene>("Persistent", -1);
   notifications_ = std::make_unique<NotificationCenter>(*this);
   startReal_ = services_.clock->RealSeconds();
+  lastClockReading_ = startReal_;
   AddSystem(FramePhase::AfterFrame, [this] { tweens_.Step(time_.deltaTime(), time_.unscaledDeltaTime()); });
 }
 

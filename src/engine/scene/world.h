@@ -197,6 +197,8 @@ class World {
 
   // --- Application events ---
 
+  /// OnApplicationPause to every component. Frames run while paused (a full-screen ad over the game) pass no game,
+  /// unscaled or real time of the game's.
   void SetApplicationPaused(bool paused);
   void SetApplicationFocus(bool focused);
   /// Asks the program to end after this frame; OnApplicationQuit runs for every component first (once).
@@ -291,6 +293,7 @@ class World {
   Time time_;
   Tweens tweens_;
   double startReal_ = 0;
+  double lastClockReading_ = 0;
   bool inFrame_ = false;
   bool quitRequested_ = false;
   bool paused_ = false;

@@ -673,7 +673,8 @@ void Garage::WheelDragEnd(int i) {
 
 void Garage::CustomMenu() {
   RecordRef<CarData> car = GetNowCar();
-  if (car && SDKManager::IsRewardAdReady()) {
+  SDKManager* sdk = SDKManager::Instance();
+  if (car && sdk && sdk->IsRewardAdReady()) {
     if (currentState == GarageState::PaintCustom && IsLocked(car->temppaint.get())) {
       InfoWindowsCtrl::AddUnlockInfo(&sceneObject(), InfoWindowsCtrl::paintCustomExit, "CustomMenuWithoutUnlockCheck",
                                      "", "UnlockTempColorAndFreshView", car->temppaint->unLockItem.get().get());

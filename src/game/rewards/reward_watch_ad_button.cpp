@@ -22,11 +22,12 @@ engine::Button* RewardWatchAdButton::button() const { return GetComponent<engine
 
 void RewardWatchAdButton::OnFrame() {
   // TODO: the button's texts and picture for a ready and a missing video come with the rewards screens.
-  adStateFlag = SDKManager::IsRewardAdReady();
+  SDKManager* sdk = SDKManager::Instance();
+  adStateFlag = sdk && sdk->IsRewardAdReady();
 }
 
 void RewardWatchAdButton::OnClickWatchVideo() {
-  if (SDKManager::IsRewardAdReady()) {
+  if (SDKManager* sdk = SDKManager::Instance(); sdk && sdk->IsRewardAdReady()) {
     if (availableAction) availableAction();
     if (availableActionButton) availableActionButton(button());
     return;

@@ -5,6 +5,9 @@
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
 #include "game/services/analytics_event.h"
+#include "game/services/promot_more_games_list.h"
+#include "game/services/promotion_client.h"
+#include "game/services/service_widgets.h"
 
 namespace game {
 namespace {
@@ -12,9 +15,13 @@ namespace {
 engine::Registration<CheckExitGame> checkRegistration("CheckExitGame");
 engine::Registration<ExitGame> exitRegistration("ExitGame");
 
-// TODO: the back key belongs to the promotion client while it shows an interstitial or its more-games window, and to
-// the more-games overlay while that shows its list. Until the client exists nothing of it ever shows.
-bool PromotionShowing() { return false; }
+// The back key belongs to the promotion client while it shows an interstitial or its more-games window, and to the
+// more-games overlay while that shows its list.
+bool PromotionShowing() {
+  if (PromotionClient::InShowingPromotItems()) return true;
+  PromotMoreGamesList* overlay = PromotMoreGamesList::Instance();
+  return overlay && overlay->InShowingPromotMoregameList();
+}
 
 }  // namespace
 

@@ -153,7 +153,7 @@ void InfoWindowsCtrl::OnEnable() {
   watch->availableActionButton = [self](engine::Button*) {
     InfoWindowsCtrl* dialog = self.Get();
     if (RewardWatchAdButton* button = dialog ? dialog->watchADsToUnlock.Get() : nullptr) {
-      SDKManager::WatchRewardAd(*button);
+      if (SDKManager* sdk = SDKManager::Instance()) sdk->WatchRewardAd(button);
     }
   };
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/garage/garage_unlock_check.h"
 #include "game/rewards/daily_bonus_control.h"
-#include "game/services/sdk_manager.h"
+#include "game/services/app_infos.h"
 #include "game/ui/widget/ui_tween.h"
 #include "game/ui/widget/widget_manager.h"
 #include "game/ui/widgets/state_buttons.h"
@@ -235,7 +235,7 @@ void ShopW::OnCreate() {
   Widget::OnCreate();
   OnShow.AddListener([](const engine::Value&) {
     UITween::HideTween("CoinAdder");
-    if (SceneLoading::GetCurrentSceneName() == "ingame") UITween::ShowTween("Shopmove");
+    if (AppInfos::GetCurrentSceneName() == "ingame") UITween::ShowTween("Shopmove");
   });
   OnHide.AddListener([](const engine::Value&) { UITween::ShowTween("CoinAdder"); });
 }

@@ -102,14 +102,13 @@ TEST_F(SceneChangeTest, AMissingTargetGoesBackToTheSceneBeforeTheChange) {
   EXPECT_EQ(scene(), "TestStart");
   EXPECT_EQ(log.Count("there is no scene Nowhere", engine::LogLevel::Error), 1);
 
-  // Come to the loading scene from itself: build index 0 is the loading scene, so the next listed one.
+  // Come to the loading scene from itself: back to build index 0, where the game starts.
   log.Clear();
   ChangeScene::lastSceneName = "loading";
   Loading::loadName = "Nowhere";
   world().LoadScene("Loading");
   RunUntil([&] { return scene() != "Loading"; });
-  ASSERT_GE(world().sceneList().size(), 2u);
-  EXPECT_EQ(scene(), world().sceneList()[1]);
+  EXPECT_EQ(scene(), world().sceneList()[0]);
   EXPECT_EQ(log.Count("there is no scene Nowhere", engine::LogLevel::Error), 1);
   log.Clear();
 }

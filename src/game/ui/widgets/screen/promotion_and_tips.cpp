@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
+#include "game/services/promotion_client.h"
 #include "game/ui/widget/ui_tween.h"
 #include "game/ui/widgets/sprites/ui_animation.h"
 
@@ -31,11 +32,7 @@ void MoreGameAnimation::Describe(engine::Type<MoreGameAnimation>& type) {
       .Operation("EndPlayAnimation", &MoreGameAnimation::EndPlayAnimation);
 }
 
-bool MoreGameAnimation::PromotionEnabled() {
-  // TODO: ask the cross-promotion client for its server's switch once the game talks to the promotion server; until
-  // then there is no client, and no client means the maker's other games are not promoted.
-  return false;
-}
+bool MoreGameAnimation::PromotionEnabled() { return PromotionClient::EnablePromot(); }
 
 void MoreGameAnimation::OnStart() {
   // The first shake comes on the first frame the button is shown.
