@@ -334,7 +334,7 @@ def list_view(parent, garage, name, control_type, cell_type, cell_message=None):
     content.add("RectTransform", anchorMin=[0, 0], anchorMax=[0, 1], pivot=[0, 0.5], sizeDelta=[CELL * 5, 0])
     view_node.add("ScrollView", content="Content", vertical=False, movementType="Unrestricted")
     view_node.add("ListView", scrollDirection="Horizontal", loop=True, snapping=True, dataNumberMuti=3,
-                  centerNumber=2, snapWatchOffset=0.5, snapJumpToOffset=0.0, snapCellCenterOffset=0.0)
+                  centerNumber=2, snapWatchOffset=0.1, snapJumpToOffset=0.0, snapCellCenterOffset=0.0)
     cell = Node("CellTemplate", view_node)
     cell.active = False
     cell.add("RectTransform", anchorMin=[0, 0], anchorMax=[0, 1], pivot=[0, 0.5], sizeDelta=[CELL, 0])
