@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The garage on a fresh profile, by taps: a paint bought with money, an upgrade refused for want of money, the second
 # truck unlocked by a rewarded video, the seventh refused for want of gold; then, after a restart, all of it is still
-# there, the gold way pays once there is gold, and the garage opens on the player's chosen truck.
+# there, the gold way pays once there is gold, the garage opens on the player's chosen truck, and money buys an
+# upgrade level.
 source "$(dirname "$0")/journey.sh"
 CONTENT=$(cd "$(dirname "$0")/../.." && pwd)/content
 
@@ -139,6 +140,26 @@ get Canvas/TopRow/Title/TruckNumber/Index:Text text
 => "3"
 pref car7_isunlcok
 => 1
+SCRIPT
+no_errors
+
+drive 0 --scene Garage --pref UserData_money=1000 --pref 'UserData_nowcar="car1"' <<'SCRIPT'
+wait 2
+=> true
+get Canvas/UpgradePanel/Card/UpgradeBar/Value:Text text
+=> "0/5"
+tap Canvas/UpgradePanel/Card/UpgradeWidget/Ways/Coin
+=> true
+wait 1
+=> true
+pref car1_nowLevel
+=> 1
+pref UserData_money
+=> 0
+get Canvas/UpgradePanel/Card/UpgradeBar/Value:Text text
+=> "1/5"
+get Canvas/UpgradePanel/Card/SpeedBar/Value:Text text
+=> "52"
 SCRIPT
 no_errors
 
