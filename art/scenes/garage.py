@@ -76,8 +76,140 @@ def truck_template(n):
     return build(root)
 
 
+def mesh_bounds(gltf, name):
+    """The local box of the node's mesh, x mirrored into the game's frame: (min, max)."""
+    node = next(nd for nd in gltf["nodes"] if nd["name"] == name)
+    lo, hi = [1e9] * 3, [-1e9] * 3
+    for prim in gltf["meshes"][node["mesh"]]["primitives"]:
+        acc = gltf["accessors"][prim["attributes"]["POSITION"]]
+        a, b = acc["min"], acc["max"]
+        for k, (u, v) in enumerate(zip(a, b)):
+            if k == 0:
+                u, v = -v, -u
+            lo[k], hi[k] = min(lo[k], u), max(hi[k], v)
+    return lo, hi
+
+
+def add_moving_parts(template):
+    """The moving parts as truck1's template has them: the bed tips on its hinge and opens the tailgate, the lift
+    ram and rod look at each other (the rod stretches), and the driver plays his idle and steering states."""
+    parts = {c["name"]: c for c in template["children"]}
+    bed, ram, driver = parts["Bed"], parts["LiftRam"], parts["Driver"]
+    bed_parts = {c["name"]: c for c in bed["children"]}
+    rod, tailgate = bed_parts["LiftRod"], bed_parts["Tailgate"]
+    bed["components"].append({"type": "RotationItem", "actionLimit": [-50, 0], "xAxis": True, "actionSpeed": 25,
+                              "subJointItem": [{"item": "Tailgate:RotationItem", "targetDirection": -1,
+                                                "targetTime": 2, "targetLimit": [0, 70]}]})
+    tailgate["components"].append({"type": "RotationItem", "actionLimit": [0, 70], "xAxis": True, "actionSpeed": 35})
+    bp, rp, mp = bed["components"][0]["localPosition"], rod["components"][0]["localPosition"], \
+        ram["components"][0]["localPosition"]
+    length = math.dist([bp[i] + rp[i] for i in range(3)], mp)
+    rod["components"].append({"type": "LookTarget", "target": "../../LiftRam", "scaleZ": True,
+                              "unitLength": round(length, 4)})
+    ram["components"].append({"type": "LookTarget", "target": "../Bed/LiftRod"})
+    driver["components"].append({"type": "Animator", "model": "models/machines/driver.glb", "mesh": "Body",
+                                 "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Steer", "clip": "Steer"}],
+                                 "defaultState": "Idle", "crossFadeSeconds": 0.4})
+    return template
+
+
+def driving_template(n, car1):
+    """"Bus/carN" from "Bus/car1": the same machinery on truck N's model, with colliders, wheels, springs and lamps
+    measured from the model, and a mass and pull that grow with the truck."""
+    gltf = glb_nodes(n)
+    model = json.load(open(f"content/templates/models/truck{n}.json"))
+    parts = {c["name"]: c for c in model["children"]}
+    wheels = sorted((c for c in model["children"] if c["name"].startswith("Wheel")), key=lambda c: c["name"])
+    bed_pos = parts["Bed"]["components"][0]["localPosition"]
+    tail_pos = next(c for c in parts["Bed"]["children"] if c["name"] == "Tailgate")["components"][0]["localPosition"]
+    (clo, chi), (blo, bhi) = mesh_bounds(gltf, "Chassis"), mesh_bounds(gltf, "Bed")
+    tlo, thi = mesh_bounds(gltf, "Tailgate")
+    wheel_y = wheels[0]["components"][0]["localPosition"][1]
+    radius = round(wheel_y - 0.01, 3)
+    axles = len(wheels) // 2
+    mass = [0, 4000, 6000, 7000, 8000, 9000, 10500, 12000, 16000][n]
+    per_wheel = mass / len(wheels)
+    spring, damper = round(67 * per_wheel), round(9.8 * per_wheel)
+    t = json.loads(json.dumps(car1))
+    t["template"], t["name"] = f"models/truck{n}", f"car{n}"
+    comps = {c["type"]: c for c in t["components"]}
+    comps["RigidBody"]["mass"] = mass
+    comps["RigidBody"]["centerOfMass"] = [0, round(wheel_y * 1.5, 2), round((clo[2] + chi[2]) * 0.5 + 0.3, 2)]
+    bed_front = bed_pos[2] + bhi[2]
+    # The cab above the frame ahead of the bed, and the frame under the bed.
+    cab = [c for c in t["components"] if c["type"] == "BoxCollider"]
+    cab_low = wheel_y + 0.2
+    cab[0]["center"] = [0, round((cab_low + chi[1]) / 2, 3), round((bed_front + 0.05 + chi[2]) / 2, 3)]
+    cab[0]["size"] = [round(chi[0] - clo[0], 3), round(chi[1] - cab_low, 3), round(chi[2] - bed_front - 0.05, 3)]
+    frame_top = bed_pos[1] - 0.05
+    cab[1]["center"] = [0, round((wheel_y + frame_top) / 2, 3), round((clo[2] + bed_front) / 2, 3)]
+    cab[1]["size"] = [1.6, round(max(0.2, frame_top - wheel_y), 3), round(bed_front - clo[2], 3)]
+    vehicle = comps["WheelVehicle"]
+    vehicle["acceleration"] = round(3 + 0.15 * (n - 1), 2)
+    front_z = max(w["components"][0]["localPosition"][2] for w in wheels)
+    steer = [w for w in wheels if w["components"][0]["localPosition"][2] > 0]
+    if len(steer) > 4 or len(steer) == len(wheels):
+        steer = [w for w in wheels if w["components"][0]["localPosition"][2] == front_z]
+    vehicle["wheels"] = [{"collider": w["name"] + "Collider", "model": w["name"], "steer": w in steer, "drive": True}
+                         for w in wheels]
+    template_wheel = next(c for c in t["children"] if c["name"] == "Wheel1LCollider")
+    others = [c for c in t["children"] if not c["name"].endswith("Collider")]
+    colliders = []
+    for w in wheels:
+        c = json.loads(json.dumps(template_wheel))
+        c["name"] = w["name"] + "Collider"
+        p = w["components"][0]["localPosition"]
+        c["components"][0]["localPosition"] = [p[0], round(p[1] + 0.125, 3), p[2]]
+        wc = c["components"][1]
+        wc.update(radius=radius, forceAppPointDistance=radius, mass=60 + 10 * (n - 1))
+        wc["suspensionSpring"] = {"spring": spring, "damper": damper, "targetPosition": 0.5}
+        colliders.append(c)
+    for c in others:
+        tr = c["components"][0]
+        half = (chi[0] - clo[0]) / 2 - 0.15
+        if c["name"].startswith("HeadLamp"):
+            tr["localPosition"] = [round(-half if c["name"].endswith("L") else half, 3), round(wheel_y + 0.3, 3),
+                                   round(chi[2] + 0.1, 3)]
+        if c["name"].startswith("BrakeLamp"):
+            tr["localPosition"] = [round(-half if c["name"].endswith("L") else half, 3), round(wheel_y + 0.45, 3),
+                                   round(clo[2] - 0.1, 3)]
+        if c["name"] == "SkidMarks":
+            c["components"][1]["markWidth"] = round(min(0.6, 0.35 + 0.04 * (n - 1)), 2)
+    t["children"] = colliders + others
+    width, length, height = bhi[0] - blo[0], bhi[2] - blo[2], bhi[1] - blo[1]
+    zc = (blo[2] + bhi[2]) / 2
+    r = lambda v: [round(x, 3) for x in v]
+    t["overrides"]["Bed"] = {"children": [
+        {"name": "BedFloor", "components": [{"type": "Transform"}, {"type": "BoxCollider",
+                                                                   "center": r([0, blo[1] + 0.08, zc]),
+                                                                   "size": r([width - 0.1, 0.2, length - 0.1])}],
+         "layer": 3},
+        {"name": "BedSideL", "components": [{"type": "Transform"}, {"type": "BoxCollider",
+                                                                   "center": r([-(width / 2 - 0.1), blo[1] + height * 0.55, zc]),
+                                                                   "size": r([0.2, height * 0.8, length - 0.1])}],
+         "layer": 3},
+        {"name": "BedSideR", "components": [{"type": "Transform"}, {"type": "BoxCollider",
+                                                                   "center": r([width / 2 - 0.1, blo[1] + height * 0.55, zc]),
+                                                                   "size": r([0.2, height * 0.8, length - 0.1])}],
+         "layer": 3},
+        {"name": "BedFront", "components": [{"type": "Transform"}, {"type": "BoxCollider",
+                                                                   "center": r([0, blo[1] + height * 0.55, bhi[2] - 0.1]),
+                                                                   "size": r([width - 0.1, height * 0.85, 0.2])}],
+         "layer": 3}]}
+    t["overrides"]["Bed/Tailgate"] = {"children": [
+        {"name": "TailgateWall", "components": [{"type": "Transform"}, {"type": "BoxCollider",
+                                                                       "center": r([0, (tlo[1] + thi[1]) / 2, (tlo[2] + thi[2]) / 2]),
+                                                                       "size": r([thi[0] - tlo[0] - 0.1, thi[1] - tlo[1], 0.2])}],
+         "layer": 3}]}
+    t["components"].append({"type": "PartyBus", "CarName": f"car{n}"})
+    return t
+
+
 for n in range(2, 9):
-    write(f"content/templates/models/truck{n}.json", truck_template(n))
+    write(f"content/templates/models/truck{n}.json", add_moving_parts(truck_template(n)))
+CAR1 = json.load(open("content/templates/Bus/car1.json"))
+for n in range(2, 9):
+    write(f"content/templates/Bus/car{n}.json", driving_template(n, CAR1))
 for n in range(1, 9):
     write(f"content/templates/ShowBus/car{n}.json",
           {"template": f"models/truck{n}", "name": f"car{n}",

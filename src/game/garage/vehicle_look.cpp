@@ -43,6 +43,8 @@ void PartyBus::OnCreate() {
 
 RecordRef<CarData> PartyBus::cardata() {
   if (Garage* garage = Garage::instanse.Get()) return garage->GetCarData(CarName);
+  // A world without the game's records (a bare driving test) has no truck record to show.
+  if (!world().hasGameData()) return nullptr;
   if (DataExtensions::IsNullOrEmpty(_cardata)) _cardata = DataExtensions::TryGetCustom<CarData>(CarName);
   return _cardata;
 }
