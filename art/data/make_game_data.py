@@ -86,7 +86,7 @@ def trucks():
         n = i + 1
         car = f"car{n}"
         add(car, "Car", isunlcok=n == 1, nowLevel=0, maxLevel=5, upDateMoney=UPGRADE_PRICE * n,
-            speed=50.0 + 8.0 * i, handl=40.0 + 6.0 * i, capacity=10.0 + 2.0 * i, speedAdd=2.0, handlAdd=2.0,
+            speed=50.0 + 2.0 * i, handl=40.0 + 1.0 * i, capacity=10.0 + 2.0 * i, speedAdd=1.0, handlAdd=2.0,
             icon=f"Icon/{car}", toshow=car, unLockItem=f"carUnlock{n}", upgradeItem=f"carUpgrade{n}",
             nowpaint=f"{car}_Paint1", nowwheel=f"{car}_Wheel1", temppaint=f"{car}_Paint1",
             tempwheel=f"{car}_Wheel1", paint_list=[f"{car}_Paint{k}" for k in range(1, PAINTS + 1)],

@@ -146,6 +146,11 @@ def driving_template(n, car1):
     cab[1]["size"] = [1.6, round(max(0.2, frame_top - wheel_y), 3), round(bed_front - clo[2], 3)]
     vehicle = comps["WheelVehicle"]
     vehicle["acceleration"] = round(3 + 0.15 * (n - 1), 2)
+    # Ahead of the first truck as its record is ahead of the first record; the truck look puts the record's values,
+    # upgrades included, in when the game's records are there.
+    record, first = GAME_DATA[f"car{n}"], GAME_DATA["car1"]
+    vehicle["steerAngle"] = vehicle["steerAngle"] + record["handl"] - first["handl"]
+    vehicle["maxspeed"] = vehicle["maxspeed"] + record["speed"] - first["speed"]
     front_z = max(w["components"][0]["localPosition"][2] for w in wheels)
     steer = [w for w in wheels if w["components"][0]["localPosition"][2] > 0]
     if len(steer) > 4 or len(steer) == len(wheels):
@@ -208,6 +213,7 @@ def driving_template(n, car1):
 for n in range(2, 9):
     write(f"content/templates/models/truck{n}.json", add_moving_parts(truck_template(n)))
 CAR1 = json.load(open("content/templates/Bus/car1.json"))
+GAME_DATA = json.load(open("content/data/game_data.json"))
 for n in range(2, 9):
     write(f"content/templates/Bus/car{n}.json", driving_template(n, CAR1))
 for n in range(1, 9):

@@ -159,7 +159,7 @@ pref UserData_money
 get Canvas/UpgradePanel/Card/UpgradeBar/Value:Text text
 => "1/5"
 get Canvas/UpgradePanel/Card/SpeedBar/Value:Text text
-=> "52"
+=> "51"
 SCRIPT
 no_errors
 
