@@ -13,7 +13,6 @@ YELLOW = [1.0, 0.7608, 0.102, 1]
 GREEN = [0.22, 0.66, 0.33, 1]
 RED = [0.82, 0.22, 0.18, 1]
 WHITE = [1, 1, 1, 1]
-PAINTS = [[0.95, 0.72, 0.1], [0.85, 0.2, 0.15], [0.15, 0.45, 0.8], [0.2, 0.6, 0.3], [0.92, 0.92, 0.9]]
 RIMS = [[0.8, 0.8, 0.8], [0.15, 0.15, 0.15], [0.85, 0.2, 0.15], [0.95, 0.72, 0.1], [0.15, 0.45, 0.8], [0.95, 0.95, 0.95]]
 
 
@@ -220,8 +219,9 @@ for n in range(1, 9):
     write(f"content/templates/ShowBus/car{n}.json",
           {"template": f"models/truck{n}", "name": f"car{n}",
            "components": [{"type": "PartyBus", "CarName": f"car{n}"}]})
-    for k, colour in enumerate(PAINTS, 1):
-        png(f"content/textures/cartex/car{n}_Paint{k}.png", colour)
+    # The body textures are the colours of the paint records, so a swatch and the truck agree.
+    for k in range(1, 6):
+        png(f"content/textures/cartex/car{n}_Paint{k}.png", GAME_DATA[f"car{n}_Paint{k}"]["paintcolor"][:3])
 for k, colour in enumerate(RIMS, 1):
     png(f"content/textures/cartex/Wheel{k}.png", colour)
 
