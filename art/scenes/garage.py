@@ -429,7 +429,8 @@ def base_scene(music="Cover"):
     audio = Node("AudioManager")
     audio.add("AudioManager")
     manager = Node("WidgetManager")
-    manager.add("WidgetManager")
+    # The scene's own screen table, which puts the garage's screens in place of the samples.
+    manager.add("WidgetManager", m_database="../WidgetDatabase:WidgetDatabase")
     roots += [audio, manager]
     return roots
 
@@ -619,7 +620,6 @@ def garage_scene():
     back = icon_button(top, "Back", "\ue5c4", (88, 88), (0, 0), (0, 1),
                        [(garage_node, "Garage", "CheckCarSurface", None)])
     back.add("MainBackButton", backSceneName="Cover")
-    back.components[2]["onClick"].append({"target": ":MainBackButton", "operation": "OnBackClickWithDelay"})
     title = Node("Title", top)
     rect(title, (360, 88), (104, 0), (0, 1), pivot=(0, 1))
     label(title, "Caption", "GARAGE", (360, 52), (0, 8), font_size=44, anchor=(0, 1), align="UpperLeft")
@@ -807,13 +807,122 @@ def garage_scene():
 
 
 def widget_database(ids):
+    """The scene's screen table: the game's own, with the garage's screens in it once their templates exist."""
     node = Node("WidgetDatabase", template="WidgetDatabase")
     paths = {"ModesSelectPanel": "garage/ModesSelectPanel", "LevelSelectPanel": "garage/LevelSelectPanel",
              "CompositeShops": "garage/CompositeShops", "OutletsTipPanel": "OutletsTipPanel"}
-    # A screen joins the table once its template is in the content.
-    rows = [{"Id": i, "perfabPath": paths[i]} for i in ids if os.path.exists(f"content/templates/{paths[i]}.json")]
+    rows = json.load(open("content/templates/WidgetDatabase.json"))["components"][0]["database"]
+    for i in ids:
+        if not os.path.exists(f"content/templates/{paths[i]}.json"):
+            continue
+        rows = [r for r in rows if r["Id"] != i] + [{"Id": i, "perfabPath": paths[i]}]
     node.add("WidgetDatabase", database=rows)
     return node
 
 
+def shop_screen():
+    """The shop: a screen of two tabs, cash and gold, each telling how much the player has and how to earn more."""
+    root = Node("CompositeShops")
+    stretch(root)
+    root.add("CanvasGroup")
+    root.add("UITween", tweenType="uiScale", tweenName="CompositeShops", showTime=0.3, hideTime=0.2, showEase="OutBack",
+             hideEase="InQuad", showStartScale=[0.85, 0.85, 1], showTargetScale=[1, 1, 1], hideScale=[0.85, 0.85, 1])
+    composite = root.add("CompositieWidget")
+    blocker = Node("Blocker", root)
+    stretch(blocker)
+    blocker.add("Image", color=[0, 0, 0, 0.55])
+    panel = plate(root, "Panel", (760, 540), (0, -10), (0.5, 0.5))
+    label(panel, "Title", "SHOP", (300, 56), (32, -22), font_size=44, anchor=(0, 1),
+          align="MiddleLeft").components[0]["pivot"] = [0, 1]
+    image(panel, "Stripes", (600, 10), (32, -84), (0, 1), sprite="textures/ui/hazard.svg").components[0]["pivot"] = [0, 1]
+    close = icon_button(panel, "Close", "\ue5cd", (72, 72), (-20, -20), (1, 1), [])
+    close.add("MainBackButton", actionDelayTime=0)
+    tabs = []
+    pages = [("ShopPanle", "CASH", "\ue227", "money", YELLOW, [
+                 ("\ue838", "Win levels: every new star pays, and time left pays more."),
+                 ("\ue04a", "After a level, a short video multiplies the reward."),
+                 ("\ue8f6", "Completed levels hand out their rewards on the map.")]),
+             ("GoldShopPanel", "GOLD", "\ue8d0", "gold", [0.98, 0.66, 0.12, 1], [
+                 ("\ue8f6", "Level rewards and the prize wheel pay gold."),
+                 ("\ue558", "Gold unlocks the biggest trucks."),
+                 ("\ue8e5", "Spend cash on upgrades and keep gold for trucks.")])]
+    for i, (wid, caption, icon, kind, colour, tips) in enumerate(pages):
+        tab = button(panel, f"{caption.capitalize()}Tab", caption, (180, 64), (32 + i * 196, -104), (0, 1), [],
+                     color=[0.2275, 0.2588, 0.302, 1], icon=icon, text_color=WHITE, font_size=30)
+        tab.components[0]["pivot"] = [0, 1]
+        tab.overrides["Icon"]["components"][0]["color"] = colour
+        sel = image(tab, "Selected", (180, 6), (0, -6), (0, 0), color=YELLOW)
+        sel.components[0].update(anchorMax=[1, 0], pivot=[0, 0], sizeDelta=[0, 6])
+        sel.active = False
+        tab.add("ThreeStateButton", selectedObj="Selected")
+        tab.add("WidgetButton", togglePushAndPopClick=False, actionDelayTime=0,
+                widgetData={"compositieId": "CompositeShops", "id": wid, "lastActive": True})
+        tab.components[2]["onClick"].append({"target": ":WidgetButton", "operation": "OnButtonClick"})
+        page = Node(f"{caption.capitalize()}Page", panel)
+        page.add("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[0, -92], sizeDelta=[-64, -216])
+        page.add("CanvasGroup")
+        page.add("UITween", tweenType="CanvasGroupAlpha", tweenName="ShopPage", showTime=0.2, hideTime=0.15, startAlpha=0,
+                 showTargetAlpha=1, hideAlpha=0)
+        page.add("ShopW" if wid == "ShopPanle" else "Widget")
+        counter = Node("Balance", page, template="ui/Counter")
+        counter.add("RectTransform", anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[0, 0],
+                    sizeDelta=[300, 72])
+        counter.add("moneyShow", text="Value:Text", _moneyType=kind)
+        counter.overrides = {"Icon": {"components": [{"type": "Text", "text": icon, "color": colour}]}}
+        for k, (glyph, text) in enumerate(tips):
+            row = plate(page, f"Tip{k + 1}", (696, 64), (0, -92 - k * 74), (0.5, 1), pivot=(0.5, 1), shadow=False,
+                        color=[0.2275, 0.2588, 0.302, 1])
+            label(row, "Icon", glyph, (48, 48), (16, 0), font_size=32, anchor=(0, 0.5), color=colour,
+                  font="icons").components[0]["pivot"] = [0, 0.5]
+            label(row, "Text", text, (600, 56), (76, 0), font_size=22, anchor=(0, 0.5), align="MiddleLeft",
+                  font="regular").components[0]["pivot"] = [0, 0.5]
+        tabs.append({"id": wid, "tabButton": root.ref(tab, "ThreeStateButton"),
+                     "tabWidget": root.ref(page, "ShopW" if wid == "ShopPanle" else "Widget")})
+    # TODO: the free coins (a video for 1000 coins, three times before a ten-minute wait) join the cash tab with the
+    # rewarded-video buttons of the rewards screens.
+    composite["tabWidgets"] = tabs
+    return root
+
+
+def shop_scene():
+    """The scene "Shop": the yard seen from the site hut, the shop open on its cash tab, and a way back."""
+    roots = base_scene()
+    world_light(roots)
+    scenery = Node("Scenery")
+    scenery.add("Transform")
+    cliff_ring(scenery, 34, 22, "models/props/scene1/cliff_block.glb", 0.85, "Terrace", jitter=0.08, height=0.8)
+    for i, (model, pos, yaw, sc) in enumerate([("scene1/site_hut", (0, 0, 6), 180, 1.2),
+                                              ("shared/portable_toilet", (4.5, 0, 7), 200, 1),
+                                              ("scene1/pine_large", (-8, 0, 10), 0, 1.1),
+                                              ("shared/gravel_heap", (8, 0, 12), 30, 1.2),
+                                              ("shared/traffic_cone", (-2.5, 0, 2), 0, 1)]):
+        prop(scenery, f"Prop{i + 1}", f"models/props/{model}.glb", pos, yaw, sc)
+    roots.append(scenery)
+    rig = Node("CameraRig")
+    rig.add("Transform", localPosition=[0, 1.6, 0], localEulerAngles=[6, 0, 0])
+    camera = Node("Main Camera", rig, tag="MainCamera")
+    camera.add("Transform", localPosition=[0, 0, -4])
+    camera.add("Camera", fieldOfView=50, farClipPlane=300)
+    camera.add("AudioListener")
+    roots.append(rig)
+    ui = canvas()
+    roots.append(ui)
+    top = Node("TopRow", ui)
+    top.add("RectTransform", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -16],
+            sizeDelta=[-32, 88])
+    back = icon_button(top, "Back", "\ue5c4", (88, 88), (0, 0), (0, 1), [])
+    back.add("MainBackButton", backSceneName="Garage")
+    fwindow = Node("FWindow", ui)
+    stretch(fwindow)
+    opener = Node("Shop")
+    opener.add("ShopScene", shop={"compositieId": "CompositeShops", "id": "ShopPanle", "lastActive": True})
+    checker = Node("ExitCheck")
+    checker.add("CheckExitGame", exitGameTemplate="ExitGame")
+    roots += [opener, checker, widget_database(["CompositeShops"])]
+    return roots
+
+
+os.makedirs("content/templates/garage", exist_ok=True)
+write("content/templates/garage/CompositeShops.json", shop_screen().json())
+write("content/scenes/Shop.json", {"objects": [n.json() for n in shop_scene()]})
 write("content/scenes/Garage.json", {"objects": [n.json() for n in garage_scene()]})

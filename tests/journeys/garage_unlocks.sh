@@ -2,7 +2,7 @@
 # The garage on a fresh profile, by taps: a paint bought with money, an upgrade refused for want of money, the second
 # truck unlocked by a rewarded video, the seventh refused for want of gold; then, after a restart, all of it is still
 # there, the gold way pays once there is gold, the garage opens on the player's chosen truck, and money buys an
-# upgrade level.
+# upgrade level. Short of cash, the player is offered the shop, which is also a scene of its own.
 source "$(dirname "$0")/journey.sh"
 CONTENT=$(cd "$(dirname "$0")/../.." && pwd)/content
 
@@ -54,7 +54,15 @@ wait 0.5
 => true
 get Canvas/FWindow/Dialog/Panel/Info:Text text
 => "Not enough cash!\nDo you want to buy some?"
-tap Canvas/FWindow/Dialog/Panel/No
+tap Canvas/FWindow/Dialog/Panel/Yes
+=> true
+wait 1
+=> true
+buttons
+=> [{"path":"Canvas/CompositeShops/Panel/Close","label":"Close"},{"path":"Canvas/CompositeShops/Panel/CashTab","label":"CASH"},{"path":"Canvas/CompositeShops/Panel/GoldTab","label":"GOLD"}]
+tap CompositeShops/Panel/Close
+=> true
+wait 1
 => true
 pref car1_nowLevel
 => null
@@ -160,6 +168,23 @@ get Canvas/UpgradePanel/Card/UpgradeBar/Value:Text text
 => "1/5"
 get Canvas/UpgradePanel/Card/SpeedBar/Value:Text text
 => "51"
+SCRIPT
+no_errors
+
+# The shop scene opens on its cash tab; closing it and going back leads to the garage.
+drive 0 --scene Shop <<'SCRIPT'
+wait 1
+=> true
+get CompositeShops/Panel/CashPage/Balance/Value:Text text
+=> "0"
+tap CompositeShops/Panel/Close
+=> true
+wait 1
+=> true
+tap Canvas/TopRow/Back
+=> true
+until scene Garage
+=> true
 SCRIPT
 no_errors
 
