@@ -142,7 +142,8 @@ def driving_template(n, car1):
     cab[0]["size"] = [round(chi[0] - clo[0], 3), round(chi[1] - cab_low, 3), round(chi[2] - bed_front - 0.05, 3)]
     frame_top = bed_pos[1] - 0.05
     cab[1]["center"] = [0, round((wheel_y + frame_top) / 2, 3), round((clo[2] + bed_front) / 2, 3)]
-    cab[1]["size"] = [1.6, round(max(0.2, frame_top - wheel_y), 3), round(bed_front - clo[2], 3)]
+    cab[1]["size"] = [round(max(1.6, 0.6 * (chi[0] - clo[0])), 3), round(max(0.2, frame_top - wheel_y), 3),
+                      round(bed_front - clo[2], 3)]
     vehicle = comps["WheelVehicle"]
     vehicle["acceleration"] = round(3 + 0.15 * (n - 1), 2)
     # Ahead of the first truck as its record is ahead of the first record; the truck look puts the record's values,
