@@ -450,6 +450,15 @@ def world_light(roots, fog=(40, 170)):
     roots += [sun, sky, ground]
 
 
+def outside(pos, radius=19.0):
+    """`pos` pushed out along its bearing to at least `radius` from the turntable, beyond the camera's orbit."""
+    r = math.hypot(pos[0], pos[2])
+    if r >= radius or r == 0:
+        return pos
+    k = radius / r
+    return (round(pos[0] * k, 2), pos[1], round(pos[2] * k, 2))
+
+
 def prop(parent, name, model, pos, yaw=0, scale=1.0):
     node = Node(name, parent)
     node.add("Transform", localPosition=list(pos), localEulerAngles=[0, yaw, 0], localScale=[scale] * 3)
@@ -545,22 +554,74 @@ def garage_scene():
     roots += [floor, spin]
     scenery = Node("Scenery")
     scenery.add("Transform")
-    cliff_ring(scenery, 34, 22, "models/props/scene1/cliff_block.glb", 0.85, "Terrace", jitter=0.08, height=0.8)
-    cliff_ring(scenery, 58, 20, "models/props/scene1/cliff_block_far.glb", 1.25, "HighTerrace", jitter=0.1,
-               height=1.15)
-    for i, (model, pos, yaw, s) in enumerate([
-            ("scene1/site_hut", (-13, 0, 9), 120, 1), ("shared/portable_toilet", (-12.5, 0, 13.5), 100, 1),
-            ("scene1/pine_large", (12, 0, 15), 0, 1.1), ("scene1/pine_small", (15, 0, 9), 40, 1),
-            ("scene1/pine_large", (-16, 0, -6), 90, 1.2), ("scene1/pine_small", (-10, 0, -15), 10, 1),
-            ("scene1/pine_large", (16, 0, -12), 60, 1.0), ("scene1/crusher", (2, 0, 22), 200, 1),
-            ("shared/gravel_heap", (-7, 0, 20), 30, 1.2), ("shared/ore_heap", (11, 0, -20), 0, 1.1),
+    # The yard itself, the same on every map.
+    yard = Node("Yard", scenery)
+    yard.add("Transform")
+    for i, (model, pos, yaw, sc) in enumerate([
             ("shared/traffic_cone", (5.6, 0, -2.5), 0, 1), ("shared/traffic_cone", (-5.6, 0, -2.5), 0, 1),
             ("shared/traffic_cone", (1.8, 0, -6.2), 0, 1), ("shared/traffic_cone", (-1.8, 0, -6.2), 0, 1),
             ("shared/barrier_concrete", (9, 0, -6), 80, 1), ("shared/barrier_concrete", (9.6, 0, -8.5), 95, 1),
             ("shared/site_sign", (-6.2, 0, -7.6), 200, 1), ("shared/work_lamp", (6.8, 0, -6.5), 320, 1),
-            ("shared/work_lamp", (-7.2, 0, -5.5), 40, 1), ("shared/rock_a", (13, 0, 2), 10, 1),
+            ("shared/work_lamp", (-7.2, 0, -5.5), 40, 1), ("shared/portable_toilet", (-12.5, 0, 13.5), 100, 1)]):
+        prop(yard, f"Prop{i + 1}", f"models/props/{model}.glb", pos, yaw, sc)
+    # Each map's own surroundings; the one of the chosen map is shown.
+    maps = {}
+    quarry = Node("Quarry", scenery)
+    quarry.add("Transform")
+    cliff_ring(quarry, 34, 22, "models/props/scene1/cliff_block.glb", 0.85, "Terrace", jitter=0.08, height=0.8)
+    cliff_ring(quarry, 58, 20, "models/props/scene1/cliff_block_far.glb", 1.25, "HighTerrace", jitter=0.1,
+               height=1.15)
+    for i, (model, pos, yaw, sc) in enumerate([
+            ("scene1/site_hut", (-13, 0, 9), 120, 1), ("scene1/pine_large", (12, 0, 15), 0, 1.1),
+            ("scene1/pine_small", (15, 0, 9), 40, 1), ("scene1/pine_large", (-16, 0, -6), 90, 1.2),
+            ("scene1/pine_small", (-10, 0, -15), 10, 1), ("scene1/pine_large", (16, 0, -12), 60, 1.0),
+            ("scene1/crusher", (2, 0, 22), 200, 1), ("shared/gravel_heap", (-7, 0, 20), 30, 1.2),
+            ("shared/ore_heap", (11, 0, -20), 0, 1.1), ("shared/rock_a", (13, 0, 2), 10, 1),
             ("shared/rock_b", (-14, 0, 2), 70, 1)]):
-        prop(scenery, f"Prop{i + 1}", f"models/props/{model}.glb", pos, yaw, s)
+        prop(quarry, f"Prop{i + 1}", f"models/props/{model}.glb", outside(pos), yaw, sc)
+    desert = Node("Desert", scenery)
+    desert.add("Transform")
+    cliff_ring(desert, 40, 16, "models/props/scene2/mesa_rock.glb", 1.0, "Mesa", jitter=0.15, height=1.0)
+    for i, (model, pos, yaw, sc) in enumerate([
+            ("scene2/silo", (-14, 0, 10), 0, 1), ("scene2/silo", (-17, 0, 6), 0, 1),
+            ("scene2/conveyor_frame", (10, 0, 16), 60, 1), ("scene2/sand_heap", (-8, 0, 19), 20, 1.2),
+            ("scene2/cactus_a", (14, 0, 4), 0, 1), ("scene2/cactus_b", (-15, 0, -4), 40, 1),
+            ("scene2/cactus_a", (12, 0, -14), 80, 1.2), ("scene2/cactus_b", (-9, 0, -16), 10, 1),
+            ("scene2/sand_heap", (15, 0, -8), 0, 0.9)]):
+        prop(desert, f"Prop{i + 1}", f"models/props/{model}.glb", outside(pos), yaw, sc)
+    village = Node("Village", scenery)
+    village.add("Transform")
+    cliff_ring(village, 34, 22, "models/props/scene1/cliff_block.glb", 0.85, "Terrace", jitter=0.08, height=0.9)
+    for i, (model, pos, yaw, sc) in enumerate([
+            ("scene3/chalet", (-14, 0, 10), 120, 1), ("scene3/chalet", (12, 0, 16), 200, 1),
+            ("scene3/fir_snow", (15, 0, 6), 0, 1.1), ("scene3/fir_snow", (-16, 0, -5), 40, 1.2),
+            ("scene3/fir_snow", (-9, 0, -16), 0, 1), ("scene3/fir_snow", (14, 0, -12), 70, 1.1),
+            ("scene3/snow_bank", (-7, 0, 19), 30, 1.2), ("scene3/snow_bank", (9, 0, -18), 0, 1),
+            ("scene3/fence_snow", (3, 0, 20), 0, 1)]):
+        prop(village, f"Prop{i + 1}", f"models/props/{model}.glb", outside(pos), yaw, sc)
+    harbour = Node("Harbour", scenery)
+    harbour.add("Transform")
+    cliff_ring(harbour, 56, 16, "models/props/scene4/shed_far.glb", 1.6, "FarShed", jitter=0.1, height=1.4)
+    for k in range(30):
+        a = 2 * math.pi * k / 30
+        box = ["red", "blue", "green", "yellow"][k % 4]
+        node = Node(f"Stack{k + 1}", harbour)
+        node.add("Transform", localPosition=[round(30 * math.sin(a), 3), 0, round(30 * math.cos(a), 3)],
+                 localEulerAngles=[0, round(math.degrees(a) + 90, 2), 0])
+        node.add("MeshRenderer", model=f"models/props/scene4/container_{box}.glb", mesh="body")
+        top = Node("Top", node)
+        top.add("Transform", localPosition=[0, 2.6, 0], localEulerAngles=[0, 4, 0])
+        top.add("MeshRenderer", model=f"models/props/scene4/container_{['blue', 'yellow', 'red', 'green'][k % 4]}.glb",
+                mesh="body")
+    for i, (model, pos, yaw, sc) in enumerate([
+            ("scene4/gantry_crane", (4, 0, 22), 90, 1), ("scene4/shed", (-14, 0, 11), 120, 1),
+            ("scene4/crate_stack", (13, 0, 5), 10, 1), ("scene4/rubbish_heap", (-8, 0, 19), 30, 1),
+            ("scene4/bollard", (10, 0, -12), 0, 1), ("scene4/bollard", (-10, 0, -12), 0, 1),
+            ("scene4/crate_stack", (-15, 0, -6), 60, 1)]):
+        prop(harbour, f"Prop{i + 1}", f"models/props/{model}.glb", outside(pos), yaw, sc)
+    scenery.add("MapScenery", groups=[{"map": key, "root": g.name} for key, g in
+                                      [("scene1", quarry), ("scene2", desert), ("scene3", village),
+                                       ("scene4", harbour)]])
     roots.append(scenery)
     for i, (pos, vest) in enumerate([((-3.6, 0, -6.4), [1.0, 0.45, 0.05, 1]), ((3.2, 0, -6.8), [0.95, 0.9, 0.1, 1]),
                                      ((6.6, 0, -3.4), [1.0, 0.45, 0.05, 1])]):

@@ -29,6 +29,8 @@ engine::Registration<TouchMoveBtn> swipeRegistration("TouchMoveBtn");
 engine::Registration<GaragePeopleAI> peopleRegistration("GaragePeopleAI");
 engine::Registration<ItemBuyButton> buttonRegistration("ItemBuyButton");
 engine::Registration<ItemListCtrl> rowRegistration("ItemListCtrl");
+engine::Registration<MapScenery> sceneryRegistration("MapScenery");
+engine::Registration<MapScenery::Group> sceneryGroupRegistration("MapScenery.Group");
 engine::EnumRegistration<ItemBuyButton::ItemType> itemTypes("ItemBuyButton.ItemType",
                                                             {{"wheel", ItemBuyButton::ItemType::wheel},
                                                              {"paint", ItemBuyButton::ItemType::paint},
@@ -292,6 +294,27 @@ void ItemListCtrl::GetChildrenItemList() {
     return a->transform().GetSiblingIndex() < b->transform().GetSiblingIndex();
   });
   itemButtonList.assign(found.begin(), found.end());
+}
+
+void MapScenery::Group::Describe(engine::Type<Group>& type) {
+  type.Field("map", &Group::map).Field("root", &Group::root);
+}
+
+void MapScenery::Describe(engine::Type<MapScenery>& type) {
+  type.Base<engine::Component>().Field("groups", &MapScenery::groups).Operation("Show", &MapScenery::Show);
+}
+
+void MapScenery::OnCreate() {
+  RecordRef<UserDataData> user = Main::Sington().GetUserData();
+  Show(user ? user->nowScene.get() : std::string());
+}
+
+void MapScenery::Show(std::string_view map) {
+  const bool known = std::ranges::any_of(groups, [&](const Group& group) { return group.map == map; });
+  for (size_t i = 0; i < groups.size(); ++i) {
+    const bool shown = known ? groups[i].map == map : i == 0;
+    UnlockTypePanel::ToggleOjectActive(groups[i].root.Get(), shown);
+  }
 }
 
 }  // namespace game
