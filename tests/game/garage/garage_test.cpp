@@ -8,6 +8,7 @@
 #include "engine/ui/controls/list_view.h"
 #include "game/core/data/data_extensions.h"
 #include "game/core/main.h"
+#include "game/garage/garage_pieces.h"
 #include "game/garage/lists/garage_lists.h"
 #include "game/garage/vehicle_look.h"
 
@@ -91,6 +92,22 @@ TEST_F(GarageTest, UpgradingToTheLastLevelMasksTheUpgradeWays) {
   EXPECT_FALSE(widget->Find("Ways")->sceneObject().activeSelf());
   EXPECT_TRUE(widget->Find("Masked")->sceneObject().activeSelf());
   EXPECT_EQ(test.preferences().GetInt("car1_nowLevel", 0), 5);
+}
+
+TEST_F(GarageTest, TheYardShowsTheChosenMapOrElseTheFirst) {
+  auto& scenery = *world().Find("Scenery")->GetComponent<MapScenery>();
+  auto shown = [&] {
+    std::string names;
+    for (const MapScenery::Group& group : scenery.groups) {
+      if (group.root->activeSelf()) names += group.root->name();
+    }
+    return names;
+  };
+  EXPECT_EQ(shown(), "Quarry");  // the record's map
+  scenery.Show("scene3");
+  EXPECT_EQ(shown(), "Village");
+  scenery.Show("scene9");
+  EXPECT_EQ(shown(), "Quarry");
 }
 
 }  // namespace
