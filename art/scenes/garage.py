@@ -869,7 +869,8 @@ def garage_scene():
 
 
 def widget_database(ids):
-    """The scene's screen table: the game's own, with the garage's screens in it once their templates exist."""
+    """The scene's screen table: the game's own, with the garage's screens in it once their templates exist (run
+    the script again when the mode and map screens arrive)."""
     node = Node("WidgetDatabase", template="WidgetDatabase")
     paths = {"ModesSelectPanel": "garage/ModesSelectPanel", "LevelSelectPanel": "garage/LevelSelectPanel",
              "CompositeShops": "garage/CompositeShops", "OutletsTipPanel": "OutletsTipPanel"}
@@ -877,7 +878,11 @@ def widget_database(ids):
     for i in ids:
         if not os.path.exists(f"content/templates/{paths[i]}.json"):
             continue
-        rows = [r for r in rows if r["Id"] != i] + [{"Id": i, "perfabPath": paths[i]}]
+        row = next((r for r in rows if r["Id"] == i), None)
+        if row:
+            row["perfabPath"] = paths[i]
+        else:
+            rows.append({"Id": i, "perfabPath": paths[i]})
     node.add("WidgetDatabase", database=rows)
     return node
 

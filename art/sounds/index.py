@@ -16,7 +16,7 @@ GAME = ["LevelComplete", "LevelFail", "Crash", "Horn", "Checkpoint", "Pickup", "
         "Conveyor", "Rain", "Wind", "Birds", "EngineIdle", "EngineLoad", "TyreSkid", "Air", "Helicopter"]
 PLAYLISTS = ["Cover", "InGame", "Career", "Garage", "GIFT"]
 # Names the game also plays, each the same sound as another one.
-ALIASES = {"upgrade": "Unlock", "GetReward": "Coin"}
+ALIASES = {"upgrade": "Unlock", "GetReward": "Coin", "Menu_Click01": "Click"}
 
 
 def main():
