@@ -48,8 +48,11 @@ objects = [
 
 # Two slopes side by side, 10 and 15 degrees, each up to a plateau and down again.
 for x, degrees in ((-28, 10), (-16, 15)):
-    up, height, z1 = slope(f"Slope {degrees} Up", x, 20, degrees, 20)
-    plateau = box(f"Slope {degrees} Top", (x, round(height - 0.5, 4), round(z1 + 5, 4)), (10, 1, 10))
+    # Solid embankments: each block reaches below the ground all along, so nothing can drive under a slope or the
+    # plateau from the side.
+    rise = 20 * math.sin(math.radians(degrees))
+    up, height, z1 = slope(f"Slope {degrees} Up", x, 20, degrees, 20, thickness=round(rise * math.cos(math.radians(degrees)) + 0.5, 4))
+    plateau = box(f"Slope {degrees} Top", (x, round(height / 2, 4), round(z1 + 5, 4)), (10, round(height, 4), 10))
     # The way down mirrors the way up beyond the plateau.
     down = json.loads(json.dumps(up))
     down["name"] = f"Slope {degrees} Down"
@@ -59,9 +62,14 @@ for x, degrees in ((-28, 10), (-16, 15)):
     objects += [up, plateau, down]
 
 # A jump ramp: up and down at 8 degrees, meeting 1.4 m up.
+# Each half is thick enough to reach the ground under its high end.
+ramp_thickness = 1.6
 for side, name in ((-1, "Ramp Up"), (1, "Ramp Down")):
-    objects.append(box(name, (14, round(1.4 - 0.5 * math.cos(math.radians(8)) - 0.7, 4), 40 + side * 5),
-                       (8, 1, 10.2), (side * 8, 0, 0)))
+    a = math.radians(8)
+    top = (14, 0.7, 40 + side * 5)
+    up = (0, math.cos(a), side * math.sin(a))
+    centre = tuple(round(t - u * ramp_thickness / 2, 4) for t, u in zip(top, up))
+    objects.append(box(name, centre, (8, ramp_thickness, 10.2), (side * 8, 0, 0)))
 
 # A barrier across the far end of the straight, and cones to weave through.
 for i in range(8):
@@ -77,9 +85,15 @@ objects.append({"template": "Bus/car1", "name": "car1",
 # The follow camera on the loader, and the on-screen controls.
 objects.append({"template": "cameras/CameraRig", "name": "CameraRig",
                 "components": [{"type": "SmoothFollow", "target": "../Loader"}]})
+# The sample's own switches: which machine the controls and the camera follow, and which camera view.
+objects.append({"name": "Sample", "components": [{"type": "ProvingGroundSample", "machines": ["../Loader:WheelVehicle", "../car1:WheelVehicle"], "kinds": ["Loader", "Truck"], "follow": "../CameraRig:SmoothFollow"}]})
+
+
 objects.append({"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "matchWidthOrHeight": 1},
                                                  {"type": "RectTransform"}],
-                "children": [{"template": "controls/DriveControls", "name": "DriveControls"}]})
+                "children": [{"template": "controls/DriveControls", "name": "DriveControls"},
+                             {"name": "Machine", "components": [{"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "anchoredPosition": [-176, -40], "sizeDelta": [96, 96], "pivot": [1, 1]}, {"type": "Image", "sprite": "textures/ui/controls/round_button.svg", "color": [0.1176, 0.1373, 0.1647, 0.88]}, {"type": "Button", "key": "Tab", "onClick": [{"target": ":AudioSource", "operation": "Play"}, {"target": "../../Sample:ProvingGroundSample", "operation": "NextMachine"}]}, {"type": "ButtonScaleTween", "scaleTarget": [1.12, 1.12, 1.12], "tweenTime": 0.1}, {"type": "AudioSource", "clip": "Click"}], "children": [{"name": "Icon", "components": [{"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [96, 96]}, {"type": "Text", "text": "\ue8d4", "fontSize": 48, "font": "icons", "alignment": "MiddleCenter", "raycastTarget": False, "color": [1, 1, 1, 1]}]}, {"name": "Caption", "components": [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, -6], "sizeDelta": [160, 28], "pivot": [0.5, 1]}, {"type": "Text", "text": "MACHINE", "fontSize": 20, "font": "condensed-bold", "alignment": "MiddleCenter", "raycastTarget": False, "color": [1, 1, 1, 1]}]}]},
+                             {"name": "Camera", "components": [{"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "anchoredPosition": [-40, -40], "sizeDelta": [96, 96], "pivot": [1, 1]}, {"type": "Image", "sprite": "textures/ui/controls/round_button.svg", "color": [0.1176, 0.1373, 0.1647, 0.88]}, {"type": "Button", "key": "C", "onClick": [{"target": ":AudioSource", "operation": "Play"}, {"target": "../../Sample:ProvingGroundSample", "operation": "NextCamera"}]}, {"type": "ButtonScaleTween", "scaleTarget": [1.12, 1.12, 1.12], "tweenTime": 0.1}, {"type": "AudioSource", "clip": "Click"}], "children": [{"name": "Icon", "components": [{"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [96, 96]}, {"type": "Text", "text": "\ue04b", "fontSize": 48, "font": "icons", "alignment": "MiddleCenter", "raycastTarget": False, "color": [1, 1, 1, 1]}]}, {"name": "Caption", "components": [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, -6], "sizeDelta": [160, 28], "pivot": [0.5, 1]}, {"type": "Text", "text": "CAMERA", "fontSize": 20, "font": "condensed-bold", "alignment": "MiddleCenter", "raycastTarget": False, "color": [1, 1, 1, 1]}]}]}]})
 
 with open("content/scenes/samples/ProvingGround.json", "w") as out:
     json.dump({"objects": objects}, out, indent=1)

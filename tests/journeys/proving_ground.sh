@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The proving ground: the loader drives on the on-screen pedal, stops on the handbrake, backs up on the brake pedal,
-# and the truck takes the keys.
+# and the truck takes the keys; the machine button hands the controls over, and the camera button goes through the
+# views, each cab view the one of the machine driven, with the driver's own figure out of sight. With the gas held for
+# the player, the brake pedal still wins.
 source "$(dirname "$0")/journey.sh"
 CONTENT=$(cd "$(dirname "$0")/../../content" && pwd)
 
@@ -41,5 +43,61 @@ wait 2
 => true
 get car1:WheelVehicle speed
 => 16.687534
+SCRIPT
+
+drive 0 --scene samples/ProvingGround <<'SCRIPT'
+wait 0.5
+=> true
+tap Canvas/Machine
+=> true
+get Loader:WheelVehicle canControl
+=> false
+get car1:WheelVehicle canControl
+=> true
+call CameraRig:SmoothFollow ChangeCameraByName '"Camera3"'
+=> true
+key C down
+=> true
+key C up
+=> true
+wait 0.5
+=> true
+get CameraRig:SmoothFollow cameraName
+=> "TruckCab"
+get car1/Driver:MeshRenderer enabled
+=> false
+key Tab down
+=> true
+key Tab up
+=> true
+wait 0.5
+=> true
+get CameraRig:SmoothFollow cameraName
+=> "LoaderCab"
+get Loader/Driver:MeshRenderer enabled
+=> false
+get car1/Driver:MeshRenderer enabled
+=> true
+SCRIPT
+
+drive 0 --scene samples/ProvingGround <<'SCRIPT'
+wait 0.3
+=> true
+tap Canvas/DriveControls/Scheme/Buttons
+=> true
+tap Canvas/DriveControls/Scheme/Wheel
+=> true
+tap Canvas/DriveControls/Scheme/Tilt
+=> true
+wait 1
+=> true
+get Loader:WheelVehicle motorInput
+=> 1.0
+press Canvas/DriveControls/Pedals/Brake
+=> true
+wait 0.5
+=> true
+get Loader:WheelVehicle motorInput
+=> -1.0
 SCRIPT
 finish

@@ -17,6 +17,8 @@ scene
 => "Splash"
 until scene Cover
 => true
+until Canvas/Corner/Settings
+=> true
 pref hasStartUpBefore
 => 1
 call @SDKManager IsRatemeDisabled
@@ -60,6 +62,8 @@ grep -q "open address https://play.google.com/store/apps/details?id=com.haulyard
 # rate-me stays away for good.
 drive 0 <<'SCRIPT'
 until scene Cover
+=> true
+until Canvas/Corner/Settings
 => true
 call @RatemeLevelHandler GetInstance
 => "RatemeLevelHandler:RatemeLevelHandler"

@@ -2,8 +2,8 @@
 # The title scene of the shipped game, reached from the splash as a player starts it: the settings slide in and their
 # switches are kept for the next run, Escape asks before quitting, and play leads a first-time player to the help
 # scene through its fade. With the services started by the splash, the question before quitting comes behind the
-# sample interstitial of the exit position. The scene's switch pair stores both settings when it starts, so the
-# music setting reads 1 once the title has run.
+# sample interstitial of the exit position. The scene's switch pair stores both settings when it starts, so the music
+# setting reads 1 once the title has run.
 source "$(dirname "$0")/journey.sh"
 CONTENT=$(cd "$(dirname "$0")/../.." && pwd)/content
 
@@ -31,7 +31,7 @@ wait 0.5
 key Escape
 => true
 buttons
-=> [{"path":"SampleInterstitial/Card/AdClose","label":"CLOSE"}]
+=> [{"path":"SampleInterstitial/Card","label":"SAMPLE AD"},{"path":"SampleInterstitial/Card/AdClose","label":"CLOSE"}]
 tap AdClose
 => true
 wait 0.5

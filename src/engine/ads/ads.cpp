@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 Registration<AdEventReceiver> receiverRegistration("AdEventReceiver");
+EnumRegistration<AdBannerPosition> positionNames("AdBannerPosition", {{"Top", AdBannerPosition::Top},
+                                                                      {"Bottom", AdBannerPosition::Bottom}});
 }  // namespace
 
 bool ParseAdMode(std::string_view text, AdMode* mode) {

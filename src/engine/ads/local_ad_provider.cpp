@@ -22,6 +22,10 @@ constexpr std::string_view kBannerTemplate = "ads/SampleBanner";
 constexpr std::string_view kInterstitialTemplate = "ads/SampleInterstitial";
 constexpr std::string_view kVideoTemplate = "ads/SampleRewardedVideo";
 constexpr std::string_view kCloseName = "AdClose";
+// The part of each view that takes the player's tap on the ad itself.
+constexpr std::string_view kCardName = "Card";
+constexpr std::string_view kStripName = "Strip";
+const AdPlacement kPlacement{"DefaultRewardedVideo", "Reward", 1};
 
 SceneObject* FindNamed(const Transform& root, std::string_view name) {
   for (int i = 0; i < root.childCount(); ++i) {
@@ -131,7 +135,11 @@ void LocalAdProvider::ShowInterstitial() {
     error = {kAdShowFailed, "Another ad is on screen"};
   } else if (interstitial_ != State::Ready) {
     error = {kAdNotReady, "No interstitial is loaded"};
-  } else if (SceneObject* view = ShowView(kInterstitialTemplate)) {
+  } else if (SceneObject* view = ShowView(kInterstitialTemplate, kCardName, [this] {
+               Queue(0, [this] {
+                 if (events.interstitialAdClicked) events.interstitialAdClicked();
+               });
+             })) {
     interstitial_ = State::None;
     fullScreen_ = FullScreen::Interstitial;
     fullScreenView_ = view;
@@ -155,7 +163,11 @@ void LocalAdProvider::ShowRewardedVideo() {
     error = {kAdShowFailed, "Another ad is on screen"};
   } else if (!videoAvailable_) {
     error = {kAdNotReady, "No rewarded video is available"};
-  } else if (SceneObject* view = ShowView(kVideoTemplate)) {
+  } else if (SceneObject* view = ShowView(kVideoTemplate, kCardName, [this] {
+               Queue(0, [this] {
+                 if (events.rewardedVideoAdClicked) events.rewardedVideoAdClicked(kPlacement);
+               });
+             })) {
     videoAvailable_ = false;
     fullScreen_ = FullScreen::Video;
     fullScreenView_ = view;
@@ -220,10 +232,15 @@ void LocalAdProvider::CloseFullScreen() {
     });
     return;
   }
+  if (closed == FullScreen::BannerPage) {
+    Queue(0, [this] {
+      if (events.bannerAdScreenDismissed) events.bannerAdScreenDismissed();
+    });
+    return;
+  }
   const bool rewarded = clipDone_;
   Queue(0, [this, rewarded] {
-    if (rewarded && events.rewardedVideoAdRewarded)
-      events.rewardedVideoAdRewarded({"DefaultRewardedVideo", "Reward", 1});
+    if (rewarded && events.rewardedVideoAdRewarded) events.rewardedVideoAdRewarded(kPlacement);
     if (events.rewardedVideoAdClosed) events.rewardedVideoAdClosed();
   });
   MakeVideoAvailable();
@@ -239,7 +256,8 @@ void LocalAdProvider::Resume() {
   world_.SetApplicationFocus(true);
 }
 
-SceneObject* LocalAdProvider::ShowView(std::string_view templatePath) {
+SceneObject* LocalAdProvider::ShowView(std::string_view templatePath, std::string_view tapTarget,
+                                       std::function<void()> onTap) {
   SceneObject* view = world_.InstantiateTemplate(templatePath);
   if (view == nullptr) return nullptr;
   world_.KeepAcrossScenes(*view);
@@ -250,6 +268,11 @@ SceneObject* LocalAdProvider::ShowView(std::string_view templatePath) {
   if (SceneObject* close = FindNamed(view->transform(), kCloseName)) {
     if (auto* button = close->GetComponent<Button>())
       button->onClick.AddListener([this](const Value&) { CloseFullScreen(); });
+  }
+  if (SceneObject* card = FindNamed(view->transform(), tapTarget)) {
+    if (auto* button = card->GetComponent<Button>()) {
+      button->onClick.AddListener([tap = std::move(onTap)](const Value&) { tap(); });
+    }
   }
   return view;
 }
@@ -285,7 +308,7 @@ void LocalAdProvider::LoadBanner(AdBannerSize size, AdBannerPosition position) {
   Queue(kLoadSeconds, [this, generation] {
     if (generation != bannerGeneration_) return;
     banner_ = State::Ready;
-    if (SceneObject* view = ShowView(kBannerTemplate)) {
+    if (SceneObject* view = ShowView(kBannerTemplate, kStripName, [this] { OpenBannerPage(); })) {
       bannerView_ = view;
       PlaceBanner();
       view->SetActive(!bannerHidden_);
@@ -308,6 +331,35 @@ void LocalAdProvider::PlaceBanner() {
   rect->SetAnchoredPosition({0, 0});
   // Drawn in canvas units: the smart banner is a wide strip, the standard one the network's 320 by 50 doubled.
   rect->SetSizeDelta(bannerSize_.adaptive ? Vec2{728, 90} : Vec2{640, 100});
+}
+
+// The banner's click opens its page over the game, as a network's in-game browser does.
+void LocalAdProvider::OpenBannerPage() {
+  Queue(0, [this] {
+    if (events.bannerAdClicked) events.bannerAdClicked();
+  });
+  if (fullScreen_ != FullScreen::None) return;
+  SceneObject* page = ShowView(kInterstitialTemplate, kCardName, [this] {
+    LogInfo("local ad network: the player leaves for the sample advertiser, who has no page to open");
+    Queue(0, [this] {
+      if (events.bannerAdLeftApplication) events.bannerAdLeftApplication();
+    });
+    CloseFullScreen();
+  });
+  if (page == nullptr) return;
+  // The page tells more of what the banner showed.
+  if (SceneObject* banner = bannerView_.Get()) {
+    for (std::string_view part : {"Title", "Tip"}) {
+      SceneObject* from = FindNamed(banner->transform(), part);
+      if (auto* text = from ? from->GetComponent<Text>() : nullptr) SetText(*page, part, text->text);
+    }
+  }
+  fullScreen_ = FullScreen::BannerPage;
+  fullScreenView_ = page;
+  Suspend();
+  Queue(0, [this] {
+    if (events.bannerAdScreenPresented) events.bannerAdScreenPresented();
+  });
 }
 
 void LocalAdProvider::DisplayBanner() {

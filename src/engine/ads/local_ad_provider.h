@@ -4,6 +4,10 @@
 // next frame after a short load, failures after a longer delay, so a caller that reloads from its failure handler
 // retries at a calm pace instead of every frame.
 //
+// A tap on an ad is the player's click: on the interstitial or the clip it is reported as their click; on the banner
+// it opens the sample advertiser's page over the game (presented, and dismissed with its close control), and a tap
+// on that page stands for leaving the game for the advertiser (no address is opened).
+//
 // A full-screen ad suspends the game as a device does: focus goes and the application pauses (every component hears
 // it) until the ad closes, and while paused the world's game and unscaled clocks stand still. The ad itself counts
 // real time.
@@ -66,7 +70,7 @@ class LocalAdProvider : public AdProvider {
 
  private:
   enum class State { None, Loading, Ready };
-  enum class FullScreen { None, Interstitial, Video };
+  enum class FullScreen { None, Interstitial, Video, BannerPage };
   struct Pending {
     double due;
     int frame;
@@ -78,7 +82,9 @@ class LocalAdProvider : public AdProvider {
   AdError LoadFailure() const;
   void Step();
   void MakeVideoAvailable();
-  SceneObject* ShowView(std::string_view templatePath);
+  /// A copy of the ad's template with the next tip; `onTap` runs when the player taps the ad itself.
+  SceneObject* ShowView(std::string_view templatePath, std::string_view tapTarget, std::function<void()> onTap);
+  void OpenBannerPage();
   void SetText(SceneObject& view, std::string_view path, const std::string& text);
   void Suspend();
   void Resume();

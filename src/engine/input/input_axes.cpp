@@ -46,6 +46,10 @@ bool InputAxes::Exists(std::string_view name) const {
   return std::ranges::any_of(axes_, [name](const auto& axis) { return axis->name == name; });
 }
 
+bool InputAxes::Knows(std::string_view name) const {
+  return Exists(name) || std::ranges::any_of(keys_, [name](const KeyBinding& binding) { return binding.name == name; });
+}
+
 VirtualAxis* InputAxes::Find(std::string_view name) {
   auto found = std::ranges::find_if(axes_, [name](const auto& axis) { return axis->name == name; });
   return found == axes_.end() ? nullptr : found->get();

@@ -31,6 +31,8 @@ class InputAxes {
   /// The axis of that name, registered now if it was not (feeders share it). It stays put until unregistered.
   VirtualAxis& Register(std::string_view name);
   bool Exists(std::string_view name) const;
+  /// Whether the name is one that the input knows: an axis registered under it, or keys bound to it.
+  bool Knows(std::string_view name) const;
   /// The registered axis of that name, or nullptr.
   VirtualAxis* Find(std::string_view name);
   /// Forgets the axis and its value; its keys, if any, still count.

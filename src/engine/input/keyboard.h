@@ -23,6 +23,8 @@ class Keyboard {
   bool GetKeyDown(std::string_view key) const;
   /// The key was let go since the last frame.
   bool GetKeyUp(std::string_view key) const;
+  /// Some key went down or up since the last frame.
+  bool anyKeyChanged() const { return !pressed_.empty() || !released_.empty(); }
 
   /// The back key: Escape on a desktop; the system's back button arrives as Escape too.
   static constexpr const char* kBackKey = "Escape";

@@ -98,6 +98,7 @@ std::string Animator::currentState() const {
 }
 
 bool Animator::Resolve() {
+  if (model.path.empty()) return false;  // no figure yet: the states still switch, nothing is posed
   if (model_ && resolvedModel_ == model.path) return node_ >= 0;
   resolvedModel_ = model.path;
   model_ = Models::Of(world()).Load(model.path);
@@ -172,10 +173,21 @@ void Animator::OnLateFrame() {
                  glm::scale(Mat4(1), pose_.scale[i]);
     globals_[i] = nodes[i].parent >= 0 ? globals_[static_cast<size_t>(nodes[i].parent)] * local : local;
   }
-  Skin();
+  skinStale_ = true;
+  if (!hooked_) {
+    if (auto* renderer = GetComponent<MeshRenderer>()) {
+      hooked_ = true;
+      Ref<Animator> self(this);
+      renderer->beforeUse = [self] {
+        if (Animator* animator = self.Get()) animator->Skin();
+      };
+    }
+  }
 }
 
 void Animator::Skin() {
+  if (!skinStale_ || !model_ || node_ < 0) return;
+  skinStale_ = false;
   const ModelNode& node = model_->nodes[static_cast<size_t>(node_)];
   if (node.mesh < 0 || node.skin < 0 || node.skin >= static_cast<int>(model_->skins.size())) return;
   const std::shared_ptr<Mesh>& source = model_->meshes[static_cast<size_t>(node.mesh)];

@@ -1,6 +1,6 @@
 #pragma once
 // Skinned animation: plays a model's animations on the skinned mesh of one of its nodes, by named states with
-// cross-fades between them, and hands the deformed mesh to the MeshRenderer on its object each frame. The skin is
+// cross-fades between them, and hands the deformed mesh to the MeshRenderer on its object when that draws. The skin is
 // applied on the processor: figures are small, and the cost of a frame is in its triangles.
 //
 //   {"type": "MeshRenderer", "model": "models/machines/driver.glb", "mesh": "Body"},
@@ -73,6 +73,7 @@ class Animator : public Component {
   int FindState(std::string_view name) const;
   void Sample(const Playing& playing, Pose& pose) const;
   void Advance(Playing& playing, float seconds) const;
+  /// Deforms the mesh to the pose of the last frame, once; the renderer asks for it only when it draws.
   void Skin();
 
   std::shared_ptr<const Model> model_;
@@ -85,6 +86,8 @@ class Animator : public Component {
   Pose pose_, blend_;
   std::vector<Mat4> globals_;
   std::shared_ptr<Mesh> skinned_;
+  bool skinStale_ = false;
+  bool hooked_ = false;
 };
 
 }  // namespace engine

@@ -112,7 +112,14 @@ void MeshRenderer::Resolve() {
   }
 }
 
+void MeshRenderer::Prepare() {
+  if (!beforeUse) return;
+  std::function<void()> call = beforeUse;  // it may replace itself
+  call();
+}
+
 std::shared_ptr<Mesh> MeshRenderer::drawnMesh() {
+  Prepare();
   Resolve();
   return mesh_;
 }
@@ -149,6 +156,7 @@ void MeshRenderer::SetMaterial(int index, std::shared_ptr<Material> material) {
 }
 
 Bounds MeshRenderer::worldBounds() {
+  Prepare();
   Resolve();
   if (!mesh_) return {};
   return mesh_->bounds.Transformed(transform().localToWorldMatrix());

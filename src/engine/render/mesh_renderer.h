@@ -2,6 +2,7 @@
 // Draws one mesh at its object's pose: a node of a model file (each moving part of a machine is its own object,
 // with its own renderer naming its node), a built-in shape, or a mesh that code fills (tyre marks).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,8 +49,13 @@ class MeshRenderer : public Component {
   bool castShadows = true;
   bool receiveShadows = true;
 
+  /// Brings a mesh of code's own up to date just before it is drawn or measured, so that nobody pays for a pose that
+  /// is never seen (a skinned figure while nothing draws). Not saved; none by default.
+  std::function<void()> beforeUse;
+
  private:
   void Resolve();
+  void Prepare();
 
   std::shared_ptr<Mesh> mesh_;
   std::shared_ptr<Mesh> ownMesh_;

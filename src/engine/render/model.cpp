@@ -300,6 +300,12 @@ std::shared_ptr<Material> Model::FindMaterial(std::string_view name) const {
 
 std::shared_ptr<Model> LoadGltf(const std::string& file, const std::string& contentPath, Textures* textures,
                                 std::string* error) {
+  // The reader takes a folder (an empty content path) for a file of absurd size and fails by running out of memory.
+  std::error_code status;
+  if (!std::filesystem::is_regular_file(file, status)) {
+    if (error) *error = "no such file";
+    return nullptr;
+  }
   tinygltf::TinyGLTF loader;
   loader.SetImageLoader(&DecodeImage, nullptr);
   tinygltf::Model source;

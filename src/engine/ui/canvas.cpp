@@ -33,7 +33,11 @@ void Canvas::Describe(Type<Canvas>& type) {
       .Field("overrideSorting", &Canvas::overrideSorting);
 }
 
-void Canvas::OnEnable() { UiSystem::Of(world()); }
+void Canvas::OnEnable() { UiSystem::Of(world()).AddCanvas(*this); }
+
+void Canvas::OnDisable() {
+  if (UiSystem* ui = UiSystem::Find(world())) ui->RemoveCanvas(*this);
+}
 
 bool Canvas::isRootCanvas() const {
   SceneObject* parent = sceneObject().parentObject();

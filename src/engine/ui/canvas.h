@@ -22,6 +22,7 @@ class Canvas : public Component {
   static void Describe(Type<Canvas>& type);
 
   void OnEnable() override;
+  void OnDisable() override;
 
   /// No canvas above it.
   bool isRootCanvas() const;

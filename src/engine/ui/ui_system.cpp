@@ -10,6 +10,7 @@
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -106,12 +107,65 @@ void UiSystem::Frame() {
   HandleKeys();
 }
 
+// --- Canvases ---
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+  if (std::ranges::none_of(canvases_, [&canvas](const Ref<Canvas>& known) { return known.Get() == &canvas; })) {
+    canvases_.emplace_back(&canvas);
+  }
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+  std::erase_if(canvases_, [&canvas](const Ref<Canvas>& known) { return !known || known.Get() == &canvas; });
+}
+
+namespace {
+
+// Where an object stands in hierarchy order: the index of its scene (the persistent one last), of its root, then of
+// each child on the way down. Empty for an object that is being destroyed or is in no scene.
+std::vector<int> HierarchyKey(World& world, const SceneObject& object) {
+  std::vector<int> key;
+  const Transform* at = &object.transform();
+  for (; at->parent(); at = at->parent()) {
+    if (at->sceneObject().destroying()) return {};
+    key.push_back(at->GetSiblingIndex());
+  }
+  const SceneObject& root = at->sceneObject();
+  Scene* scene = root.scene();
+  if (root.destroying() || !scene) return {};
+  const auto& roots = scene->rootObjects();
+  key.push_back(static_cast<int>(std::ranges::find(roots, &root) - roots.begin()));
+  const auto& scenes = world.scenes();
+  auto loaded = std::ranges::find_if(scenes, [scene](const auto& one) { return one.get() == scene; });
+  key.push_back(static_cast<int>(loaded - scenes.begin()));
+  std::ranges::reverse(key);
+  return key;
+}
+
+}  // namespace
+
+std::vector<Canvas*> UiSystem::Canvases() const {
+  std::vector<std::pair<std::vector<int>, Canvas*>> live;
+  for (const Ref<Canvas>& ref : canvases_) {
+    Canvas* canvas = ref.Get();
+    if (!canvas || !canvas->isActiveAndEnabled() || !canvas->sceneObject().activeInHierarchy()) continue;
+    std::vector<int> key = HierarchyKey(world_, canvas->sceneObject());
+    if (!key.empty()) live.emplace_back(std::move(key), canvas);
+  }
+  // Components of one object keep the order they were enrolled in, which is the order they were enabled in.
+  std::ranges::stable_sort(live, [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Canvas*> canvases;
+  canvases.reserve(live.size());
+  for (const auto& entry : live) canvases.push_back(entry.second);
+  return canvases;
+}
+
 // --- Layout ---
 
 void UiSystem::Layout() {
   Vec2 screen = screenSize();
-  for (Canvas* canvas : world_.FindObjectsOfType<Canvas>()) {
-    if (!canvas->enabled() || !canvas->isRootCanvas()) continue;
+  for (Canvas* canvas : Canvases()) {
+    if (!canvas->isRootCanvas()) continue;
     float scale = 1;
     if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
       scale = scaler->ScaleFor(screen.x, screen.y);
@@ -158,8 +212,7 @@ void UiSystem::LayoutTree(SceneObject& object) {
 void UiSystem::Collect() {
   groups_.clear();
   int sequence = 0;
-  for (Canvas* canvas : world_.FindObjectsOfType<Canvas>()) {
-    if (!canvas->enabled()) continue;
+  for (Canvas* canvas : Canvases()) {
     bool root = canvas->isRootCanvas();
     if (!root && !canvas->overrideSorting) continue;
     Group group;
@@ -428,6 +481,7 @@ void UiSystem::HandleFinger(const FingerEvent& event) {
 
 void UiSystem::HandleKeys() {
   const Keyboard& keys = Keyboard::Of(world_);
+  if (!keys.anyKeyChanged()) return;  // the usual frame: no search for the controls that keys press
   for (Selectable* selectable : world_.FindObjectsOfType<Selectable>()) {
     if (selectable->key.empty()) continue;
     Ref<Selectable> alive(selectable);

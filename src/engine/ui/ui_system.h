@@ -50,6 +50,10 @@ class UiSystem {
   /// Draw calls of the last Draw: one a command.
   int lastDrawCalls() const { return lastDrawCalls_; }
 
+  /// Canvases enrol as they are enabled and leave as they are disabled, so that a frame never searches the world.
+  void AddCanvas(Canvas& canvas);
+  void RemoveCanvas(Canvas& canvas);
+
   // --- What the pointer finds ---
 
   /// The topmost element that takes taps at `point`, or nullptr.
@@ -95,6 +99,8 @@ class UiSystem {
   };
 
   void Frame();
+  /// The enrolled canvases that are live now, in hierarchy order.
+  std::vector<Canvas*> Canvases() const;
   void Collect();
   void Walk(SceneObject& object, Group& group, Rect clip, float alpha, bool blocks, bool root);
   void LayoutTree(SceneObject& object);
@@ -107,6 +113,7 @@ class UiSystem {
   World& world_;
   Vec2 screenOverride_{0, 0};
   std::vector<Group> groups_;
+  std::vector<Ref<Canvas>> canvases_;
   std::map<int, PointerEventData> fingers_;
   std::vector<ObjectHandle> keyHeld_;
   int lastDrawCalls_ = 0;

@@ -66,6 +66,8 @@ void SmoothFollow::Describe(engine::Type<SmoothFollow>& type) {
       .Field("crossWallOffset", &SmoothFollow::crossWallOffset)
       .Field("cameraList", &SmoothFollow::cameraList)
       .Field("AnchorPoint", &SmoothFollow::AnchorPoint)
+      .Field("sfdsave", &SmoothFollow::sfdsave)
+      .NotSaved()
       .Field("firstPersonTarget", &SmoothFollow::firstPersonTarget)
       .Operation("ChangeCameraByName", &SmoothFollow::ChangeCameraByName)
       .Operation("ChangeCameraByNameWithFade", &SmoothFollow::ChangeCameraByNameWithFade)

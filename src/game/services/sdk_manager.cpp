@@ -97,6 +97,10 @@ void SDKManager::Describe(engine::Type<SDKManager>& type) {
       .Field("isAdmobInterstitialOpen", &SDKManager::isAdmobInterstitialOpen)
       .Field("publisherInfos", &SDKManager::publisherInfos)
       .Field("appInfos", &SDKManager::appInfos)
+      .Field("specialPromotBannerOptionBanenr", &SDKManager::specialPromotBannerOptionBanenr)
+      .NotSaved()
+      .Field("rewardResultMessTarget", &SDKManager::rewardResultMessTarget)
+      .NotSaved()
       .Operation("Instance", &SDKManager::Instance)
       .Operation("FreashSDKComponents", &SDKManager::FreashSDKComponents)
       .Operation("CloseAdMobeBannerAllTheTime", &SDKManager::CloseAdMobeBannerAllTheTime)
@@ -119,8 +123,16 @@ void SDKManager::Describe(engine::Type<SDKManager>& type) {
       .Operation("ShowInterstitialAdWithoutAdPosition", &SDKManager::ShowInterstitialAdWithoutAdPosition)
       .Operation("WatchRewardAd", &SDKManager::WatchRewardAd)
       .Operation("WatchRewardAdComplete", &SDKManager::WatchRewardAdComplete)
+      .Operation("LoadBannerAd", &SDKManager::LoadBannerAd)
+      .Operation("ShowBannerAd", &SDKManager::ShowBannerAd)
       .Operation("HideBannerAd", &SDKManager::HideBannerAd)
       .Operation("DestroyBannerAd", &SDKManager::DestroyBannerAd)
+      .Operation("IsBannerAdReady", static_cast<bool (SDKManager::*)() const>(&SDKManager::IsBannerAdReady))
+      .Operation("IsBannerAdReady",
+                 static_cast<bool (SDKManager::*)(const BannerShowOptions&) const>(&SDKManager::IsBannerAdReady))
+      .Operation("LockBanner", &SDKManager::LockBanner)
+      .Operation("UnLockBanner", &SDKManager::UnLockBanner)
+      .Operation("CheckPromotBannerState", &SDKManager::CheckPromotBannerState)
       .Operation("CheckMoreGameHadLoadPromot", &SDKManager::CheckMoreGameHadLoadPromot)
       .Operation("OpenMoreGames", &SDKManager::OpenMoreGames)
       .Operation("OpenGameList", &SDKManager::OpenGameList)
@@ -130,7 +142,10 @@ void SDKManager::Describe(engine::Type<SDKManager>& type) {
       .Operation("IsRatemeDisabled", &SDKManager::IsRatemeDisabled)
       .Operation("ResetRateme", &SDKManager::ResetRateme)
       .Operation("OpenFacebook", &SDKManager::OpenFacebook)
-      .Operation("OpenTwitter", &SDKManager::OpenTwitter);
+      .Operation("OpenTwitter", &SDKManager::OpenTwitter)
+      .Operation<long long()>("TotalSecondFormTimeStart", &SDKManager::TotalSecondFormTimeStart)
+      .Operation<long long(double, double)>("TotalSecondFormTimeStart", &SDKManager::TotalSecondFormTimeStart)
+      .Operation("DateTimeToFullString", &SDKManager::DateTimeToFullString);
 }
 
 // --- Access and life ---

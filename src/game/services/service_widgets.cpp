@@ -6,6 +6,7 @@
 #include "engine/platform/address.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
+#include "game/rewards/watch_ad_button_with_two_states.h"
 #include "game/services/app_infos.h"
 
 namespace game {
@@ -219,7 +220,9 @@ void MoreGameButton::SetStateObject() {
   ToggleActive(unPromotStateObject.Get(), !currentPromotFlag);
 }
 
-void MoreGameButton::ToggleActive(engine::SceneObject* item, bool flag) { SetActive(item, flag); }
+void MoreGameButton::ToggleActive(engine::SceneObject* item, bool flag) {
+  WatchAdButtonWithTwoStates::ToggleActive(item, flag);
+}
 
 void MoreGameButton::OnPointerClick(engine::PointerEventData& event) {
   (void)event;

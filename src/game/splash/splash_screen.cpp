@@ -47,6 +47,7 @@ void SplashScreen::Describe(engine::Type<SplashScreen>& type) {
       .Field("splashImage", &SplashScreen::splashImage)
       .Field("splashAnims", &SplashScreen::splashAnims)
       .Field("hasFinishLogo", &SplashScreen::hasFinishLogo)
+      .Operation("CopyObj", &SplashScreen::CopyObj)
       .Operation("Load_Scene", &SplashScreen::Load_Scene)
       .Operation("CheckShowAd", &SplashScreen::CheckShowAd)
       .Operation("ChangeScene", &SplashScreen::ChangeScene)

@@ -39,14 +39,6 @@ float Axis(engine::World& world, const std::string& name) {
   return name.empty() ? 0 : engine::InputAxes::Of(world).GetValue(name);
 }
 
-// The names the input knows: every axis someone feeds, and the game's standard ones, which keys feed.
-bool KnownAxis(engine::World& world, const std::string& name) {
-  for (const char* standard : {"Horizontal", "Vertical", "Jump", "LeftVertical", "LeftHorizontal", "Stop"}) {
-    if (name == standard) return true;
-  }
-  return engine::InputAxes::Of(world).Exists(name);
-}
-
 engine::Vec3 ClampLength(engine::Vec3 v, float most) {
   const float size = glm::length(v);
   return size > most && size > 0 ? v * (most / size) : v;
@@ -70,6 +62,10 @@ void WheelControl::Describe(engine::Type<WheelControl>& type) {
 
 void VehicleController::Describe(engine::Type<VehicleController>& type) {
   type.Base<engine::Component>()
+      .Field("rigibody", &VehicleController::rigibody)
+      .NotSaved()
+      .Field("normalDrag", &VehicleController::normalDrag)
+      .NotSaved()
       .Field("ThrottleAxisName", &VehicleController::ThrottleAxisName)
       .Field("SteeringAxisName", &VehicleController::SteeringAxisName)
       .Field("EBrakeButtonName", &VehicleController::EBrakeButtonName)
@@ -110,15 +106,15 @@ bool VehicleController::Initialize() {
   initialized_ = true;
   if (NumWheels >= 0 && Wheels.size() > static_cast<size_t>(NumWheels)) Wheels.resize(static_cast<size_t>(NumWheels));
   engine::World& w = world();
-  if (!ThrottleAxisName.empty() && !KnownAxis(w, ThrottleAxisName)) {
+  if (!ThrottleAxisName.empty() && !engine::InputAxes::Of(w).Knows(ThrottleAxisName)) {
     engine::LogError("VehicleController: {}'s throttle axis ({}) is not a valid axis name.", name, ThrottleAxisName);
     initialized_ = false;
   }
-  if (!SteeringAxisName.empty() && !KnownAxis(w, SteeringAxisName)) {
+  if (!SteeringAxisName.empty() && !engine::InputAxes::Of(w).Knows(SteeringAxisName)) {
     engine::LogError("VehicleController: {}'s steering axis ({}) is not a valid axis name.", name, SteeringAxisName);
     initialized_ = false;
   }
-  if (!EBrakeButtonName.empty() && !KnownAxis(w, EBrakeButtonName)) {
+  if (!EBrakeButtonName.empty() && !engine::InputAxes::Of(w).Knows(EBrakeButtonName)) {
     engine::LogError("VehicleController: {}'s e-brake button ({}) is not a valid button name.", name, EBrakeButtonName);
     initialized_ = false;
   }
@@ -251,7 +247,15 @@ void AudioCtrl::Describe(engine::Type<AudioCtrl>& type) {
       .Field("lowClip", &AudioCtrl::lowClip)
       .Field("hightClip", &AudioCtrl::hightClip)
       .Field("motoPitch", &AudioCtrl::motoPitch)
-      .Field("maxPitch", &AudioCtrl::maxPitch);
+      .Field("maxPitch", &AudioCtrl::maxPitch)
+      .Field("motoSound", &AudioCtrl::motoSound)
+      .NotSaved()
+      .Field("runSound", &AudioCtrl::runSound)
+      .NotSaved()
+      .Field("car", &AudioCtrl::car)
+      .NotSaved()
+      .Field("pitch", &AudioCtrl::pitch)
+      .NotSaved();
 }
 
 void AudioCtrl::OnStart() {

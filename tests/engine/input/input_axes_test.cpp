@@ -13,14 +13,18 @@ TEST(InputAxesTest, AxesAreRegisteredSetReadAndUnregistered) {
   InputAxes& axes = InputAxes::Of(world);
   EXPECT_EQ(axes.GetValue("LeftVertical"), 0);  // nobody feeds it
   EXPECT_FALSE(axes.Exists("LeftVertical"));
+  EXPECT_FALSE(axes.Knows("LeftVertical"));
+  EXPECT_TRUE(axes.Knows("Jump")) << "keys feed it";
   VirtualAxis& axis = axes.Register("LeftVertical");
   EXPECT_EQ(&axes.Register("LeftVertical"), &axis);
   axes.SetAxisNegative("LeftVertical");
   EXPECT_EQ(axes.GetValue("LeftVertical"), -1);
   axis.value = 0.25f;
   EXPECT_EQ(axes.Find("LeftVertical")->value, 0.25f);
+  EXPECT_TRUE(axes.Knows("LeftVertical"));
   axes.Unregister("LeftVertical");
   EXPECT_FALSE(axes.Exists("LeftVertical"));
+  EXPECT_FALSE(axes.Knows("LeftVertical"));
   EXPECT_EQ(axes.GetValue("LeftVertical"), 0);
   // The secondary registry keeps its own values.
   InputAxes::SecondaryOf(world).SetValue("TX", 0.5f);

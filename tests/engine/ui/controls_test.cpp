@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/keyboard.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -205,6 +206,29 @@ TEST_F(UiTest, GroupFadedOutIsNotVisible) {
   // Faded out but still blocking: a group that lets taps through says so.
   EXPECT_EQ(ui().Raycast({640, 360}), &panel);
   Get<CanvasGroup>("Canvas/Panel").blocksRaycasts = false;
+  ui().Layout();
+  EXPECT_EQ(ui().Raycast({640, 360}), nullptr);
+}
+
+// Canvases enrol themselves: one switched off stops taking taps, one enabled later still keeps its hierarchy place.
+TEST_F(UiTest, CanvasesFollowTheirEnablingAndHierarchyOrder) {
+  const char* full = R"({"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})";
+  Load(
+      std::string(R"([{"name": "Under", "components": [{"type": "RectTransform"}, {"type": "Canvas", "enabled": false}],
+    "children": [{"name": "Panel", "components": [)") +
+      full + R"(, {"type": "Image"}]}]},
+    {"name": "Over", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+    "children": [{"name": "Panel", "components": [)" +
+      full + R"(, {"type": "Image"}]}]}])");
+  SceneObject* over = world->Find("Over/Panel");
+  EXPECT_EQ(ui().Raycast({640, 360}), over);
+  Get<Canvas>("Under").SetEnabled(true);  // enrolled last, yet first in the hierarchy: drawn under
+  ui().Layout();
+  EXPECT_EQ(ui().Raycast({640, 360}), over);
+  Get<Canvas>("Over").SetEnabled(false);
+  ui().Layout();
+  EXPECT_EQ(ui().Raycast({640, 360}), world->Find("Under/Panel"));
+  world->DestroyImmediate(world->Find("Under"));
   ui().Layout();
   EXPECT_EQ(ui().Raycast({640, 360}), nullptr);
 }

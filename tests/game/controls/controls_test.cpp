@@ -3,10 +3,12 @@
 #include "engine/base/json.h"
 #include "engine/input/input_axes.h"
 #include "engine/input/motion.h"
+#include "engine/render/animator.h"
 #include "engine/ui/controls/button.h"
 #include "game/controls/accelerometer_axis.h"
 #include "game/controls/control_types.h"
 #include "game/controls/drive_buttons.h"
+#include "game/controls/driver_man.h"
 #include "game/gameplay/ctrl_choose.h"
 #include "game/ui/ui_fixture.h"
 
@@ -143,6 +145,21 @@ TEST_F(ControlsTest, TiltSteersThroughThePrimaryAxisAndLeansTheSecondary) {
   world().Find("Tilt")->SetActive(false);  // the secondary forms take their axes away
   EXPECT_FALSE(engine::InputAxes::SecondaryOf(world()).Exists("TX"));
   EXPECT_TRUE(engine::InputAxes::Of(world()).Exists("Horizontal"));
+}
+
+TEST_F(ControlsTest, TheDriverTurnsTheWayThePlayerSteers) {
+  Load(R"([{"name": "Driver", "components": [{"type": "Animator", "defaultState": "IdleDrive", "states": [
+             {"name": "IdleDrive"}, {"name": "DriveTurnRight"}, {"name": "DriveTurnLeft"}]}, {"type": "DriverMan"}]}])");
+  auto* animator = world().Find("Driver")->GetComponent<engine::Animator>();
+  const struct {
+    float steer;
+    const char* state;
+  } cases[] = {{0.4f, "DriveTurnRight"}, {-1, "DriveTurnLeft"}, {0, "IdleDrive"}};
+  for (const auto& test : cases) {
+    engine::InputAxes::Of(world()).SetValue("Horizontal", test.steer);
+    Frame();
+    EXPECT_EQ(animator->currentState(), test.state) << test.steer;
+  }
 }
 
 }  // namespace

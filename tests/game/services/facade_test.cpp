@@ -2,6 +2,7 @@
 
 #include "engine/base/json.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/promotion/client/promot_system_managers.h"
 #include "game/rewards/reward_watch_ad_button.h"
 #include "game/services/app_infos.h"
@@ -145,6 +146,21 @@ TEST_F(FacadeTest, OnlyASceneWithABannerComponentShowsTheBannerAndLeavingItTakes
   Run(0.2);
   EXPECT_FALSE(MediationAdsManagers::IsWantShowShowBanner());
   EXPECT_EQ(Named("SampleBanner"), nullptr);
+}
+
+TEST_F(FacadeTest, ABannerComponentAsksForThePositionAndSizeItsSceneGivesIt) {
+  sdk();
+  Run(0.5);
+  world().LoadSceneFromJson("Screen", *engine::Json::Parse(R"({"objects": [{"name": "Banner", "components": [
+      {"type": "SDKBannerAdComponent", "ShowOption": {"Position": "Bottom", "Size": "Banner"}}]}]})",
+                                                           nullptr));
+  Run(1);
+  const BannerShowOptions wanted(engine::AdBannerPosition::Bottom, PromotBannerType::Banner);
+  EXPECT_EQ(MediationAdsManagers::preBannerShowOptions, wanted);
+  EXPECT_TRUE(MediationAdsManagers::IsInShowingBanner());
+  engine::SceneObject* strip = Named("Strip");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->GetComponent<engine::RectTransform>()->anchorMin().y, 0);  // along the bottom edge
 }
 
 TEST_F(FacadeTest, WithNetworkBannersOffRemotelyABannerComponentForcesTheHouseBanner) {

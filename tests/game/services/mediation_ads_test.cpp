@@ -52,6 +52,14 @@ class MediationAdsTest : public ::testing::Test {
     ASSERT_NE(close, nullptr);
     close->GetComponent<engine::Button>()->Press();
   }
+  void Tap(std::string_view name) {
+    engine::SceneObject* found = nullptr;
+    for (engine::SceneObject* object : world().ActiveObjects()) {
+      if (object->name() == name && object->GetComponent<engine::Button>()) found = object;
+    }
+    ASSERT_NE(found, nullptr) << name;
+    found->GetComponent<engine::Button>()->Press();
+  }
   bool AdOnScreen() {
     for (engine::SceneObject* object : world().ActiveObjects()) {
       if (object->name() == "AdClose") return true;
@@ -173,6 +181,51 @@ TEST_F(MediationAdsTest, AHideGivenDuringALoadHoldsAndLocksKeepTheBannerHidden) 
   MediationAdsManagers::LockBanner(*a);
   MediationAdsManagers::UnLockBanner(*a);
   EXPECT_TRUE(provider().IsBannerVisible());
+}
+
+TEST_F(MediationAdsTest, TapsOnTheSampleAdsAreTheNetworksClicksAndTheBannersPageSuspendsTheGame) {
+  ads().ShowInterstitialAds();
+  Run(0.5);
+  ads().ShowInterstitialAds();
+  Run(0.1);
+  Tap("Card");
+  Run(0.1);
+  EXPECT_EQ(log.Count("InterstitialAdClickedEvent"), 1);
+  TapClose();
+  Run(0.5);
+
+  ads().ShowRewardAd([] {});
+  Run(0.1);
+  Tap("Card");
+  Run(0.1);
+  EXPECT_EQ(log.Count("RewardedVideoAdClickedEvent, name = DefaultRewardedVideo"), 1);
+  TapClose();
+  Run(0.5);
+
+  ads().ShowBannerAd();
+  Run(0.5);
+  ASSERT_TRUE(provider().IsBannerVisible());
+  const int pauses = probe->pauses;
+  Tap("Strip");
+  Run(0.1);
+  EXPECT_EQ(log.Count("BannerAdClickedEvent"), 1);
+  EXPECT_EQ(log.Count("BannerAdScreenPresentedEvent"), 1);
+  EXPECT_TRUE(provider().IsShowingFullScreen());
+  EXPECT_EQ(probe->pauses, pauses + 1);
+  Tap("Card");  // leaves for the advertiser
+  Run(0.1);
+  EXPECT_EQ(log.Count("BannerAdLeftApplicationEvent"), 1);
+  EXPECT_EQ(log.Count("BannerAdScreenDismissedEvent"), 1);
+  EXPECT_FALSE(provider().IsShowingFullScreen());
+  EXPECT_EQ(probe->resumes, pauses + 1);
+
+  Tap("Strip");
+  Run(0.1);
+  TapClose();
+  Run(0.1);
+  EXPECT_EQ(log.Count("BannerAdScreenDismissedEvent"), 2);
+  EXPECT_EQ(log.Count("BannerAdLeftApplicationEvent"), 1);
+  EXPECT_FALSE(AdOnScreen());
 }
 
 class MediationAdsEmptyTest : public MediationAdsTest, public ::testing::WithParamInterface<engine::AdMode> {

@@ -121,6 +121,8 @@ TEST(InfoWindowsCtrl, ShowsTheButtonsOfItsKindAndReplacesAnOpenDialog) {
     EXPECT_EQ(Shown(dialog->Buy), c.buyWatch);
     EXPECT_EQ(Shown(dialog->watchADs), c.buyWatch);
     EXPECT_EQ(dialog->price->text, "1500");
+    EXPECT_EQ(dialog->price->sceneObject().transform().parent()->localScale().x, c.buyWatch ? 1.0f : 0.0f)
+        << "the price tag shows only with the purchase";
     Play(world, kFrame);
   }
 }

@@ -17,6 +17,7 @@
 #include "game/garage/mode_info.h"
 #include "game/garage/unlock_type_panel.h"
 #include "game/rewards/first_purchase_control.h"
+#include "game/ui/dialogs/info_windows.h"
 #include "game/ui/screens/items_tip.h"
 #include "game/ui/widget/ui_tween.h"
 #include "game/ui/widget/widget_manager.h"
@@ -33,6 +34,7 @@ engine::Registration<SceneButton> buttonRegistration("SceneButton");
 engine::Registration<SceneSelect> selectRegistration("SceneSelect");
 
 constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr std::string_view kLevelScene = "ingame";
 
 bool Career() { return ModeInfo::GetSington().IsInCareerMode(); }
 
@@ -42,6 +44,18 @@ int LevelNumber(const std::string& key) {
     number = number * 10 + (key[i] - '0');
   }
   return number;
+}
+
+/// Loads the level scene through the loading scene for the level the player record names.
+void StartLevel(engine::Component& from) {
+  // TODO: the level scene comes with the levels; until "ingame" is in the scene list, a level says so and stays.
+  if (from.world().SceneIndex(kLevelScene) < 0) {
+    engine::LogWarning("SceneSelect: there is no level scene {} yet; level {} stays closed", kLevelScene,
+                       Main::Sington().GetUserData()->nowlevel.get());
+    InfoWindowsCtrl::AddInfo(&from.sceneObject(), "This work site is still being built.\nCome back soon!", "", true);
+    return;
+  }
+  Loading::LoadScene(kLevelScene, "Loading");
 }
 
 bool WaitsForReward(const LevelDataData& level) {
@@ -157,7 +171,7 @@ void LevelIcon::OnClick() {
   PlaySoundEffect("Menu_Click01");
   if (islock) return;
   Main::Sington().GetUserData()->nowlevel = level;
-  Loading::LoadScene("ingame", "Loading");
+  StartLevel(*this);
 }
 
 RecordList<UnLockItemData> LevelIcon::GetRewardList(const LevelDataData& level) {
@@ -299,9 +313,10 @@ void SceneButton::FreashSceneChooseButton() {
     return;
   }
   if (career) {
+    ChangeToLevel(false);  // the Career run starts from the map face
     if (hasClicked) {
       Main::Sington().GetUserData()->nowlevel = 1;
-      Loading::LoadScene("ingame", "Loading");
+      StartLevel(*this);
     }
     return;
   }
@@ -311,23 +326,34 @@ void SceneButton::FreashSceneChooseButton() {
 }
 
 void SceneButton::ChangeToLevel(bool tolevel) {
-  if (!data || !data->isunlcok.get() || Career()) return;
+  // The map face comes back in every mode, so that a card turned in the Mission mode turns back for the Career.
+  if (!data || (tolevel && (!data->isunlcok.get() || Career()))) return;
   engine::SceneObject* mapFace = sceneUnlock.Get();
   LevelIcon* original = copyLevel.Get();
   engine::Transform* levelParent = original ? original->transform().parent() : nullptr;
   engine::SceneObject* levelFace = levelParent ? &levelParent->sceneObject() : nullptr;
   if (!mapFace) return;
-  if (tolevel == !mapFace->activeSelf()) return;
+  // While a turn is under way the face it goes to counts, so that a quick second tap turns the card back.
+  const bool onLevels = turning_ ? turningToLevels_ : !mapFace->activeSelf();
+  if (tolevel == onLevels) return;
   engine::SceneObject* show = tolevel ? levelFace : mapFace;
   engine::SceneObject* hide = tolevel ? mapFace : levelFace;
   UnlockTypePanel::ToggleOjectActive(show, true);
   for (const auto& tween : tweenList) UITween::ShowTween(tween.Get());
   const float half = !tweenList.empty() && tweenList[0].Get() ? tweenList[0]->showTime * 0.5f : 0;
+  turning_ = true;
+  turningToLevels_ = tolevel;
+  const int turn = ++turnCount_;
   world()
       .tweens()
       .DelayedCall(
           half,
-          [hidden = engine::Ref<engine::SceneObject>(hide)] { UnlockTypePanel::ToggleOjectActive(hidden, false); },
+          [self = engine::Ref<SceneButton>(this), hidden = engine::Ref<engine::SceneObject>(hide), turn] {
+            SceneButton* card = self.Get();
+            if (!card || card->turnCount_ != turn) return;  // a later turn has taken over
+            card->turning_ = false;
+            UnlockTypePanel::ToggleOjectActive(hidden, false);
+          },
           this)
       .SetUnscaled();
 }
@@ -348,6 +374,7 @@ void SceneSelect::Describe(engine::Type<SceneSelect>& type) {
       .Field("sceneShowTemplate", &SceneSelect::sceneShowTemplate)
       .Field("addVector2", &SceneSelect::addVector2)
       .Field("selectText", &SceneSelect::selectText)
+      .Operation("InitItems", &SceneSelect::InitItems)
       .Operation("FreashSceneChoose", &SceneSelect::FreashSceneChoose)
       .Operation("GetLevelReward", &SceneSelect::GetLevelReward)
       .Operation("OnBack", &SceneSelect::OnBack)
@@ -359,7 +386,6 @@ void SceneSelect::OnStart() {
   InitItems();
   world().notifications().AddObserver(*this, "FreashSceneChoose");
   FreashSceneChoose();
-  if (engine::Text* text = selectText.Get()) text->text = Career() ? "Map select" : "Level Select";
 }
 
 void SceneSelect::InitItems() {
@@ -380,8 +406,10 @@ void SceneSelect::InitItems() {
   for (size_t i = 0; i < sceneItems.size() && i < keys->size(); ++i) {
     SceneButton* card = sceneItems[i].Get();
     if (!card) continue;
-    if (templ && templRect) {
+    // A second pass, after a change of mode, keeps the views made by the first.
+    if (templ && templRect && !card->scenShow) {
       engine::SceneObject* copy = world().Instantiate(*templ, templ->transform().parent());
+      copy->SetName(templ->name() + "_" + (*keys)[i]);
       copy->transform().SetLocalScale(engine::Vec3(1));
       copy->SetActive(true);
       if (auto* rect = copy->GetComponent<engine::RectTransform>()) {
@@ -393,9 +421,12 @@ void SceneSelect::InitItems() {
         card->scenShow = show;
       }
     }
+    // An opening starts with no card tapped, so that a tap in another mode does not count as the first.
+    card->hasClicked = false;
     card->LoadData((*keys)[i]);
   }
   UnlockTypePanel::ToggleOjectActive(templ, false);
+  if (engine::Text* text = selectText.Get()) text->text = Career() ? "Map select" : "Level Select";
   world().notifications().Post("FreashSceneChooseButton", this);
   GetLevelReward();
 }
@@ -426,11 +457,17 @@ RecordRef<LevelDataData> SceneSelect::GetLevelRewardData() {
 }
 
 void SceneSelect::GetLevelReward() {
-  if (RecordRef<LevelDataData> level = GetLevelRewardData()) {
-    OnReward(level, [self = engine::Ref<SceneSelect>(this)] {
-      if (SceneSelect* screen = self.Get()) screen->GetLevelReward();
-    });
-  }
+  // One hand-out at a time: a running one goes on to the next level by itself.
+  if (rewarding_) return;
+  RecordRef<LevelDataData> level = GetLevelRewardData();
+  if (!level) return;
+  rewarding_ = true;
+  OnReward(level, [self = engine::Ref<SceneSelect>(this)] {
+    SceneSelect* screen = self.Get();
+    if (!screen) return;
+    screen->rewarding_ = false;
+    screen->GetLevelReward();
+  });
 }
 
 void SceneSelect::OnReward(const RecordRef<LevelDataData>& level, std::function<void()> backAction) {

@@ -114,6 +114,9 @@ class SceneButton : public SDKComponent {
  private:
   void Highlight(bool on);
   bool levelsLoaded_ = false;
+  bool turning_ = false;
+  bool turningToLevels_ = false;
+  int turnCount_ = 0;
 };
 
 class SceneSelect : public SDKComponent {
@@ -142,6 +145,7 @@ class SceneSelect : public SDKComponent {
   engine::Ref<LevelIcon> rewardLevelIcon;
 
  private:
+  bool rewarding_ = false;
   void ShowItems(std::shared_ptr<RecordList<UnLockItemData>> items, size_t index, std::function<void()> backAction);
 };
 

@@ -29,6 +29,12 @@ engine::EnumRegistration<PromotPlatformType> platformTypes("PromotPlatformType",
                                                             {"Android", PromotPlatformType::Android},
                                                             {"IOS", PromotPlatformType::IOS},
                                                             {"Android_TapTap", PromotPlatformType::Android_TapTap}});
+engine::EnumRegistration<PromotBannerType> bannerTypes("PromotBannerType",
+                                                       {{"SmartBanner", PromotBannerType::SmartBanner},
+                                                        {"Banner", PromotBannerType::Banner}});
+engine::EnumRegistration<PromotBannerPosition> bannerPositions("PromotBannerPosition",
+                                                               {{"Top", PromotBannerPosition::Top},
+                                                                {"Botton", PromotBannerPosition::Botton}});
 
 std::string Flag(bool value) { return value ? "True" : "False"; }
 

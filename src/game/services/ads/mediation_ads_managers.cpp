@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 engine::Registration<MediationAdsManagers> registration("MediationAdsManagers");
+engine::Registration<BannerShowOptions> optionsRegistration("BannerShowOptions");
 
 constexpr const char* kClassName = "MediationAdsManagers";
 
@@ -34,6 +35,10 @@ void ResetWithWorld() {
 }
 
 }  // namespace
+
+void BannerShowOptions::Describe(engine::Type<BannerShowOptions>& type) {
+  type.Field("Position", &BannerShowOptions::Position).Field("Size", &BannerShowOptions::Size);
+}
 
 engine::AdBannerSize BannerShowOptions::GetBannerSize() const {
   return Size == PromotBannerType::Banner ? engine::AdBannerSize::Standard() : engine::AdBannerSize::Smart();
@@ -58,9 +63,17 @@ void MediationAdsManagers::Describe(engine::Type<MediationAdsManagers>& type) {
       .Operation("IsRewardAdReady", &MediationAdsManagers::IsRewardAdReady)
       .Operation("CompleteRewardVideo", &MediationAdsManagers::CompleteRewardVideo)
       .Operation<void()>("ShowBannerAd", &MediationAdsManagers::ShowBannerAd)
+      .Operation<void(const BannerShowOptions&)>("ShowBannerAd", &MediationAdsManagers::ShowBannerAd)
+      .Operation("LoadBanner", &MediationAdsManagers::LoadBanner)
       .Operation("HideBannerAd", &MediationAdsManagers::HideBannerAd)
       .Operation("DestroyBannerAd", &MediationAdsManagers::DestroyBannerAd)
       .Operation<bool()>("IsBannerAdReady", &MediationAdsManagers::IsBannerAdReady)
+      .Operation<bool(const BannerShowOptions&)>("IsBannerAdReady", &MediationAdsManagers::IsBannerAdReady)
+      .Operation("IsWaitingBySpecialItem", &MediationAdsManagers::IsWaitingBySpecialItem)
+      .Operation("CheckIsOnlyLockBySpecialItem", &MediationAdsManagers::CheckIsOnlyLockBySpecialItem)
+      .Operation("CompareShowOptions", &MediationAdsManagers::CompareShowOptions)
+      .Operation("GetOptionsInfo", &MediationAdsManagers::GetOptionsInfo)
+      .Operation("Append", &MediationAdsManagers::Append)
       .Operation("IsWantShowShowBanner", &MediationAdsManagers::IsWantShowShowBanner)
       .Operation("IsWaitingLoadingBanner", &MediationAdsManagers::IsWaitingLoadingBanner)
       .Operation("IsInShowingBanner", &MediationAdsManagers::IsInShowingBanner)

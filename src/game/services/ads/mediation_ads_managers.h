@@ -21,8 +21,11 @@ class SceneObject;
 
 namespace game {
 
-/// Where and how large the network's banner is wanted.
+/// Where and how large the network's banner is wanted; a banner component in a scene sets it as
+/// `"ShowOption": {"Position": "Bottom", "Size": "Banner"}`.
 struct BannerShowOptions {
+  static void Describe(engine::Type<BannerShowOptions>& type);
+
   BannerShowOptions() = default;
   BannerShowOptions(engine::AdBannerPosition position, PromotBannerType size) : Position(position), Size(size) {}
 

@@ -48,7 +48,9 @@ void AnalyticsSington::OnStart() {
   if (dependencyStatus == AnalyticsDependencyStatus::Available) {
     InitializeAnalytics();
   } else {
-    engine::LogError("Could not resolve all analytics dependencies: {}", static_cast<int>(dependencyStatus));
+    const engine::EnumInfo* names = engine::FindEnum(typeid(AnalyticsDependencyStatus));
+    const std::string* name = names ? names->NameOf(static_cast<int64_t>(dependencyStatus)) : nullptr;
+    engine::LogError("Could not resolve all analytics dependencies: {}", name ? *name : "UnavailableOther");
   }
 }
 

@@ -29,6 +29,15 @@ void Show(const engine::Ref<engine::SceneObject>& button, bool shown) {
   if (engine::SceneObject* object = button.Get()) object->transform().SetLocalScale(engine::Vec3(shown ? 1.0f : 0.0f));
 }
 
+// The price tag belongs to a cash purchase: a plain notice or question shows none.
+void ShowPrice(const engine::Ref<engine::Text>& price, bool shown) {
+  if (engine::Text* label = price.Get()) {
+    if (engine::Transform* tag = label->sceneObject().transform().parent()) {
+      tag->SetLocalScale(engine::Vec3(shown ? 1.0f : 0.0f));
+    }
+  }
+}
+
 void SetActive(engine::SceneObject* object, bool active) {
   if (object && object->activeSelf() != active) object->SetActive(active);
 }
@@ -119,6 +128,7 @@ InfoWindowsCtrl* InfoWindowsCtrl::AddInfo(engine::SceneObject* target, std::stri
   Show(dialog->no, !canWatchADs && !isTip);
   Show(dialog->Buy, canWatchADs);
   Show(dialog->watchADs, canWatchADs);
+  ShowPrice(dialog->price, canWatchADs);
   dialog->CheckSpecialInfoType(info);
   return dialog;
 }
@@ -137,6 +147,7 @@ InfoWindowsCtrl* InfoWindowsCtrl::AddUnlockInfo(engine::SceneObject* target, std
   Show(dialog->Buy, false);
   Show(dialog->no, true);
   Show(dialog->watchADs, true);
+  ShowPrice(dialog->price, false);
   dialog->CheckSpecialInfoType(info);
   return dialog;
 }

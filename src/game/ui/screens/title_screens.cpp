@@ -73,12 +73,6 @@ void Cover::OnPlayer() {
     OnHelp();
     return;
   }
-  // TODO: the choice of map and level comes with the garage; until "SceneSelect" is in the scene list, Play shows
-  // the help scene, where the controls can be chosen again.
-  if (world().SceneIndex("SceneSelect") < 0) {
-    OnHelp();
-    return;
-  }
   ChangeScene::StartChange("SceneSelect", 2);
 }
 
@@ -88,10 +82,7 @@ void HelpCtrl::Describe(engine::Type<HelpCtrl>& type) {
 
 void HelpCtrl::OnEnable() { UITween::ShowTween("Help"); }
 
-void HelpCtrl::OnBack() {
-  // TODO: the garage is not built yet; until its scene is in the scene list, Back from Help has nowhere to go.
-  ChangeScene::StartChange("Garage", 2);
-}
+void HelpCtrl::OnBack() { ChangeScene::StartChange("Garage", 2); }
 
 void BGMStayCtrl::Describe(engine::Type<BGMStayCtrl>& type) {
   type.Base<engine::Component>()
