@@ -32,7 +32,24 @@ PAINT_COLOURS = [
     [0.15, 0.45, 0.80, 1.0],  # steel blue
     [0.25, 0.60, 0.25, 1.0],  # field green
     [0.92, 0.92, 0.90, 1.0],  # chalk white
+    [0.95, 0.52, 0.12, 1.0],  # hazard orange
 ]
+# Each truck's own first paint, the colour of its icon; its other four follow from the list above.
+TRUCK_COLOURS = [
+    [0.95, 0.52, 0.12, 1.0],  # orange
+    [0.15, 0.45, 0.80, 1.0],  # blue
+    [0.85, 0.20, 0.15, 1.0],  # red
+    [0.25, 0.60, 0.25, 1.0],  # green
+    [0.95, 0.72, 0.10, 1.0],  # yellow
+    [0.74, 0.76, 0.79, 1.0],  # silver
+    [0.50, 0.30, 0.75, 1.0],  # purple
+    [0.95, 0.72, 0.10, 1.0],  # yellow
+]
+
+
+def truck_paints(i):
+    own = TRUCK_COLOURS[i]
+    return [own] + [c for c in PAINT_COLOURS if c != own][:PAINTS - 1]
 
 PAINT_PRICE, WHEEL_PRICE, BOARD_PRICE, UPGRADE_PRICE = 2000, 3000, 1500, 1000
 LEVEL_REWARD_COINS = [500, 800, 1200, 1600, 2000, 2500, 3000, 4000]
@@ -86,7 +103,7 @@ def trucks():
         n = i + 1
         car = f"car{n}"
         add(car, "Car", isunlcok=n == 1, nowLevel=0, maxLevel=5, upDateMoney=UPGRADE_PRICE * n,
-            speed=50.0 + 8.0 * i, handl=40.0 + 6.0 * i, capacity=10.0 + 2.0 * i, speedAdd=2.0, handlAdd=2.0,
+            speed=50.0 + 2.0 * i, handl=40.0 + 1.0 * i, capacity=10.0 + 2.0 * i, speedAdd=1.0, handlAdd=2.0,
             icon=f"Icon/{car}", toshow=car, unLockItem=f"carUnlock{n}", upgradeItem=f"carUpgrade{n}",
             nowpaint=f"{car}_Paint1", nowwheel=f"{car}_Wheel1", temppaint=f"{car}_Paint1",
             tempwheel=f"{car}_Wheel1", paint_list=[f"{car}_Paint{k}" for k in range(1, PAINTS + 1)],
@@ -100,7 +117,7 @@ def items():
         car = f"car{t}"
         for k in range(1, PAINTS + 1):
             add(f"{car}_Paint{k}", "Item", isunlcok=k == 1, money=PAINT_PRICE, resouce=f"{car}_Paint{k}",
-                icon="Icon/paint", paintcolor=PAINT_COLOURS[k - 1], unLockItem="carPaintUnlock")
+                icon="Icon/paint", paintcolor=truck_paints(t - 1)[k - 1], unLockItem="carPaintUnlock")
         for k in range(1, BOARDS + 1):
             add(f"{car}_Borad{k}", "Item", isunlcok=False, money=BOARD_PRICE, resouce=f"Borad{k}",
                 icon=f"Borad{k}", paintcolor=white, unLockItem="carBoardUnlock")
@@ -117,7 +134,7 @@ def unlock_item(key, goodCount, coin, gold, unlockType, itemType, icon, info, fi
 
 def unlock_items():
     truck_coin = [0, 15000, 30000, 50000, 80000, 120000, 0, 0]
-    truck_gold = [0, 0, 0, 0, 0, 0, 300, 500]
+    truck_gold = [0, 0, 0, 0, 0, 200, 300, 500]
     truck_way = ["Coin", "CoinAndWatchAd", "CoinAndWatchAd", "Coin", "Coin", "GoldAndCoin", "Gold", "Gold"]
     for i in range(TRUCKS):
         n = i + 1

@@ -4,6 +4,7 @@ display templates, the paint and wheel textures under textures/cartex, the paint
 python3 art/scenes/garage.py"""
 import json
 import math
+import os
 import struct
 import zlib
 
@@ -12,7 +13,6 @@ YELLOW = [1.0, 0.7608, 0.102, 1]
 GREEN = [0.22, 0.66, 0.33, 1]
 RED = [0.82, 0.22, 0.18, 1]
 WHITE = [1, 1, 1, 1]
-PAINTS = [[0.95, 0.72, 0.1], [0.85, 0.2, 0.15], [0.15, 0.45, 0.8], [0.2, 0.6, 0.3], [0.92, 0.92, 0.9]]
 RIMS = [[0.8, 0.8, 0.8], [0.15, 0.15, 0.15], [0.85, 0.2, 0.15], [0.95, 0.72, 0.1], [0.15, 0.45, 0.8], [0.95, 0.95, 0.95]]
 
 
@@ -75,14 +75,154 @@ def truck_template(n):
     return build(root)
 
 
+def mesh_bounds(gltf, name):
+    """The local box of the node's mesh, x mirrored into the game's frame: (min, max)."""
+    node = next(nd for nd in gltf["nodes"] if nd["name"] == name)
+    lo, hi = [1e9] * 3, [-1e9] * 3
+    for prim in gltf["meshes"][node["mesh"]]["primitives"]:
+        acc = gltf["accessors"][prim["attributes"]["POSITION"]]
+        a, b = acc["min"], acc["max"]
+        for k, (u, v) in enumerate(zip(a, b)):
+            if k == 0:
+                u, v = -v, -u
+            lo[k], hi[k] = min(lo[k], u), max(hi[k], v)
+    return lo, hi
+
+
+def add_moving_parts(template):
+    """The moving parts as truck1's template has them: the bed tips on its hinge and opens the tailgate, the lift
+    ram and rod look at each other (the rod stretches), and the driver plays his idle and steering states."""
+    parts = {c["name"]: c for c in template["children"]}
+    bed, ram, driver = parts["Bed"], parts["LiftRam"], parts["Driver"]
+    bed_parts = {c["name"]: c for c in bed["children"]}
+    rod, tailgate = bed_parts["LiftRod"], bed_parts["Tailgate"]
+    bed["components"].append({"type": "RotationItem", "actionLimit": [-50, 0], "xAxis": True, "actionSpeed": 25,
+                              "subJointItem": [{"item": "Tailgate:RotationItem", "targetDirection": -1,
+                                                "targetTime": 2, "targetLimit": [0, 70]}]})
+    tailgate["components"].append({"type": "RotationItem", "actionLimit": [0, 70], "xAxis": True, "actionSpeed": 35})
+    bp, rp, mp = bed["components"][0]["localPosition"], rod["components"][0]["localPosition"], \
+        ram["components"][0]["localPosition"]
+    length = math.dist([bp[i] + rp[i] for i in range(3)], mp)
+    rod["components"].append({"type": "LookTarget", "target": "../../LiftRam", "scaleZ": True,
+                              "unitLength": round(length, 4)})
+    ram["components"].append({"type": "LookTarget", "target": "../Bed/LiftRod"})
+    driver["components"].append({"type": "Animator", "model": "models/machines/driver.glb", "mesh": "Body",
+                                 "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Steer", "clip": "Steer"}],
+                                 "defaultState": "Idle", "crossFadeSeconds": 0.4})
+    return template
+
+
+def driving_template(n, car1):
+    """"Bus/carN" from "Bus/car1": the same machinery on truck N's model, with colliders, wheels, springs and lamps
+    measured from the model, and a mass and pull that grow with the truck."""
+    gltf = glb_nodes(n)
+    model = json.load(open(f"content/templates/models/truck{n}.json"))
+    parts = {c["name"]: c for c in model["children"]}
+    wheels = sorted((c for c in model["children"] if c["name"].startswith("Wheel")), key=lambda c: c["name"])
+    bed_pos = parts["Bed"]["components"][0]["localPosition"]
+    tail_pos = next(c for c in parts["Bed"]["children"] if c["name"] == "Tailgate")["components"][0]["localPosition"]
+    (clo, chi), (blo, bhi) = mesh_bounds(gltf, "Chassis"), mesh_bounds(gltf, "Bed")
+    tlo, thi = mesh_bounds(gltf, "Tailgate")
+    wheel_y = wheels[0]["components"][0]["localPosition"][1]
+    radius = round(wheel_y - 0.01, 3)
+    axles = len(wheels) // 2
+    mass = [0, 4000, 6000, 7000, 8000, 9000, 10500, 12000, 16000][n]
+    per_wheel = mass / len(wheels)
+    spring, damper = round(67 * per_wheel), round(9.8 * per_wheel)
+    t = json.loads(json.dumps(car1))
+    t["template"], t["name"] = f"models/truck{n}", f"car{n}"
+    comps = {c["type"]: c for c in t["components"]}
+    comps["RigidBody"]["mass"] = mass
+    comps["RigidBody"]["centerOfMass"] = [0, round(wheel_y * 1.5, 2), round((clo[2] + chi[2]) * 0.5 + 0.3, 2)]
+    bed_front = bed_pos[2] + bhi[2]
+    # The cab above the frame ahead of the bed, and the frame under the bed.
+    cab = [c for c in t["components"] if c["type"] == "BoxCollider"]
+    cab_low = wheel_y + 0.2
+    cab[0]["center"] = [0, round((cab_low + chi[1]) / 2, 3), round((bed_front + 0.05 + chi[2]) / 2, 3)]
+    cab[0]["size"] = [round(chi[0] - clo[0], 3), round(chi[1] - cab_low, 3), round(chi[2] - bed_front - 0.05, 3)]
+    frame_top = bed_pos[1] - 0.05
+    cab[1]["center"] = [0, round((wheel_y + frame_top) / 2, 3), round((clo[2] + bed_front) / 2, 3)]
+    cab[1]["size"] = [round(max(1.6, 0.6 * (chi[0] - clo[0])), 3), round(max(0.2, frame_top - wheel_y), 3),
+                      round(bed_front - clo[2], 3)]
+    vehicle = comps["WheelVehicle"]
+    vehicle["acceleration"] = round(3 + 0.15 * (n - 1), 2)
+    # Ahead of the first truck as its record is ahead of the first record; the truck look puts the record's values,
+    # upgrades included, in when the game's records are there.
+    record, first = GAME_DATA[f"car{n}"], GAME_DATA["car1"]
+    vehicle["steerAngle"] = vehicle["steerAngle"] + record["handl"] - first["handl"]
+    vehicle["maxspeed"] = vehicle["maxspeed"] + record["speed"] - first["speed"]
+    front_z = max(w["components"][0]["localPosition"][2] for w in wheels)
+    steer = [w for w in wheels if w["components"][0]["localPosition"][2] > 0]
+    if len(steer) > 4 or len(steer) == len(wheels):
+        steer = [w for w in wheels if w["components"][0]["localPosition"][2] == front_z]
+    vehicle["wheels"] = [{"collider": w["name"] + "Collider", "model": w["name"], "steer": w in steer, "drive": True}
+                         for w in wheels]
+    template_wheel = next(c for c in t["children"] if c["name"] == "Wheel1LCollider")
+    others = [c for c in t["children"] if not c["name"].endswith("Collider")]
+    colliders = []
+    for w in wheels:
+        c = json.loads(json.dumps(template_wheel))
+        c["name"] = w["name"] + "Collider"
+        p = w["components"][0]["localPosition"]
+        c["components"][0]["localPosition"] = [p[0], round(p[1] + 0.125, 3), p[2]]
+        wc = c["components"][1]
+        wc.update(radius=radius, forceAppPointDistance=radius, mass=60 + 10 * (n - 1))
+        wc["suspensionSpring"] = {"spring": spring, "damper": damper, "targetPosition": 0.5}
+        colliders.append(c)
+    for c in others:
+        tr = c["components"][0]
+        half = (chi[0] - clo[0]) / 2 - 0.15
+        if c["name"].startswith("HeadLamp"):
+            tr["localPosition"] = [round(-half if c["name"].endswith("L") else half, 3), round(wheel_y + 0.3, 3),
+                                   round(chi[2] + 0.1, 3)]
+        if c["name"].startswith("BrakeLamp"):
+            tr["localPosition"] = [round(-half if c["name"].endswith("L") else half, 3), round(wheel_y + 0.45, 3),
+                                   round(clo[2] - 0.1, 3)]
+        if c["name"] == "SkidMarks":
+            c["components"][1]["markWidth"] = round(min(0.6, 0.35 + 0.04 * (n - 1)), 2)
+    t["children"] = colliders + others
+    width, length, height = bhi[0] - blo[0], bhi[2] - blo[2], bhi[1] - blo[1]
+    zc = (blo[2] + bhi[2]) / 2
+    r = lambda v: [round(x, 3) for x in v]
+    t["overrides"]["Bed"] = {"children": [
+        {"name": "BedFloor", "components": [{"type": "Transform"}, {"type": "BoxCollider",
+                                                                   "center": r([0, blo[1] + 0.08, zc]),
+                                                                   "size": r([width - 0.1, 0.2, length - 0.1])}],
+         "layer": 3},
+        {"name": "BedSideL", "components": [{"type": "Transform"}, {"type": "BoxCollider",
+                                                                   "center": r([-(width / 2 - 0.1), blo[1] + height * 0.55, zc]),
+                                                                   "size": r([0.2, height * 0.8, length - 0.1])}],
+         "layer": 3},
+        {"name": "BedSideR", "components": [{"type": "Transform"}, {"type": "BoxCollider",
+                                                                   "center": r([width / 2 - 0.1, blo[1] + height * 0.55, zc]),
+                                                                   "size": r([0.2, height * 0.8, length - 0.1])}],
+         "layer": 3},
+        {"name": "BedFront", "components": [{"type": "Transform"}, {"type": "BoxCollider",
+                                                                   "center": r([0, blo[1] + height * 0.55, bhi[2] - 0.1]),
+                                                                   "size": r([width - 0.1, height * 0.85, 0.2])}],
+         "layer": 3}]}
+    t["overrides"]["Bed/Tailgate"] = {"children": [
+        {"name": "TailgateWall", "components": [{"type": "Transform"}, {"type": "BoxCollider",
+                                                                       "center": r([0, (tlo[1] + thi[1]) / 2, (tlo[2] + thi[2]) / 2]),
+                                                                       "size": r([thi[0] - tlo[0] - 0.1, thi[1] - tlo[1], 0.2])}],
+         "layer": 3}]}
+    t["components"].append({"type": "PartyBus", "CarName": f"car{n}"})
+    return t
+
+
 for n in range(2, 9):
-    write(f"content/templates/models/truck{n}.json", truck_template(n))
+    write(f"content/templates/models/truck{n}.json", add_moving_parts(truck_template(n)))
+CAR1 = json.load(open("content/templates/Bus/car1.json"))
+GAME_DATA = json.load(open("content/data/game_data.json"))
+for n in range(2, 9):
+    write(f"content/templates/Bus/car{n}.json", driving_template(n, CAR1))
 for n in range(1, 9):
     write(f"content/templates/ShowBus/car{n}.json",
           {"template": f"models/truck{n}", "name": f"car{n}",
            "components": [{"type": "PartyBus", "CarName": f"car{n}"}]})
-    for k, colour in enumerate(PAINTS, 1):
-        png(f"content/textures/cartex/car{n}_Paint{k}.png", colour)
+    # The body textures are the colours of the paint records, so a swatch and the truck agree.
+    for k in range(1, 6):
+        png(f"content/textures/cartex/car{n}_Paint{k}.png", GAME_DATA[f"car{n}_Paint{k}"]["paintcolor"][:3])
 for k, colour in enumerate(RIMS, 1):
     png(f"content/textures/cartex/Wheel{k}.png", colour)
 
@@ -197,29 +337,91 @@ def tween_scale(node, name, shown=1.0):
              showStartScale=[0, 0, 0], showTargetScale=[shown, shown, shown], hideScale=[0, 0, 0])
 
 
-def unlock_widget(parent, name, pos, anchor, size=(420, 96)):
-    """An unlock widget: coin, video and gold buttons, and their greyed masks when the thing cannot be had now."""
+def plate(parent, name, size, pos=(0, 0), anchor=(0.5, 0.5), color=None, shadow=True, pivot=None):
+    node = Node(name, parent)
+    rect(node, size, pos, anchor, pivot)
+    if shadow:
+        sh = Node("Shadow", node)
+        sh.add("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[0, -8], sizeDelta=[40, 40])
+        sh.add("Image", sprite="textures/ui/shadow.svg", imageType="Sliced", border=[48, 48, 48, 48],
+               color=[0, 0, 0, 0.45], raycastTarget=False)
+        body = Node("Body", node)
+        body.add("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
+        body.add("Image", sprite="textures/ui/rounded.svg", imageType="Sliced", border=[24, 24, 24, 24],
+                 color=color or [0.1176, 0.1373, 0.1647, 0.94], raycastTarget=True)
+    else:
+        node.add("Image", sprite="textures/ui/rounded.svg", imageType="Sliced", border=[24, 24, 24, 24],
+                 color=color or [0.1176, 0.1373, 0.1647, 0.94], raycastTarget=True)
+    return node
+
+
+def icon_button(parent, name, icon, size, pos, anchor, calls, color=CHARCOAL, icon_color=WHITE, caption=None):
+    """A square button whose icon stands in the middle, or above a small caption."""
+    b = button(parent, name, caption or "", size, pos, anchor, calls, color=color, icon=icon, text_color=icon_color)
+    if caption:
+        b.overrides["Icon"]["components"].insert(0, {"type": "RectTransform", "anchorMin": [0, 0.3],
+                                                     "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                                                     "anchoredPosition": [0, 0], "sizeDelta": [0, 0]})
+        b.overrides["Label"]["components"].insert(0, {"type": "RectTransform", "anchorMin": [0, 0],
+                                                      "anchorMax": [1, 0.36], "anchoredPosition": [0, 6],
+                                                      "sizeDelta": [-8, 0]})
+        b.overrides["Label"]["components"][1].update(fontSize=18, resizeTextMaxSize=18, resizeTextMinSize=16)
+    else:
+        b.overrides["Icon"]["components"].insert(0, {"type": "RectTransform", "anchorMin": [0, 0],
+                                                     "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                                                     "anchoredPosition": [0, 2], "sizeDelta": [0, 0]})
+    return b
+
+
+def unlock_widget(parent, name, pos, anchor, width=280, height=88):
+    """An unlock widget: coin, video and gold buttons side by side, and greyed masks of them when the thing cannot
+    be had now. The video button shares the second place with the gold one: a record offers at most two ways."""
     root = Node(name, parent)
-    rect(root, size, pos, anchor)
+    rect(root, (width, height), pos, anchor)
     panel = root.add("UnlockTypePanel")
+    half = (width - 8) / 2
     live = Node("Ways", root)
     stretch(live)
     mask = Node("Masked", root)
     stretch(mask)
-    coin = button(live, "Coin", "0", (200, 88), (-110, 0), (0.5, 0.5), [(root, "UnlockTypePanel", "UnLockByCashBuy", None)],
-                  icon="\ue227")
-    video = button(live, "Video", "FREE", (200, 88), (110, 0), (0.5, 0.5),
+    # A row that centres what it holds: a record that offers one way shows one button in the middle.
+    for row in (live, mask):
+        row.add("HorizontalLayoutGroup", childAlignment="MiddleCenter", spacing=8, childControlWidth=False,
+                childControlHeight=False, childForceExpandWidth=False, childForceExpandHeight=False)
+    left, right = (-(half + 8) / 2, (half + 8) / 2)
+    coin = button(live, "Coin", "0", (half, height), (left, 0), (0.5, 0.5),
+                  [(root, "UnlockTypePanel", "UnLockByCashBuy", None)], icon="\ue227")
+    video = button(live, "Video", "FREE", (half, height), (right, 0), (0.5, 0.5),
                    [(root, "UnlockTypePanel", "UnLockByWatchAd", None)], color=GREEN, icon="\ue04a", text_color=WHITE)
-    gold = button(live, "Gold", "0", (200, 88), (110, 0), (0.5, 0.5), [(root, "UnlockTypePanel", "UnLockByGoldBuy", None)],
-                  icon="\ue8d0")
-    coin_mask = image(mask, "CoinMask", (200, 88), (-110, 0), color=[0.4, 0.4, 0.4, 1])
-    video_mask = image(mask, "VideoMask", (200, 88), (110, 0), color=[0.4, 0.4, 0.4, 1])
-    gold_mask = image(mask, "GoldMask", (200, 88), (110, 0), color=[0.4, 0.4, 0.4, 1])
+    gold = button(live, "Gold", "0", (half, height), (right, 0), (0.5, 0.5),
+                  [(root, "UnlockTypePanel", "UnLockByGoldBuy", None)], color=[0.93, 0.6, 0.1, 1], icon="\ue8d0")
+    masks = []
+    for mname, x, icon in (("CoinMask", left, "\ue227"), ("VideoMask", right, "\ue04a"), ("GoldMask", right, "\ue8d0")):
+        m = image(mask, mname, (half, height), (x, 0), color=[0.3, 0.32, 0.35, 1], sprite="textures/ui/button.svg",
+                  imageType="Sliced", border=[24, 24, 24, 24])
+        label(m, "Icon", "\ue897", (half, height), font_size=34, color=[0.6, 0.62, 0.65, 1], font="icons")
+        masks.append(m)
+    for b in (coin, gold):
+        b.overrides["Label"]["components"][0].update(resizeTextForBestFit=True, resizeTextMinSize=18,
+                                                      resizeTextMaxSize=32)
+        b.overrides["Icon"]["components"].insert(0, {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 1],
+                                                     "pivot": [0, 0.5], "anchoredPosition": [8, 2],
+                                                     "sizeDelta": [40, 0]})
+        b.overrides["Label"]["components"].insert(0, {"type": "RectTransform", "anchorMin": [0, 0],
+                                                      "anchorMax": [1, 1], "anchoredPosition": [20, 2],
+                                                      "sizeDelta": [-56, -4]})
+    video.overrides["Icon"]["components"].insert(0, {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 1],
+                                                     "pivot": [0, 0.5], "anchoredPosition": [8, 2],
+                                                     "sizeDelta": [40, 0]})
+    video.overrides["Label"]["components"].insert(0, {"type": "RectTransform", "anchorMin": [0, 0],
+                                                      "anchorMax": [1, 1], "anchoredPosition": [20, 2],
+                                                      "sizeDelta": [-56, -4]})
     panel.update(unlockTypesRoot=root.ref(live), unlockTypeMaskRoot=root.ref(mask),
                  coinPriceText=root.ref(coin, None) + "/Label:Text", coinUnlockRoot=root.ref(coin),
-                 coinUnlockMaskRoot=root.ref(coin_mask), watchUnlockRoot=root.ref(video),
-                 watchUnlockMaskRoot=root.ref(video_mask), goldPriceText=root.ref(gold) + "/Label:Text",
-                 goldUnlockRoot=root.ref(gold), goldUnlockMaskRoot=root.ref(gold_mask))
+                 coinUnlockMaskRoot=root.ref(masks[0]), watchUnlockRoot=root.ref(video),
+                 watchUnlockMaskRoot=root.ref(masks[1]), goldPriceText=root.ref(gold) + "/Label:Text",
+                 goldUnlockRoot=root.ref(gold), goldUnlockMaskRoot=root.ref(masks[2]))
+    root.ways = (coin, video, gold)
     return root
 
 
@@ -228,7 +430,8 @@ def base_scene(music="Cover"):
     audio = Node("AudioManager")
     audio.add("AudioManager")
     manager = Node("WidgetManager")
-    manager.add("WidgetManager")
+    # The scene's own screen table, which puts the garage's screens in place of the samples.
+    manager.add("WidgetManager", m_database="../WidgetDatabase:WidgetDatabase")
     roots += [audio, manager]
     return roots
 
@@ -247,6 +450,15 @@ def world_light(roots, fog=(40, 170)):
     roots += [sun, sky, ground]
 
 
+def outside(pos, radius=19.0):
+    """`pos` pushed out along its bearing to at least `radius` from the turntable, beyond the camera's orbit."""
+    r = math.hypot(pos[0], pos[2])
+    if r >= radius or r == 0:
+        return pos
+    k = radius / r
+    return (round(pos[0] * k, 2), pos[1], round(pos[2] * k, 2))
+
+
 def prop(parent, name, model, pos, yaw=0, scale=1.0):
     node = Node(name, parent)
     node.add("Transform", localPosition=list(pos), localEulerAngles=[0, yaw, 0], localScale=[scale] * 3)
@@ -256,94 +468,198 @@ def prop(parent, name, model, pos, yaw=0, scale=1.0):
 
 # --- The garage ------------------------------------------------------------------------------------------------------
 
-def list_view(parent, garage, name, control_type, cell_type, pos, cell_message=None, lock_icon=True):
+CELL = 96  # canvas units a list cell is wide
+LIST_X = 152  # the lists start right of the state column
+
+
+def list_view(parent, garage, name, control_type, cell_type, cell_message=None):
     """A looping, snapping list of five cells in view: the data three times over, the centred cell two in."""
-    root = Node(name, parent)
-    rect(root, (113 * 5, 120), pos, (0.5, 0))
-    root.add("Image", sprite="textures/ui/rounded.svg", color=[0.1176, 0.1373, 0.1647, 0.85])
-    root.add("RectMask")
-    content = Node("Content", root)
-    content.add("RectTransform", anchorMin=[0, 0], anchorMax=[0, 1], pivot=[0, 0.5], sizeDelta=[113 * 5, 0])
-    root.add("ScrollView", content="Content", vertical=False, movementType="Unrestricted")
-    view = root.add("ListView", scrollDirection="Horizontal", loop=True, snapping=True, dataNumberMuti=3,
-                    centerNumber=2, snapWatchOffset=0.5, snapJumpToOffset=0.0, snapCellCenterOffset=0.0)
-    cell = Node("CellTemplate", root)
+    root = plate(parent, name, (CELL * 5 + 16, 124), (LIST_X, 20), (0, 0), shadow=True, pivot=(0, 0))
+    view_node = Node("View", root)
+    view_node.add("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-16, -16])
+    view_node.add("Image", sprite="textures/ui/rounded.svg", color=[0, 0, 0, 0.01])
+    view_node.add("RectMask")
+    content = Node("Content", view_node)
+    content.add("RectTransform", anchorMin=[0, 0], anchorMax=[0, 1], pivot=[0, 0.5], sizeDelta=[CELL * 5, 0])
+    view_node.add("ScrollView", content="Content", vertical=False, movementType="Unrestricted")
+    view_node.add("ListView", scrollDirection="Horizontal", loop=True, snapping=True, dataNumberMuti=3,
+                  centerNumber=2, snapWatchOffset=0.1, snapJumpToOffset=0.0, snapCellCenterOffset=0.0)
+    cell = Node("CellTemplate", view_node)
     cell.active = False
-    cell.add("RectTransform", anchorMin=[0, 0], anchorMax=[0, 1], pivot=[0, 0.5], sizeDelta=[113, 0])
-    cell.add("Image", sprite="textures/ui/rounded.svg", color=[0.2, 0.23, 0.27, 1])
+    cell.add("RectTransform", anchorMin=[0, 0], anchorMax=[0, 1], pivot=[0, 0.5], sizeDelta=[CELL, 0])
+    cell.add("Image", sprite="textures/ui/rounded.svg", color=[0, 0, 0, 0.01])
     cell.add("Button", onClick=[{"target": f":{cell_type}", "operation": "OnClick"}])
-    icon = image(cell, "Icon", (92, 92), (0, 4))
-    lock = label(cell, "Lock", "\ue897", (40, 40), (34, -34), font_size=30, color=YELLOW, font="icons")
+    back = image(cell, "Back", (CELL - 8, 96), (0, 0), color=[0.22, 0.25, 0.29, 1], imageType="Sliced",
+                 border=[24, 24, 24, 24])
+    icon = image(cell, "Icon", (80, 80), (0, 2))
+    lock = Node("Lock", cell)
+    rect(lock, (34, 34), (-8, 8), (1, 0), pivot=(1, 0))
+    lock.add("Image", sprite="textures/ui/circle.svg", color=[0.1176, 0.1373, 0.1647, 0.9], raycastTarget=False)
+    label(lock, "Glyph", "\ue897", (34, 34), font_size=22, color=YELLOW, font="icons")
     fields = {"view": "Icon:Image", "lockObj": "Lock"}
     if cell_message:
         fields.update(changeDataMessage=cell_message[0], itemType=cell_message[1], unlockMessage=cell_message[2])
     cell.add(cell_type, **fields)
-    control = root.add(control_type, scroller=":ListView", cellViewTemplate=f"CellTemplate:{cell_type}",
-                       garage=root.ref(garage, "Garage"))
+    # The centred cell is the chosen one: a yellow frame marks its place.
+    frame = image(root, "Centre", (CELL + 2, 112), (8 + CELL * 2.5, 0), (0, 0.5), color=YELLOW,
+                  sprite="textures/ui/button.svg", imageType="Sliced", border=[24, 24, 24, 24], fillCenter=False)
+    frame.components[0]["pivot"] = [0.5, 0.5]
+    control = root.add(control_type, scroller="View:ListView", cellViewTemplate=f"View/CellTemplate:{cell_type}",
+                       garage=root.ref(garage, "Garage"), CellViewSize=CELL)
     return root
+
+
+def add_badge(parent):
+    badge = Node("Badge", parent)
+    rect(badge, (22, 22), (-6, -6), (1, 1), pivot=(1, 1))
+    badge.add("Image", sprite="textures/ui/circle.svg", color=RED, raycastTarget=False)
+    badge.active = False
+    return badge
+
+
+def cliff_ring(parent, radius, count, model, scale, prefix, jitter=0.0, height=1.0):
+    for i in range(count):
+        a = 2 * math.pi * i / count
+        x, z = radius * math.sin(a), radius * math.cos(a)
+        s = scale * (1 + jitter * math.sin(i * 2.7))
+        node = Node(f"{prefix}{i + 1}", parent)
+        # Each block faces the yard.
+        node.add("Transform", localPosition=[round(x, 3), 0, round(z, 3)],
+                 localEulerAngles=[0, round(math.degrees(a) + 180, 2), 0],
+                 localScale=[round(s, 3), round(s * height, 3), round(s, 3)])
+        node.add("MeshRenderer", model=model, mesh="body", castShadows=False)
 
 
 def garage_scene():
     roots = base_scene()
-    world_light(roots)
-    # The yard: a turntable, the chosen truck on it, site scenery and bystanders around.
+    world_light(roots, fog=(45, 150))
+    roots[-1].components[0]["localScale"] = [12, 1, 12]
+    # The yard: a steel turntable in a quarry bowl, bystanders and site dressing round it.
     floor = Node("Turntable")
-    floor.add("Transform", localPosition=[0, 0, 0])
-    floor.add("MeshRenderer", mesh="Cube", materials=["GroundGravel"])
-    floor.components[0]["localScale"] = [7, 0.12, 7]
+    floor.add("Transform")
+    base = Node("Base", floor)
+    base.add("Transform", localScale=[10.4, 0.18, 10.4])
+    base.add("MeshRenderer", mesh="Sphere", properties=[{"name": "color", "color": [0.16, 0.17, 0.19, 1]}])
     spin = Node("Spin")
     spin.add("Transform")
     spin.add("AutoRotation", autoRotationSpeed=8)
+    # Flattened spheres make a round deck with a yellow rim.
+    for name, scale, colour in [("Rim", [9.6, 0.3, 9.6], [1.0, 0.76, 0.1, 1]),
+                                ("Deck", [9.0, 0.36, 9.0], [0.42, 0.44, 0.47, 1])]:
+        slab = Node(name, spin)
+        slab.add("Transform", localScale=scale)
+        slab.add("MeshRenderer", mesh="Sphere", properties=[{"name": "color", "color": colour}])
     bus_space = Node("BusSpace", spin)
-    bus_space.add("Transform", localPosition=[0, 0.12, 0])
+    bus_space.add("Transform", localPosition=[0, 0.17, 0])
     roots += [floor, spin]
     scenery = Node("Scenery")
     scenery.add("Transform")
-    for i, (model, pos, yaw) in enumerate([("scene1/site_hut", (-11, 0, 9), 160), ("scene1/pine_large", (9, 0, 12), 0),
-                                           ("scene1/pine_small", (12, 0, 6), 40), ("scene1/crusher", (-16, 0, 20), 200),
-                                           ("scene1/pine_large", (-14, 0, 2), 90), ("scene1/cliff_block", (0, 0, 28), 0),
-                                           ("scene1/cliff_block", (16, 0, 24), 30), ("scene1/pine_small", (-8, 0, 16), 0),
-                                           ("shared/traffic_cone", (5, 0, -3), 0), ("shared/traffic_cone", (-5, 0, -3), 0),
-                                           ("shared/barrier_concrete", (7, 0, 3), 80)]):
-        prop(scenery, f"Prop{i + 1}", f"models/props/{model}.glb", pos, yaw)
+    # The yard itself, the same on every map.
+    yard = Node("Yard", scenery)
+    yard.add("Transform")
+    for i, (model, pos, yaw, sc) in enumerate([
+            ("shared/traffic_cone", (5.6, 0, -2.5), 0, 1), ("shared/traffic_cone", (-5.6, 0, -2.5), 0, 1),
+            ("shared/traffic_cone", (1.8, 0, -6.2), 0, 1), ("shared/traffic_cone", (-1.8, 0, -6.2), 0, 1),
+            ("shared/barrier_concrete", (9, 0, -6), 80, 1), ("shared/barrier_concrete", (9.6, 0, -8.5), 95, 1),
+            ("shared/site_sign", (-6.2, 0, -7.6), 200, 1), ("shared/work_lamp", (6.8, 0, -6.5), 320, 1),
+            ("shared/work_lamp", (-7.2, 0, -5.5), 40, 1), ("shared/portable_toilet", (-12.5, 0, 13.5), 100, 1)]):
+        prop(yard, f"Prop{i + 1}", f"models/props/{model}.glb", pos, yaw, sc)
+    # Each map's own surroundings; the one of the chosen map is shown.
+    maps = {}
+    quarry = Node("Quarry", scenery)
+    quarry.add("Transform")
+    cliff_ring(quarry, 34, 22, "models/props/scene1/cliff_block.glb", 0.85, "Terrace", jitter=0.08, height=0.8)
+    cliff_ring(quarry, 58, 20, "models/props/scene1/cliff_block_far.glb", 1.25, "HighTerrace", jitter=0.1,
+               height=1.15)
+    for i, (model, pos, yaw, sc) in enumerate([
+            ("scene1/site_hut", (-13, 0, 9), 120, 1), ("scene1/pine_large", (12, 0, 15), 0, 1.1),
+            ("scene1/pine_small", (15, 0, 9), 40, 1), ("scene1/pine_large", (-16, 0, -6), 90, 1.2),
+            ("scene1/pine_small", (-10, 0, -15), 10, 1), ("scene1/pine_large", (16, 0, -12), 60, 1.0),
+            ("scene1/crusher", (2, 0, 22), 200, 1), ("shared/gravel_heap", (-7, 0, 20), 30, 1.2),
+            ("shared/ore_heap", (11, 0, -20), 0, 1.1), ("shared/rock_a", (13, 0, 2), 10, 1),
+            ("shared/rock_b", (-14, 0, 2), 70, 1)]):
+        prop(quarry, f"Prop{i + 1}", f"models/props/{model}.glb", outside(pos), yaw, sc)
+    desert = Node("Desert", scenery)
+    desert.add("Transform")
+    cliff_ring(desert, 40, 16, "models/props/scene2/mesa_rock.glb", 1.0, "Mesa", jitter=0.15, height=1.0)
+    for i, (model, pos, yaw, sc) in enumerate([
+            ("scene2/silo", (-14, 0, 10), 0, 1), ("scene2/silo", (-17, 0, 6), 0, 1),
+            ("scene2/conveyor_frame", (10, 0, 16), 60, 1), ("scene2/sand_heap", (-8, 0, 19), 20, 1.2),
+            ("scene2/cactus_a", (14, 0, 4), 0, 1), ("scene2/cactus_b", (-15, 0, -4), 40, 1),
+            ("scene2/cactus_a", (12, 0, -14), 80, 1.2), ("scene2/cactus_b", (-9, 0, -16), 10, 1),
+            ("scene2/sand_heap", (15, 0, -8), 0, 0.9)]):
+        prop(desert, f"Prop{i + 1}", f"models/props/{model}.glb", outside(pos), yaw, sc)
+    village = Node("Village", scenery)
+    village.add("Transform")
+    cliff_ring(village, 34, 22, "models/props/scene1/cliff_block.glb", 0.85, "Terrace", jitter=0.08, height=0.9)
+    for i, (model, pos, yaw, sc) in enumerate([
+            ("scene3/chalet", (-14, 0, 10), 120, 1), ("scene3/chalet", (12, 0, 16), 200, 1),
+            ("scene3/fir_snow", (15, 0, 6), 0, 1.1), ("scene3/fir_snow", (-16, 0, -5), 40, 1.2),
+            ("scene3/fir_snow", (-9, 0, -16), 0, 1), ("scene3/fir_snow", (14, 0, -12), 70, 1.1),
+            ("scene3/snow_bank", (-7, 0, 19), 30, 1.2), ("scene3/snow_bank", (9, 0, -18), 0, 1),
+            ("scene3/fence_snow", (3, 0, 20), 0, 1)]):
+        prop(village, f"Prop{i + 1}", f"models/props/{model}.glb", outside(pos), yaw, sc)
+    harbour = Node("Harbour", scenery)
+    harbour.add("Transform")
+    cliff_ring(harbour, 56, 16, "models/props/scene4/shed_far.glb", 1.6, "FarShed", jitter=0.1, height=1.4)
+    for k in range(30):
+        a = 2 * math.pi * k / 30
+        box = ["red", "blue", "green", "yellow"][k % 4]
+        node = Node(f"Stack{k + 1}", harbour)
+        node.add("Transform", localPosition=[round(30 * math.sin(a), 3), 0, round(30 * math.cos(a), 3)],
+                 localEulerAngles=[0, round(math.degrees(a) + 90, 2), 0])
+        node.add("MeshRenderer", model=f"models/props/scene4/container_{box}.glb", mesh="body")
+        top = Node("Top", node)
+        top.add("Transform", localPosition=[0, 2.6, 0], localEulerAngles=[0, 4, 0])
+        top.add("MeshRenderer", model=f"models/props/scene4/container_{['blue', 'yellow', 'red', 'green'][k % 4]}.glb",
+                mesh="body")
+    for i, (model, pos, yaw, sc) in enumerate([
+            ("scene4/gantry_crane", (4, 0, 22), 90, 1), ("scene4/shed", (-14, 0, 11), 120, 1),
+            ("scene4/crate_stack", (13, 0, 5), 10, 1), ("scene4/rubbish_heap", (-8, 0, 19), 30, 1),
+            ("scene4/bollard", (10, 0, -12), 0, 1), ("scene4/bollard", (-10, 0, -12), 0, 1),
+            ("scene4/crate_stack", (-15, 0, -6), 60, 1)]):
+        prop(harbour, f"Prop{i + 1}", f"models/props/{model}.glb", outside(pos), yaw, sc)
+    scenery.add("MapScenery", groups=[{"map": key, "root": g.name} for key, g in
+                                      [("scene1", quarry), ("scene2", desert), ("scene3", village),
+                                       ("scene4", harbour)]])
     roots.append(scenery)
-    for i, (pos, shirt) in enumerate([((-5.5, 0, 3.5), [0.95, 0.55, 0.1, 1]), ((5.8, 0, 4.5), [0.2, 0.5, 0.8, 1])]):
+    for i, (pos, vest) in enumerate([((-3.6, 0, -6.4), [1.0, 0.45, 0.05, 1]), ((3.2, 0, -6.8), [0.95, 0.9, 0.1, 1]),
+                                     ((6.6, 0, -3.4), [1.0, 0.45, 0.05, 1])]):
         person = Node(f"Bystander{i + 1}", scenery)
         person.add("Transform", localPosition=list(pos))
         person.add("GaragePeopleAI", changeGuesTimeRange=[2, 5])
-        body = Node("Body", person)
-        body.add("Transform", localPosition=[0, 1.05, 0], localScale=[0.5, 0.75, 0.3])
-        body.add("MeshRenderer", mesh="Cube", properties=[{"name": "color", "color": shirt}])
-        legs = Node("Legs", person)
-        legs.add("Transform", localPosition=[0, 0.35, 0], localScale=[0.42, 0.7, 0.26])
-        legs.add("MeshRenderer", mesh="Cube", properties=[{"name": "color", "color": [0.2, 0.25, 0.35, 1]}])
-        head = Node("Head", person)
-        head.add("Transform", localPosition=[0, 1.62, 0], localScale=[0.3, 0.3, 0.3])
-        head.add("MeshRenderer", mesh="Sphere", properties=[{"name": "color", "color": [0.9, 0.72, 0.58, 1]}])
-        helmet = Node("Helmet", person)
-        helmet.add("Transform", localPosition=[0, 1.76, 0], localScale=[0.34, 0.16, 0.34])
-        helmet.add("MeshRenderer", mesh="Sphere", properties=[{"name": "color", "color": [1.0, 0.76, 0.1, 1]}])
+        for part, p, s, col, mesh in [("Legs", [0, 0.42, 0], [0.4, 0.84, 0.24], [0.16, 0.2, 0.3, 1], "Cube"),
+                                      ("Body", [0, 1.12, 0], [0.5, 0.62, 0.3], vest, "Cube"),
+                                      ("ArmL", [-0.31, 1.08, 0], [0.12, 0.6, 0.14], vest, "Cube"),
+                                      ("ArmR", [0.31, 1.08, 0], [0.12, 0.6, 0.14], vest, "Cube"),
+                                      ("Head", [0, 1.6, 0], [0.28, 0.3, 0.28], [0.9, 0.72, 0.58, 1], "Sphere"),
+                                      ("Helmet", [0, 1.72, 0], [0.34, 0.17, 0.34], [1.0, 0.95, 0.9, 1], "Sphere")]:
+            n = Node(part, person)
+            n.add("Transform", localPosition=p, localScale=s)
+            n.add("MeshRenderer", mesh=mesh, properties=[{"name": "color", "color": col}])
     rig = Node("CameraRig")
-    rig.add("Transform", localPosition=[0, 1.2, 0], localEulerAngles=[12, 200, 0])
-    touch = rig.add("CameraTouchCtrl", touchRotation=True, autoRotation=False, verticalLimit=[5, 40])
+    rig.add("Transform", localPosition=[0, 1.4, 0], localEulerAngles=[12, 215, 0])
+    touch = rig.add("CameraTouchCtrl", touchRotation=False, autoRotation=False, verticalLimit=[4, 40])
     camera = Node("Main Camera", rig, tag="MainCamera")
-    camera.add("Transform", localPosition=[0, 1.0, -11])
-    camera.add("Camera", fieldOfView=50, farClipPlane=300)
+    camera.add("Transform", localPosition=[0, 0, -11])
+    camera.add("Camera", fieldOfView=42, farClipPlane=300)
     camera.add("AudioListener")
     touch["cameraTransform"] = rig.ref(camera, "Transform")
     roots.append(rig)
     poses = Node("CameraPoses")
     poses.add("Transform")
     pose_nodes = {}
-    for state, rig_euler, cam_pos in [("Overview", [12, 200, 0], [0, 1.0, -11]), ("Detail", [8, 220, 0], [0, 0.6, -8]),
-                                      ("PaintCustom", [14, 150, 0], [0, 1.0, -10]),
-                                      ("WheelCustom", [6, 110, 0], [0, 0.2, -8]),
-                                      ("UpgradeCustom", [12, 200, 0], [1.5, 1.0, -11])]:
+    # Rig angles and the camera's place in the rig; touch orbit everywhere but the overview, where a swipe changes
+    # the truck.
+    for state, rig_euler, cam_pos, touch_ok in [
+            ("Overview", [11, 215, 0], [0, -0.9, -13], False), ("Detail", [8, 230, 0], [0, -0.3, -9.5], True),
+            ("PaintCustom", [12, 140, 0], [0.6, -0.9, -15], True), ("WheelCustom", [5, 118, 0], [1.4, -0.6, -12.5], True),
+            ("UpgradeCustom", [11, 215, 0], [2.8, -0.7, -13.5], True)]:
         p = Node(f"{state}Rig", poses)
         p.add("Transform", localEulerAngles=rig_euler)
         c = Node(f"{state}Camera", poses)
         c.add("Transform", localPosition=cam_pos)
-        pose_nodes[state] = (p, c)
+        pose_nodes[state] = (p, c, touch_ok)
     roots.append(poses)
 
     ui = canvas()
@@ -351,122 +667,192 @@ def garage_scene():
     garage_node = Node("Garage", ui)
     stretch(garage_node)
     garage = garage_node.add("Garage")
-    garage_node.add("TouchMoveBtn")
     camera_node = Node("GarageCamera", ui)
     camera_node.add("RectTransform")
     camera_node.add("GarageCamera", cameraControl=camera_node.ref(rig, "CameraTouchCtrl"),
                     autoRotationFloor=camera_node.ref(spin, "AutoRotation"), cameraTweenDuration=0.5,
                     cameraStateList=[{"state": s, "cameraParentInfo": camera_node.ref(p, "Transform"),
-                                      "cameraInfo": camera_node.ref(c, "Transform"), "floorInfo": None,
-                                      "allowFloorAutoRotation": True} for s, (p, c) in pose_nodes.items()])
-    for pose in camera_node.components[-1]["cameraStateList"]:
-        del pose["floorInfo"]
-
+                                      "cameraInfo": camera_node.ref(c, "Transform"), "allowFloorAutoRotation": True,
+                                      "allowCameraTouchRotation": t, "allowCameraAutoRotation": False}
+                                     for s, (p, c, t) in pose_nodes.items()])
+    # Top row: back, the truck counter, money and gold.
     top = Node("TopRow", ui)
-    rect(top, (0, 96), (0, -16), (0.5, 1))
-    top.components[-1].update(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[-32, 96])
-    button(top, "Back", "", (88, 88), (0, 0), (0, 1), [(garage_node, "Garage", "CheckCarSurface", None)],
-           color=CHARCOAL, icon="\ue5c4", text_color=WHITE)
+    top.add("RectTransform", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -16],
+            sizeDelta=[-32, 88])
+    back = icon_button(top, "Back", "\ue5c4", (88, 88), (0, 0), (0, 1),
+                       [(garage_node, "Garage", "CheckCarSurface", None)])
+    back.add("MainBackButton", backSceneName="Cover")
+    title = Node("Title", top)
+    rect(title, (360, 88), (104, 0), (0, 1), pivot=(0, 1))
+    label(title, "Caption", "GARAGE", (360, 52), (0, 8), font_size=44, anchor=(0, 1), align="UpperLeft")
+    title.children[-1].components[0]["pivot"] = [0, 1]
+    truck_no = Node("TruckNumber", title)
+    rect(truck_no, (360, 30), (0, 0), (0, 0), pivot=(0, 0))
+    label(truck_no, "Word", "TRUCK", (90, 30), (0, 0), font_size=22, anchor=(0, 0.5), align="MiddleLeft",
+          color=YELLOW)
+    truck_no.children[-1].components[0]["pivot"] = [0, 0.5]
+    index_text = label(truck_no, "Index", "1", (26, 30), (64, 0), font_size=22, anchor=(0, 0.5), align="MiddleCenter",
+                       color=YELLOW)
+    index_text.components[0]["pivot"] = [0, 0.5]
+    of = label(truck_no, "Of", "/ 8", (60, 30), (92, 0), font_size=22, anchor=(0, 0.5), align="MiddleLeft",
+               color=YELLOW)
+    of.components[0]["pivot"] = [0, 0.5]
     money = Node("Money", top, template="ui/Counter")
-    money.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[0, 0],
-              sizeDelta=[260, 72])
-    title = label(top, "TruckName", "", (600, 72), (0, 0), font_size=44, anchor=(0.5, 1))
-    index_text = label(top, "Index", "1", (120, 40), (0, -70), font_size=28, anchor=(0.5, 1))
+    money.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[0, -8],
+              sizeDelta=[230, 64])
+    money.add("moneyShow", text="Value:Text", _moneyType="money")
+    gold = Node("Gold", top, template="ui/Counter")
+    gold.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-246, -8],
+             sizeDelta=[170, 64])
+    gold.add("moneyShow", text="Value:Text", _moneyType="gold")
+    gold.overrides = {"Icon": {"components": [{"type": "Text", "text": "\ue8d0", "color": [0.98, 0.66, 0.12, 1]}]}}
 
-    # Left and right arrows round the truck.
-    button(ui, "Left", "", (96, 96), (40, 40), (0, 0.5), [(garage_node, "Garage", "OnLeft", None)], color=CHARCOAL,
-           icon="\ue5cb", text_color=WHITE)
-    button(ui, "Right", "", (96, 96), (-40, 40), (1, 0.5), [(garage_node, "Garage", "OnRight", None)], color=CHARCOAL,
-           icon="\ue5cc", text_color=WHITE)
-
-    # The state buttons.
+    # The state buttons down the left side.
     states = Node("States", ui)
-    rect(states, (112, 440), (24, -140), (0, 1))
+    states.add("RectTransform", anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[16, -124],
+               sizeDelta=[120, 460])
     configs = []
-    for i, (state, icon, tween) in enumerate([("Overview", "\ue88a", "OverviewPanel"), ("UpgradeCustom", "\ue8e5", "UpgradePanel"),
-                                             ("PaintCustom", "\ue3b7", "PaintPanel"), ("WheelCustom", "\ue9e4", "WheelPanel")]):
-        b = button(states, state, "", (96, 96), (0, -i * 108), (0, 1), [], color=CHARCOAL, icon=icon, text_color=WHITE)
-        chosen = image(b, "SelectedImage", (96, 96), color=[1.0, 0.7608, 0.102, 0.35])
+    state_buttons = {}
+    for i, (state, icon, tween, caption) in enumerate([
+            ("Overview", "\ue558", "OverviewPanel", "TRUCKS"), ("UpgradeCustom", "\ue8e5", "UpgradePanel", "UPGRADE"),
+            ("PaintCustom", "\ue3b7", "PaintPanel", "PAINT"), ("WheelCustom", "\ue9e4", "WheelPanel", "WHEELS")]):
+        b = icon_button(states, state, icon, (120, 100), (0, -i * 112), (0, 1), [], caption=caption)
+        chosen = image(b, "SelectedImage", (120, 100), color=[1.0, 0.7608, 0.102, 0.22],
+                       sprite="textures/ui/button.svg", imageType="Sliced", border=[24, 24, 24, 24])
+        chosen.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
+        image(chosen, "Bar", (8, 64), (4, 0), (0, 0.5), color=YELLOW, sprite="textures/ui/rounded.svg")
         b.add("ThreeStateButton", _button=":Button", selectedObj="SelectedImage")
+        state_buttons[state] = b
         row = {"customType": state, "customButton": garage_node.ref(b, "ThreeStateButton"),
                "customPanelTweenId": tween}
         if state == "PaintCustom":
-            row.update(changeDataSoundEffect="Menu_Click01", refreshDataMessage="FreashPartyBusSurface",
+            row.update(changeDataSoundEffect="Click", refreshDataMessage="FreashPartyBusSurface",
                        refreshTempDataMessage="FreashPartyBusSurface_Temp_Color")
         if state == "WheelCustom":
-            row.update(changeDataSoundEffect="Menu_Click01", refreshDataMessage="FreashPartyBusSurface",
+            row.update(changeDataSoundEffect="Click", refreshDataMessage="FreashPartyBusSurface",
                        refreshTempDataMessage="FreashPartyBusSurface_Temp_Wheel")
         configs.append(row)
+    badges = {s: add_badge(state_buttons[s]) for s in ("UpgradeCustom", "PaintCustom", "WheelCustom")}
 
-    # Overview: the truck list and Play.
+    def play_button(panel):
+        return button(panel, "Play", "PLAY", (264, 104), (-24, 20), (1, 0), [(garage_node, "Garage", "Play", None)],
+                      icon="\ue037", font_size=40)
+
+    # Overview: arrows, the truck list, Play; a swipe over the yard changes the truck.
     overview = Node("OverviewPanel", ui)
     stretch(overview)
-    tween_scale(overview, "OverviewPanel")
-    cars = list_view(overview, garage_node, "TruckList", "BuyCarControl", "BuyCarItemView", (0, 24))
-    play = button(overview, "Play", "PLAY", (300, 104), (-40, 40), (1, 0), [(garage_node, "Garage", "Play", None)],
-                  icon="\ue037", font_size=40)
+    swipe = Node("Swipe", overview)
+    swipe.add("RectTransform")
+    swipe.add("TouchMoveBtn")
+    overview.add("UITween", tweenType="uiScale", tweenName="OverviewPanel", showTime=0.25, hideTime=0.2,
+                 showStartScale=[0, 0, 0], showTargetScale=[1, 1, 1], hideScale=[0, 0, 0],
+                 rootTarget=overview.ref(swipe), hideActive=False, showActive=True)
+    icon_button(overview, "Left", "\ue5cb", (88, 88), (LIST_X, 40), (0, 0.5), [(garage_node, "Garage", "OnLeft", None)])
+    icon_button(overview, "Right", "\ue5cc", (88, 88), (-24, 40), (1, 0.5), [(garage_node, "Garage", "OnRight", None)])
+    cars = list_view(overview, garage_node, "TruckList", "BuyCarControl", "BuyCarItemView")
+    play_button(overview)
 
-    # Upgrade: bars and the upgrade widget.
+    # Upgrade: bars and the upgrade widget, and Play.
     upgrade = Node("UpgradePanel", ui)
-    rect(upgrade, (520, 330), (-32, -150), (1, 1))
-    upgrade.add("Image", sprite="textures/ui/rounded.svg", color=[0.1176, 0.1373, 0.1647, 0.9])
+    stretch(upgrade)
     tween_scale(upgrade, "UpgradePanel")
+    card = plate(upgrade, "Card", (400, 420), (-24, -124), (1, 1))
+    label(card, "Caption", "UPGRADE", (360, 44), (20, -16), font_size=34, anchor=(0, 1), align="MiddleLeft")
+    card.children[-1].components[0]["pivot"] = [0, 1]
+    hazard = image(card, "Stripes", (360, 10), (20, -64), (0, 1), sprite="textures/ui/hazard.svg")
+    hazard.components[0]["pivot"] = [0, 1]
     bars = {}
     for i, (key, caption) in enumerate([("upgrade", "LEVEL"), ("speed", "SPEED"), ("handle", "HANDLING")]):
-        row = Node(f"{key.capitalize()}Bar", upgrade)
-        rect(row, (480, 56), (0, -24 - i * 64), (0.5, 1))
-        label(row, "Caption", caption, (150, 56), (0, 0), font_size=26, anchor=(0, 0.5), align="MiddleLeft")
-        image(row, "Slot", (230, 22), (150, 0), (0, 0.5), color=[0.3, 0.33, 0.37, 1])
-        target_fill = image(row, "Target", (230, 22), (150, 0), (0, 0.5), color=[1, 1, 1, 0.3], imageType="Filled",
+        row = Node(f"{key.capitalize()}Bar", card)
+        rect(row, (360, 52), (0, -88 - i * 60), (0.5, 1), pivot=(0.5, 1))
+        label(row, "Caption", caption, (120, 52), (0, 0), font_size=22, anchor=(0, 0.5), align="MiddleLeft",
+              font="regular").components[0]["pivot"] = [0, 0.5]
+        image(row, "Slot", (160, 18), (124, 0), (0, 0.5), color=[0.3, 0.33, 0.37, 1], imageType="Sliced",
+              border=[8, 8, 8, 8]).components[0]["pivot"] = [0, 0.5]
+        target_fill = image(row, "Target", (160, 18), (124, 0), (0, 0.5), color=[1, 1, 1, 0.35], imageType="Filled",
                             fillMethod="Horizontal")
-        fill = image(row, "Fill", (230, 22), (150, 0), (0, 0.5), color=YELLOW, imageType="Filled",
-                     fillMethod="Horizontal")
+        target_fill.components[0]["pivot"] = [0, 0.5]
+        fill = image(row, "Fill", (160, 18), (124, 0), (0, 0.5), color=YELLOW if key != "upgrade" else GREEN,
+                     imageType="Filled", fillMethod="Horizontal")
+        fill.components[0]["pivot"] = [0, 0.5]
         target_fill.add("ProcessBar", slotImage=":Image", tweenMoveSpeed=1.5)
         fill.add("ProcessBar", slotImage=":Image", tweenMoveSpeed=1.5)
-        value = label(row, "Value", "0", (90, 56), (0, 0), font_size=26, anchor=(1, 0.5), align="MiddleRight")
+        value = label(row, "Value", "0", (72, 52), (0, 0), font_size=26, anchor=(1, 0.5), align="MiddleRight")
+        value.components[0]["pivot"] = [1, 0.5]
         row.add("PropertyDisplayer", current="Fill:ProcessBar", target="Target:ProcessBar",
                 currentInfoText="Value:Text", _trailStr="/{0}" if key == "upgrade" else "")
         bars[key] = row
-    upgrade_widget = unlock_widget(upgrade, "UpgradeWidget", (0, 24), (0.5, 0))
+    upgrade_widget = unlock_widget(card, "UpgradeWidget", (0, 24), (0.5, 0), width=360)
+    upgrade_widget.components[0]["pivot"] = [0.5, 0]
+    label(card, "Next", "NEXT LEVEL", (360, 28), (0, 116), font_size=18, anchor=(0.5, 0), font="regular",
+          color=[0.75, 0.78, 0.82, 1])
+    full_anim = Node("FullUpgrade", card)
+    rect(full_anim, (96, 96), (-12, -12), (1, 1), pivot=(1, 1))
+    full_anim.add("Image", sprite="textures/ui/widget_spark_0.svg", raycastTarget=False, color=[1, 1, 1, 0])
+    full_anim.add("UiAnimation", fSep=0.06, hideWhenStop=True,
+                  lSprites=[f"textures/ui/widget_spark_{k}.svg" for k in range(8)])
+    play_button(upgrade)
 
-    paint = Node("PaintPanel", ui)
-    stretch(paint)
-    tween_scale(paint, "PaintPanel")
-    paints = list_view(paint, garage_node, "PaintList", "PaintItemControl", "CarItemsView", (0, 24),
-                       ("ChangeColor", "paint", "Do you wanna unlock this paint?"))
-    wheel = Node("WheelPanel", ui)
-    stretch(wheel)
-    tween_scale(wheel, "WheelPanel")
-    wheels = list_view(wheel, garage_node, "WheelList", "WheelItemControl", "CarItemsView", (0, 24),
-                       ("ChangeWheel", "wheel", "Do you wanna unlock these wheels?"))
-    for panel in (paint, wheel):
-        button(panel, "Done", "DONE", (220, 96), (-40, 40), (1, 0), [(garage_node, "Garage", "CustomMenu", None)],
+    # Paint and wheels: their lists, and Done in the top right.
+    def custom_panel(name, list_name, control, message, done_label):
+        panel = Node(name, ui)
+        stretch(panel)
+        tween_scale(panel, name)
+        lst = list_view(panel, garage_node, list_name, control, "CarItemsView", message)
+        button(panel, "Done", done_label, (220, 88), (-24, -112), (1, 1), [(garage_node, "Garage", "CustomMenu", None)],
                color=GREEN, icon="\ue5ca", text_color=WHITE)
+        return panel, lst
+    paint, paints = custom_panel("PaintPanel", "PaintList", "PaintItemControl",
+                                 ("ChangeColor", "paint", "Do you wanna unlock this paint?"), "DONE")
+    wheel, wheels = custom_panel("WheelPanel", "WheelList", "WheelItemControl",
+                                 ("ChangeWheel", "wheel", "Do you wanna unlock these wheels?"), "DONE")
 
-    # The one-item unlock popup of the paint and wheel lists.
-    popup = Node("UnlockItemPopup", ui)
-    rect(popup, (560, 220), (0, 170), (0.5, 0))
-    popup.add("Image", sprite="textures/ui/rounded.svg", color=[0.1176, 0.1373, 0.1647, 0.95])
+    # The one-item unlock popup of the paint and wheel lists: above the list, over the yard.
+    slot = Node("UnlockItemSlot", ui)
+    rect(slot, (CELL * 5 + 16, 150), (LIST_X, 160), (0, 0), pivot=(0, 0))
+    popup = Node("UnlockItemPopup", slot)
+    rect(popup, (CELL * 5 + 16, 150), (0, 0), (0.5, 0.5))
     popup.add("UITween", tweenType="uiScale", tweenName="WatchAdToUnlockItem", showTime=0.2, hideTime=0.15,
               showStartScale=[0, 0, 0], showTargetScale=[1, 1, 1], hideScale=[0, 0, 0])
-    info = label(popup, "Info", "", (520, 60), (0, -16), font_size=28, anchor=(0.5, 1), font="regular")
-    item_widget = unlock_widget(popup, "ItemWidget", (0, 24), (0.5, 0))
+    pcard = plate(popup, "Card", (CELL * 5 + 16, 150), (0, 0), (0.5, 0.5))
+    info = label(popup, "Info", "", (CELL * 5 - 16, 40), (0, -14), font_size=24, anchor=(0.5, 1), font="regular")
+    info.components[0]["pivot"] = [0.5, 1]
+    item_widget = unlock_widget(popup, "ItemWidget", (0, 18), (0.5, 0), width=360)
+    item_widget.components[0]["pivot"] = [0.5, 0]
     popup.add("WatchAdToUnlockItem", info="Info:Text", unlockTypePanel="ItemWidget:UnlockTypePanel")
 
-    # "CarLock": covers Play and the upgrade widget on a locked truck with the truck's own unlock widget.
+    # "CarLock": on a locked truck it covers Play with the truck's own unlock widget, and the upgrade widget.
     lock = Node("CarLock", ui)
     stretch(lock)
     tween_scale(lock, "CarLock")
-    shield = image(lock, "PlayShield", (340, 130), (-20, 24), (1, 0), color=[0.1176, 0.1373, 0.1647, 0.97], raycast=True)
-    shield2 = image(lock, "UpgradeShield", (540, 130), (-22, -356), (1, 1), color=[0.1176, 0.1373, 0.1647, 0.97],
-                    raycast=True)
-    label(lock, "Locked", "\ue897  LOCKED", (320, 48), (-30, 160), font_size=30, anchor=(1, 0), color=YELLOW)
-    truck_widget = unlock_widget(lock, "TruckWidget", (-20, 44), (1, 0))
-    label(shield2, "Note", "Unlock the truck to upgrade it", (500, 80), font_size=26, font="regular")
+    shield = plate(lock, "PlayShield", (296, 168), (-14, 12), (1, 0), pivot=(1, 0), color=[0.1176, 0.1373, 0.1647, 0.98])
+    label(shield, "Locked", "\ue897", (40, 40), (16, -12), font_size=30, anchor=(0, 1), color=YELLOW,
+          font="icons").components[0]["pivot"] = [0, 1]
+    label(shield, "Caption", "UNLOCK TRUCK", (220, 40), (58, -12), font_size=28, anchor=(0, 1),
+          align="MiddleLeft").components[0]["pivot"] = [0, 1]
+    truck_widget = unlock_widget(shield, "TruckWidget", (0, 16), (0.5, 0), width=272)
+    truck_widget.components[0]["pivot"] = [0.5, 0]
+    truck_widget.add("UnlockAnimate", list=[truck_widget.ref(b) + ":RectTransform" for b in truck_widget.ways])
+    # The upgrade card's own cover answers to the same tween name, so it comes and goes with "CarLock" and stays
+    # hidden with the card.
+    shield2 = plate(card, "LockShield", (400, 148), (0, 0), (0.5, 0), pivot=(0.5, 0), color=[0.1176, 0.1373, 0.1647, 1])
+    tween_scale(shield2, "CarLock")
+    label(shield2, "Note", "\ue897", (40, 40), (0, 20), font_size=32, color=YELLOW, font="icons")
+    label(shield2, "Text", "Unlock this truck to upgrade it", (360, 40), (0, -24), font_size=22, font="regular")
+
+    check = Node("UnlockCheck", ui)
+    check.add("RectTransform")
+    check.add("GarageUnlockCheck", targetGarage=check.ref(garage_node, "Garage"),
+              paintUnlockAvailable=check.ref(badges["PaintCustom"]), tyreUnlockAvailable=check.ref(badges["WheelCustom"]),
+              upgradeAvailable=check.ref(badges["UpgradeCustom"]))
+    fwindow = Node("FWindow", ui)
+    stretch(fwindow)
 
     garage.update(busSpace=garage_node.ref(bus_space, "Transform"), nowCarIndex_text=garage_node.ref(index_text, "Text"),
+                  _UnlockAnimate=garage_node.ref(truck_widget, "UnlockAnimate"),
                   unlockPanel=garage_node.ref(truck_widget, "UnlockTypePanel"),
                   upgradePanel=garage_node.ref(upgrade_widget, "UnlockTypePanel"),
+                  upgradeFullAnim=garage_node.ref(full_anim, "UiAnimation"),
                   upgradeProperty=[garage_node.ref(bars["upgrade"], "PropertyDisplayer")],
                   speedProperty=[garage_node.ref(bars["speed"], "PropertyDisplayer")],
                   handleProperty=[garage_node.ref(bars["handle"], "PropertyDisplayer")],
@@ -475,17 +861,135 @@ def garage_scene():
                   wheelControl=garage_node.ref(wheels, "WheelItemControl"),
                   garageCamera=garage_node.ref(camera_node, "GarageCamera"), customTypeConfigs=configs,
                   onCustomTypeOrder=["PaintCustom", "WheelCustom", "UpgradeCustom"])
-    # TODO: the mode screen, the map and level screen and the shop screens join the screen table as templates.
-    roots.append(widget_database(["OutletsTipPanel"]))
+    checker = Node("ExitCheck")
+    checker.add("CheckExitGame", exitGameTemplate="ExitGame")
+    roots.append(checker)
+    roots.append(widget_database(["OutletsTipPanel", "ModesSelectPanel", "LevelSelectPanel", "CompositeShops"]))
     return roots
 
 
 def widget_database(ids):
+    """The scene's screen table: the game's own, with the garage's screens in it once their templates exist (run
+    the script again when the mode and map screens arrive)."""
     node = Node("WidgetDatabase", template="WidgetDatabase")
     paths = {"ModesSelectPanel": "garage/ModesSelectPanel", "LevelSelectPanel": "garage/LevelSelectPanel",
              "CompositeShops": "garage/CompositeShops", "OutletsTipPanel": "OutletsTipPanel"}
-    node.add("WidgetDatabase", database=[{"Id": i, "perfabPath": paths[i]} for i in ids])
+    rows = json.load(open("content/templates/WidgetDatabase.json"))["components"][0]["database"]
+    for i in ids:
+        if not os.path.exists(f"content/templates/{paths[i]}.json"):
+            continue
+        row = next((r for r in rows if r["Id"] == i), None)
+        if row:
+            row["perfabPath"] = paths[i]
+        else:
+            rows.append({"Id": i, "perfabPath": paths[i]})
+    node.add("WidgetDatabase", database=rows)
     return node
 
 
+def shop_screen():
+    """The shop: a screen of two tabs, cash and gold, each telling how much the player has and how to earn more."""
+    root = Node("CompositeShops")
+    stretch(root)
+    root.add("CanvasGroup")
+    root.add("UITween", tweenType="uiScale", tweenName="CompositeShops", showTime=0.3, hideTime=0.2, showEase="OutBack",
+             hideEase="InQuad", showStartScale=[0.85, 0.85, 1], showTargetScale=[1, 1, 1], hideScale=[0.85, 0.85, 1])
+    composite = root.add("CompositieWidget")
+    blocker = Node("Blocker", root)
+    stretch(blocker)
+    blocker.add("Image", color=[0, 0, 0, 0.55])
+    panel = plate(root, "Panel", (760, 540), (0, -10), (0.5, 0.5))
+    label(panel, "Title", "SHOP", (300, 56), (32, -22), font_size=44, anchor=(0, 1),
+          align="MiddleLeft").components[0]["pivot"] = [0, 1]
+    image(panel, "Stripes", (600, 10), (32, -84), (0, 1), sprite="textures/ui/hazard.svg").components[0]["pivot"] = [0, 1]
+    close = icon_button(panel, "Close", "\ue5cd", (72, 72), (-20, -20), (1, 1), [])
+    close.add("MainBackButton", actionDelayTime=0)
+    tabs = []
+    pages = [("ShopPanle", "CASH", "\ue227", "money", YELLOW, [
+                 ("\ue838", "Win levels: every new star pays, and time left pays more."),
+                 ("\ue04a", "After a level, a short video multiplies the reward."),
+                 ("\ue8f6", "Completed levels hand out their rewards on the map.")]),
+             ("GoldShopPanel", "GOLD", "\ue8d0", "gold", [0.98, 0.66, 0.12, 1], [
+                 ("\ue8f6", "Level rewards and the prize wheel pay gold."),
+                 ("\ue558", "Gold unlocks the biggest trucks."),
+                 ("\ue8e5", "Spend cash on upgrades and keep gold for trucks.")])]
+    for i, (wid, caption, icon, kind, colour, tips) in enumerate(pages):
+        tab = button(panel, f"{caption.capitalize()}Tab", caption, (180, 64), (32 + i * 196, -104), (0, 1), [],
+                     color=[0.2275, 0.2588, 0.302, 1], icon=icon, text_color=WHITE, font_size=30)
+        tab.components[0]["pivot"] = [0, 1]
+        tab.overrides["Icon"]["components"][0]["color"] = colour
+        sel = image(tab, "Selected", (180, 6), (0, -6), (0, 0), color=YELLOW)
+        sel.components[0].update(anchorMax=[1, 0], pivot=[0, 0], sizeDelta=[0, 6])
+        sel.active = False
+        tab.add("ThreeStateButton", selectedObj="Selected")
+        tab.add("WidgetButton", togglePushAndPopClick=False, actionDelayTime=0,
+                widgetData={"compositieId": "CompositeShops", "id": wid, "lastActive": True})
+        tab.components[2]["onClick"].append({"target": ":WidgetButton", "operation": "OnButtonClick"})
+        page = Node(f"{caption.capitalize()}Page", panel)
+        page.add("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[0, -92], sizeDelta=[-64, -216])
+        page.add("CanvasGroup")
+        page.add("UITween", tweenType="CanvasGroupAlpha", tweenName="ShopPage", showTime=0.2, hideTime=0.15, startAlpha=0,
+                 showTargetAlpha=1, hideAlpha=0)
+        page.add("ShopW" if wid == "ShopPanle" else "Widget")
+        counter = Node("Balance", page, template="ui/Counter")
+        counter.add("RectTransform", anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[0, 0],
+                    sizeDelta=[300, 72])
+        counter.add("moneyShow", text="Value:Text", _moneyType=kind)
+        counter.overrides = {"Icon": {"components": [{"type": "Text", "text": icon, "color": colour}]}}
+        for k, (glyph, text) in enumerate(tips):
+            row = plate(page, f"Tip{k + 1}", (696, 64), (0, -92 - k * 74), (0.5, 1), pivot=(0.5, 1), shadow=False,
+                        color=[0.2275, 0.2588, 0.302, 1])
+            label(row, "Icon", glyph, (48, 48), (16, 0), font_size=32, anchor=(0, 0.5), color=colour,
+                  font="icons").components[0]["pivot"] = [0, 0.5]
+            label(row, "Text", text, (600, 56), (76, 0), font_size=22, anchor=(0, 0.5), align="MiddleLeft",
+                  font="regular").components[0]["pivot"] = [0, 0.5]
+        tabs.append({"id": wid, "tabButton": root.ref(tab, "ThreeStateButton"),
+                     "tabWidget": root.ref(page, "ShopW" if wid == "ShopPanle" else "Widget")})
+    # TODO: the free coins (a video for 1000 coins, three times before a ten-minute wait) join the cash tab with the
+    # rewarded-video buttons of the rewards screens.
+    composite["tabWidgets"] = tabs
+    return root
+
+
+def shop_scene():
+    """The scene "Shop": the yard seen from the site hut, the shop open on its cash tab, and a way back."""
+    roots = base_scene()
+    world_light(roots)
+    scenery = Node("Scenery")
+    scenery.add("Transform")
+    cliff_ring(scenery, 34, 22, "models/props/scene1/cliff_block.glb", 0.85, "Terrace", jitter=0.08, height=0.8)
+    for i, (model, pos, yaw, sc) in enumerate([("scene1/site_hut", (0, 0, 6), 180, 1.2),
+                                              ("shared/portable_toilet", (4.5, 0, 7), 200, 1),
+                                              ("scene1/pine_large", (-8, 0, 10), 0, 1.1),
+                                              ("shared/gravel_heap", (8, 0, 12), 30, 1.2),
+                                              ("shared/traffic_cone", (-2.5, 0, 2), 0, 1)]):
+        prop(scenery, f"Prop{i + 1}", f"models/props/{model}.glb", pos, yaw, sc)
+    roots.append(scenery)
+    rig = Node("CameraRig")
+    rig.add("Transform", localPosition=[0, 1.6, 0], localEulerAngles=[6, 0, 0])
+    camera = Node("Main Camera", rig, tag="MainCamera")
+    camera.add("Transform", localPosition=[0, 0, -4])
+    camera.add("Camera", fieldOfView=50, farClipPlane=300)
+    camera.add("AudioListener")
+    roots.append(rig)
+    ui = canvas()
+    roots.append(ui)
+    top = Node("TopRow", ui)
+    top.add("RectTransform", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -16],
+            sizeDelta=[-32, 88])
+    back = icon_button(top, "Back", "\ue5c4", (88, 88), (0, 0), (0, 1), [])
+    back.add("MainBackButton", backSceneName="Garage")
+    fwindow = Node("FWindow", ui)
+    stretch(fwindow)
+    opener = Node("Shop")
+    opener.add("ShopScene", shop={"compositieId": "CompositeShops", "id": "ShopPanle", "lastActive": True})
+    checker = Node("ExitCheck")
+    checker.add("CheckExitGame", exitGameTemplate="ExitGame")
+    roots += [opener, checker, widget_database(["CompositeShops"])]
+    return roots
+
+
+os.makedirs("content/templates/garage", exist_ok=True)
+write("content/templates/garage/CompositeShops.json", shop_screen().json())
+write("content/scenes/Shop.json", {"objects": [n.json() for n in shop_scene()]})
 write("content/scenes/Garage.json", {"objects": [n.json() for n in garage_scene()]})

@@ -15,6 +15,8 @@ INTERFACE = ["Click", "Back", "Open", "Close", "Buy", "GoldBuy", "Coin", "Reward
 GAME = ["LevelComplete", "LevelFail", "Crash", "Horn", "Checkpoint", "Pickup", "Tip", "Hydraulic", "Pour", "Beep",
         "Conveyor", "Rain", "Wind", "Birds", "EngineIdle", "EngineLoad", "TyreSkid", "Air", "Helicopter"]
 PLAYLISTS = ["Cover", "InGame", "Career", "Garage", "GIFT"]
+# Names the game also plays, each the same sound as another one.
+ALIASES = {"upgrade": "Unlock", "GetReward": "Coin", "Menu_Click01": "Click"}
 
 
 def main():
@@ -31,7 +33,9 @@ def main():
     extra = [n for n in sounds if n not in INTERFACE + GAME] + [n for n in tracks if n not in PLAYLISTS]
     if missing or extra:
         raise SystemExit(f"index: missing {missing}, not asked for {extra}")
-    index = {"sounds": {n: sounds[n] for n in INTERFACE + GAME}, "playlists": {n: tracks[n] for n in PLAYLISTS}}
+    for alias, original in ALIASES.items():
+        sounds[alias] = sounds[original]
+    index = {"sounds": {n: sounds[n] for n in INTERFACE + GAME + list(ALIASES)}, "playlists": {n: tracks[n] for n in PLAYLISTS}}
     # One sound to a line keeps the file easy to read and its changes easy to follow.
     lines = ["{", '  "sounds": {']
     lines += [f'    "{n}": {json.dumps(v)},' for n, v in index["sounds"].items()]

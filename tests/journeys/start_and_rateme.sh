@@ -73,6 +73,8 @@ call @RatemeLevelHandler CompleteLevel '"5"'
 => true
 call @RatemeLevelHandler CompleteLevel '"6"'
 => true
+until Canvas/Corner/Settings
+=> true
 buttons
 => [{"path":"Canvas/Menu/Play","label":"PLAY"},{"path":"Canvas/Corner/Settings","label":"Settings"},{"path":"Canvas/Corner/Help","label":"Help"}]
 SCRIPT

@@ -91,6 +91,8 @@ class World {
   const Settings& settings() const { return *services_.settings; }
   Preferences& preferences() const;
   GameDataStore& gameData() const;
+  /// False for a world made without game data, such as a bare physics test's.
+  bool hasGameData() const { return services_.gameData != nullptr; }
   const std::filesystem::path& contentDir() const { return services_.contentDir; }
   const std::filesystem::path& profileDir() const { return services_.profileDir; }
   Time& time() { return time_; }

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/audio/sound_effects.h"
 #include "game/core/flow/change_scene.h"
 #include "game/core/main.h"
@@ -28,6 +29,8 @@ engine::Registration<TouchMoveBtn> swipeRegistration("TouchMoveBtn");
 engine::Registration<GaragePeopleAI> peopleRegistration("GaragePeopleAI");
 engine::Registration<ItemBuyButton> buttonRegistration("ItemBuyButton");
 engine::Registration<ItemListCtrl> rowRegistration("ItemListCtrl");
+engine::Registration<MapScenery> sceneryRegistration("MapScenery");
+engine::Registration<MapScenery::Group> sceneryGroupRegistration("MapScenery.Group");
 engine::EnumRegistration<ItemBuyButton::ItemType> itemTypes("ItemBuyButton.ItemType",
                                                             {{"wheel", ItemBuyButton::ItemType::wheel},
                                                              {"paint", ItemBuyButton::ItemType::paint},
@@ -79,6 +82,9 @@ void TouchMoveBtn::OnFrame() {
   for (const engine::FingerEvent& event : pointer.events()) {
     if (event.finger != 0) continue;
     if (event.kind == engine::FingerEvent::Kind::Down) {
+      // A drag that begins on the interface (the truck list, a button) belongs to it, not to the swipe.
+      const engine::UiSystem* ui = engine::UiSystem::Find(world());
+      if (ui && ui->Raycast(event.position)) continue;
       lastTouchPos = engine::Vec3(event.position.x, event.position.y, 0);
       flag = true;
     } else if (event.kind == engine::FingerEvent::Kind::Up) {
@@ -288,6 +294,27 @@ void ItemListCtrl::GetChildrenItemList() {
     return a->transform().GetSiblingIndex() < b->transform().GetSiblingIndex();
   });
   itemButtonList.assign(found.begin(), found.end());
+}
+
+void MapScenery::Group::Describe(engine::Type<Group>& type) {
+  type.Field("map", &Group::map).Field("root", &Group::root);
+}
+
+void MapScenery::Describe(engine::Type<MapScenery>& type) {
+  type.Base<engine::Component>().Field("groups", &MapScenery::groups).Operation("Show", &MapScenery::Show);
+}
+
+void MapScenery::OnCreate() {
+  RecordRef<UserDataData> user = Main::Sington().GetUserData();
+  Show(user ? user->nowScene.get() : std::string());
+}
+
+void MapScenery::Show(std::string_view map) {
+  const bool known = std::ranges::any_of(groups, [&](const Group& group) { return group.map == map; });
+  for (size_t i = 0; i < groups.size(); ++i) {
+    const bool shown = known ? groups[i].map == map : i == 0;
+    UnlockTypePanel::ToggleOjectActive(groups[i].root.Get(), shown);
+  }
 }
 
 }  // namespace game

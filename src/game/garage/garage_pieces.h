@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -121,6 +122,24 @@ class ItemListCtrl : public engine::Component {
   std::vector<engine::Ref<engine::SceneObject>> list;
   engine::Vec2 itemSize{100, 100};
   std::vector<engine::Ref<ItemBuyButton>> itemButtonList;
+};
+
+/// The yard round the turntable dressed as the player's chosen map: of its scenery groups, only the one of the
+/// player record's `nowScene` is active (the first when none matches).
+class MapScenery : public engine::Component {
+ public:
+  struct Group {
+    static void Describe(engine::Type<Group>& type);
+    std::string map;  ///< A map record's key, such as "scene2".
+    engine::Ref<engine::SceneObject> root;
+  };
+
+  static void Describe(engine::Type<MapScenery>& type);
+
+  void OnCreate() override;
+  void Show(std::string_view map);
+
+  std::vector<Group> groups;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/core/data/data_extensions.h"
 #include "game/core/main.h"
+#include "game/services/analytics_event.h"
 #include "game/ui/dialogs/info_windows.h"
 #include "game/ui/widget/widget_manager.h"
 
@@ -21,12 +22,6 @@ engine::Registration<UnlockTypePanel> registration("UnlockTypePanel");
 constexpr std::string_view kByCoins = "ByCoins";
 constexpr std::string_view kByWatchAd = "ByWatch Ad";
 constexpr std::string_view kByGold = "ByGold";
-
-// TODO: these go to the analytics layer's unlock events (the words "Unlock", the keyword, an empty word, the way word
-// and "Clicked" or "Success") once that layer is in the game; until then they are written to the log.
-void LogUnlockEvent(const std::string& keyword, std::string_view way, std::string_view outcome) {
-  engine::LogInfo("Analytics: Unlock {}  {} {}", keyword, way, outcome);
-}
 
 }  // namespace
 
@@ -106,13 +101,20 @@ void UnlockTypePanel::SetUnlockAnalyticsAction(const std::string& keyword) {
     return;
   }
   // The hooks read the keyword when they run, so a later keyword needs no new hooks.
-  auto hook = [self = engine::Ref<UnlockTypePanel>(this)](std::string_view way, std::string_view outcome) {
-    return [self, way, outcome] {
-      if (UnlockTypePanel* panel = self.Get()) LogUnlockEvent(panel->analyticsKeyWord, way, outcome);
+  // The events read "Unlock", the keyword, an empty word, the way word and "Clicked" or "Success".
+  auto hook = [self = engine::Ref<UnlockTypePanel>(this)](std::string_view way, bool success) {
+    return [self, way, success] {
+      UnlockTypePanel* panel = self.Get();
+      if (!panel) return;
+      if (success) {
+        AnalyticsEvent::LogUnlockItemSuccessEvent(panel->analyticsKeyWord, "", way);
+      } else {
+        AnalyticsEvent::LogUnlockItemClickEvent(panel->analyticsKeyWord, "", way);
+      }
     };
   };
-  SetUnlockAnalyticsAction(hook(kByCoins, "Clicked"), hook(kByCoins, "Success"), hook(kByWatchAd, "Clicked"),
-                           hook(kByWatchAd, "Success"), hook(kByGold, "Clicked"), hook(kByGold, "Success"));
+  SetUnlockAnalyticsAction(hook(kByCoins, false), hook(kByCoins, true), hook(kByWatchAd, false), hook(kByWatchAd, true),
+                           hook(kByGold, false), hook(kByGold, true));
 }
 
 void UnlockTypePanel::SetUnlockAnalyticsAction(Callback coinClick, Callback coinSuccess, Callback watchClick,

@@ -23,7 +23,9 @@ void PartyBus::Describe(engine::Type<PartyBus>& type) {
   type.Base<engine::Component>()
       .Field("debugLog", &PartyBus::debugLog)
       .Field("body", &PartyBus::body)
+      .Field("bodyTexture", &PartyBus::bodyTexture)
       .Field("wheel", &PartyBus::wheel)
+      .Field("wheelTexture", &PartyBus::wheelTexture)
       .Field("CarName", &PartyBus::CarName)
       .Operation("FreashPartyBusSurface", &PartyBus::FreashPartyBusSurface)
       .Operation("FreashPartyBusSurface_Temp_Color", &PartyBus::FreashPartyBusSurface_Temp_Color)
@@ -41,6 +43,8 @@ void PartyBus::OnCreate() {
 
 RecordRef<CarData> PartyBus::cardata() {
   if (Garage* garage = Garage::instanse.Get()) return garage->GetCarData(CarName);
+  // A world without the game's records (a bare driving test) has no truck record to show.
+  if (!world().hasGameData()) return nullptr;
   if (DataExtensions::IsNullOrEmpty(_cardata)) _cardata = DataExtensions::TryGetCustom<CarData>(CarName);
   return _cardata;
 }

@@ -6,13 +6,15 @@
 #include "game/core/data/data_extensions.h"
 #include "game/core/main.h"
 #include "game/garage/garage.h"
+#include "game/services/analytics_event.h"
+#include "game/services/sdk_manager.h"
 
 namespace game {
 namespace {
 
-// TODO: these go to the analytics layer's item-success event once that layer is in the game.
+/// The item-success event of one grant: the keyword, what was granted and its number.
 void LogSuccess(std::string_view keyword, std::string_view what, int number) {
-  engine::LogInfo("Analytics: {} {} {} Success", keyword, what, number);
+  AnalyticsEvent::LogItemSuccessEvent(fmt::format("{} {} {}", keyword, what, number));
 }
 
 template <class T>
@@ -51,9 +53,11 @@ void FirstPurchaseControl::RewardItem(engine::Component* aSender, const RecordRe
       LogSuccess(keyword, "Map Index", index);
     }
   } else if (kind == "RemoveAd") {
-    // TODO: switching interstitials and banners off for good goes through the service facade once it is in the game.
-    engine::World::Current().preferences().SetInt("IsInterstitialOpen", 0);
-    engine::World::Current().preferences().SetInt("IsBannerOpen", 0);
+    if (SDKManager* sdk = SDKManager::Instance()) {
+      sdk->CloseAdMobeInterstitialAllTheTime();
+      sdk->CloseAdMobeBannerAllTheTime();
+      sdk->FreashSDKComponents();
+    }
   }
   if (!postNotification) return;
   engine::NotificationCenter& center = engine::World::Current().notifications();

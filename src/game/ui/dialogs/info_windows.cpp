@@ -168,7 +168,8 @@ void InfoWindowsCtrl::OnStart() {
 }
 
 void InfoWindowsCtrl::Send(const std::string& function) {
-  // With nobody to answer, nothing is sent; the dialog still closes.
+  // With nobody to answer, or no answer named (a tip's OK), nothing is sent; the dialog still closes.
+  if (function.empty()) return;
   if (engine::SceneObject* target = messTarget.Get()) target->SendMessage(function, {}, engine::Receiver::Required);
 }
 
