@@ -206,6 +206,8 @@ def driving_template(n, car1):
                                                                        "center": r([0, (tlo[1] + thi[1]) / 2, (tlo[2] + thi[2]) / 2]),
                                                                        "size": r([thi[0] - tlo[0] - 0.1, thi[1] - tlo[1], 0.2])}],
          "layer": 3}]}
+    # Truck 1's own look component is replaced by this truck's.
+    t["components"] = [c for c in t["components"] if c["type"] != "PartyBus"]
     t["components"].append({"type": "PartyBus", "CarName": f"car{n}"})
     return t
 
