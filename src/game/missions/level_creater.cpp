@@ -8,6 +8,7 @@
 #include "engine/reflect/type.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/parking/park_area.h"
 
 namespace game {
 namespace {
@@ -74,6 +75,7 @@ void LevelCreater_H::Describe(engine::Type<LevelCreater_H>& type) {
       .Field("missionPointInfo", &LevelCreater_H::missionPointInfo)
       .Field("truckPointInfoList", &LevelCreater_H::truckPointInfoList)
       .Field("finalPoint", &LevelCreater_H::finalPoint)
+      .Field("finalPointParkArea", &LevelCreater_H::finalPointParkArea)
       .Field("finalPointInfo", &LevelCreater_H::finalPointInfo)
       .Field("loaderStartPoint", &LevelCreater_H::loaderStartPoint)
       .Field("loaderStartPointInfo", &LevelCreater_H::loaderStartPointInfo)
@@ -104,6 +106,7 @@ void LevelCreater_H::CreartLevel() {
   if (!map->finallist.empty()) {
     const auto& spot = map->finallist[DrawButLast(random, map->finallist.size())];
     if (spot) finalPoint = map->CreateMissionPoint(*spot, map->finalPointTemplate, here);
+    FindParkArea();
   }
   std::vector<engine::Ref<engine::SceneObject>> onSpots = map->missionlist;
   std::vector<engine::Ref<engine::SceneObject>> offSpots = map->missionPointOffList;
@@ -169,6 +172,10 @@ void LevelCreater_H::RenameLevelChildren() {
   }
 }
 
+void LevelCreater_H::FindParkArea() {
+  finalPointParkArea = finalPoint ? finalPoint->GetComponentInChildren<ParkArea>(true) : nullptr;
+}
+
 void LevelCreater_H::SaveOne(engine::Ref<engine::SceneObject>& marker, const char* name, TransformInfo& info) {
   if (!marker) {
     if (engine::Transform* child = transform().Find(name)) marker = &child->sceneObject();
@@ -204,6 +211,7 @@ void LevelCreater_H::InstantiateLevel() {
   ClearAll();
   engine::Transform* here = &transform();
   finalPoint = map->CreateMissionPoint(finalPointInfo, map->finalPointTemplate, here);
+  FindParkArea();
   loaderStartPoint = map->CreateMissionPoint(loaderStartPointInfo, map->carStartPointTemplate, here);
   missionPointList.clear();
   truckPointList.clear();
@@ -236,7 +244,15 @@ void LevelCreater_H::HideAll() {
 
 void LevelCreater_H::ToggleFinalPoint(bool flag) {
   engine::LogInfo("ToggleFinalPoint {}", engine::ToText(flag));
+  if (!finalPointParkArea) FindParkArea();
   if (finalPoint) finalPoint->SetActive(flag);
+  ParkArea* area = finalPointParkArea.Get();
+  if (!area) return;
+  area->time = 0;
+  if (area->center) area->center->hitCount = 0;
+  area->succeed = !flag;
+  area->sceneObject().SetActive(flag);
+  area->TogleEffect(flag);
 }
 
 }  // namespace game

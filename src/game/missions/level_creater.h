@@ -35,8 +35,8 @@ class LevelMap : public engine::Component {
 
   std::vector<engine::Ref<engine::SceneObject>> finallist;  ///< spots for the final parking spot
   float carHeight = 3;
-  engine::TemplatePath carStartPointTemplate;  ///< the loader start marker
-  engine::TemplatePath finalPointTemplate;     ///< the final parking spot
+  engine::TemplatePath carStartPointTemplate;                 ///< the loader start marker
+  engine::TemplatePath finalPointTemplate;                    ///< the final parking spot
   std::vector<engine::Ref<engine::SceneObject>> missionlist;  ///< spots for the loader start and the loading markers
   /// Spots for the truck markers; entry i pairs with entry i of `missionlist`.
   std::vector<engine::Ref<engine::SceneObject>> missionPointOffList;
@@ -80,11 +80,11 @@ class LevelCreater_H : public engine::Component {
   TransformInfo finalPointInfo;
   engine::Ref<engine::SceneObject> loaderStartPoint;
   TransformInfo loaderStartPointInfo;
-  // TODO: the final spot's parking area (finalPointParkArea), found in its children, and its reset in
-  // ToggleFinalPoint, once the parking spots are in.
+  engine::Ref<ParkArea> finalPointParkArea;
 
  private:
   static bool Toggle(std::vector<engine::Ref<engine::SceneObject>>& list, int index, bool flag);
+  void FindParkArea();
   void SaveOne(engine::Ref<engine::SceneObject>& marker, const char* name, TransformInfo& info);
 };
 

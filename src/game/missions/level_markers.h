@@ -31,8 +31,8 @@ class RecordPosition : public engine::Component, public engine::CollisionListene
   /// Stores the reset pose for the vehicle `target` and hands it to the referee.
   void RecordPos(const engine::Transform& target);
 
-  engine::Vec3 pos{0, 0, 0};   ///< the reset position stored at the last pass
-  engine::Vec3 rota{0, 0, 0};  ///< the reset Euler angles, degrees
+  engine::Vec3 pos{0, 0, 0};           ///< the reset position stored at the last pass
+  engine::Vec3 rota{0, 0, 0};          ///< the reset Euler angles, degrees
   engine::Color color{0, 1, 0, 0.5f};  ///< how the level editor draws it
   std::string mesh;                    ///< what the level editor draws
   int triggerLayer = -1;
@@ -57,8 +57,8 @@ class ArrowControl : public engine::Component {
   void OnFrame() override;
   void OnDisable() override;
 
-  std::string arrow;       ///< the shared material's name (content/materials/NAME.json or a model's own)
-  float offsetSpeed = 0;   ///< texture repeats a second, along y
+  std::string arrow;      ///< the shared material's name (content/materials/NAME.json or a model's own)
+  float offsetSpeed = 0;  ///< texture repeats a second, along y
   engine::Vec2 materialOffset{0, 0};
   engine::Vec2 saveOffset{0, 0};
   bool moveMaterial = false;

@@ -28,7 +28,7 @@ class EatItem : public engine::Component, public engine::CollisionListener {
   float rotationSpeed = 300;                    ///< degrees a second
   float rotationMaxDistance = 50;               ///< metres along z
   bool hasEat = false;
-  bool visible = false;  ///< a camera sees it
+  bool visible = false;                   ///< a camera sees it
   engine::Ref<engine::Transform> target;  ///< the truck, once there is a referee
 };
 
