@@ -5,6 +5,7 @@
 // the win, stars and rewards (car_park_game_rule_win.cpp).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class ArrowTriger;
 class CarParkUICtrl;
 class DumpTruckArea;
 class InGameMission;
+class LevelDataData;
 class LoaderArea;
 class LoaderAutoLoad;
 class MiniMapPoint;
@@ -177,6 +179,8 @@ class CarParkGameRule : public engine::Component {
   float truckCloseDistance = 10;  ///< Metres.
   engine::Vec3 currentTruckDistance{0, 0, 0};
   float dumpTruckPitAreaClearDuration = 2;  ///< Seconds the tipped bed needs to empty.
+  /// One flag a tip index of levels 1 and 2, set once the tip was shown; a missing flag reads as not shown, so a
+  /// level needs no list of its own (and flag lists are not read from content).
   std::vector<bool> hasShowLevelOneTipList;
   std::vector<bool> hasShowLevelTwoTipList;
   engine::Vec3 resetPosition{0, 0, 0};  ///< The last passed checkpoint; zero when none.
@@ -187,6 +191,27 @@ class CarParkGameRule : public engine::Component {
   int currentLevelGoodsRation = 0;
 
  private:
+  // What the referee asks of the level's other parts (mission targets, arrows, bucket and bed, blade, minimap,
+  // belt, continue offer, fuel); level_links.cpp.
+  static void DescribeLinks(engine::Type<CarParkGameRule>& type);
+  void SetMissionLevelRecord(const std::shared_ptr<LevelDataData>& record);
+  void FindTruckParts(engine::SceneObject& truck);
+  void FindLoaderParts(engine::SceneObject& loader);
+  void SetShovelFull(bool full);
+  void FillBucket(float value);
+  void ToggleBedTransfer(bool show);
+  void ToggleMapPoints(bool truck, bool loader);
+  int GoodsOf(const engine::Notification& note) const;
+  void StartBelt();
+  void OpenTruckBed();
+  /// Points the loader's guide arrow at the truck, or (with false) lets it go.
+  void GuideArrowToTruck(bool follow);
+  bool ContinueOffered() const;
+  void OpenContinue();
+  /// Outlives the scene: the fuel holder is persistent.
+  static void AddFuel(int units);
+  bool LoaderBucketFull() const;
+
   void BlackPanelChangeOver();
   void DelayShowTip();
   void Initialize_Start();
@@ -194,9 +219,13 @@ class CarParkGameRule : public engine::Component {
   bool AnyVehicleControllable() const;
   void SetControl(engine::WheelVehicle* vehicle, bool flag);
   void SwitchVehicle(bool toLoader);
+  void StepCameraView();
+  void Crash(bool truckOnly);
+  void LeaveTo(const std::string& scene);
 
   // The win is handled once; a later "MissionComplete" must pay nothing.
   bool winHandled_ = false;
+  bool started_ = false;
   int cameraSteps_ = 0;  // guards the preset advance against a list with no suitable preset
 };
 

@@ -3,6 +3,7 @@
 // whose values the loader's rotary joints follow smoothly, with up and down buttons and the snow blade switch.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,10 +109,10 @@ class CarParkUICtrl : public SDKComponent {
   /// The player's choice: `isAdd` takes the rewarded-video row, else the plain row.
   void GetReward(bool isAdd);
   void GetCareerReward(bool isAdd);
-  /// The money pickup's "+amount" animation; `onDone` runs when it ends.
-  void ShowCashReward(int amount);
-  /// The fuel pickup's "+amount%" animation.
-  void ShowOilReward(int amount);
+  /// The money pickup's "+amount" animation; `onDone` runs when it ends, even if the scene has changed by then.
+  void ShowCashReward(int amount, std::function<void()> onDone);
+  /// The fuel pickup's "+amount%" animation, the same way.
+  void ShowOilReward(int amount, std::function<void()> onDone);
 
   engine::Ref<CarParkGameRule> gameRule;
   engine::Ref<engine::Text> gameTimeText;
@@ -178,10 +179,13 @@ class CarParkUICtrl : public SDKComponent {
   engine::Ref<GetRewardAnim> rewardOilAnim;
 
  private:
-  void SettleRewards(RewardInfo& base, RewardInfo& add, RewardInfo& get, engine::SceneObject* compareRoot,
-                     engine::SceneObject* rewardRoot, bool payAtOnce);
-  void TakeReward(bool isAdd, RewardInfo& base, RewardInfo& add, RewardInfo& get, engine::SceneObject* compareRoot,
-                  engine::SceneObject* rewardRoot, engine::SceneObject* watchAdItem);
+  void SettleRewards(bool career, bool payAtOnce);
+  void TakeReward(bool career, bool isAdd);
+  void Pay(bool career, bool isAdd);
+  // What the HUD asks of the level's other parts (level_links.cpp).
+  bool MissionCounts(int& now, int& all) const;
+  void ToggleBlade(bool down);
+
   // A panel's reward is paid once, whatever is pressed after.
   bool rewardPaid_ = false;
   bool careerRewardPaid_ = false;
