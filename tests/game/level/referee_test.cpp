@@ -12,6 +12,7 @@
 #include "engine/scene/notifications.h"
 #include "engine/scene/transform.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 #include "engine/vehicle/wheel_vehicle.h"
 #include "game/cameras/smooth_follow.h"
@@ -21,6 +22,7 @@
 #include "game/core/time/time_manager.h"
 #include "game/level/car_park_game_rule.h"
 #include "game/level/car_park_ui_ctrl.h"
+#include "game/rig/joint_item.h"
 
 namespace game {
 namespace {
@@ -63,8 +65,11 @@ const char* kLevel = R"([
       "rewardBase": {"rewardTotal": "Win/Base:Text"}, "rewardAdd": {"rewardTotal": "Win/Add:Text"},
       "rewardGet": {"rewardTotal": "Win/Get:Text"},
       "rewardBaseCareer": {"good2Num": "Result/Pickups:Text"},
-      "nextlevelButton": "Win/Next", "restartButton": "Win/Restart"}],
+      "nextlevelButton": "Win/Next", "restartButton": "Win/Restart",
+      "crankSlider": "Crank:Slider", "shovelSlider": "Shovel:Slider"}],
    "children": [
+     {"name": "Crank", "components": [{"type": "RectTransform"}, {"type": "Slider"}]},
+     {"name": "Shovel", "components": [{"type": "RectTransform"}, {"type": "Slider"}]},
      {"name": "Time", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
      {"name": "Info", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
      {"name": "Goods", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
@@ -345,6 +350,27 @@ TEST_F(RefereeTest, HudClockShowsWholeMinutesAndSeconds) {
     Frames(1);
     EXPECT_EQ(Shown("Canvas/Time"), shown);
   }
+}
+
+TEST_F(RefereeTest, CrankSliderDrivesTheArmAtItsSpeedAndLandsOnTheTarget) {
+  CarParkGameRule& rule = Open();
+  CarParkUICtrl& hud = *rule.uiCtrl;
+  ASSERT_EQ(hud.rotations.size(), 3u);  // arm, then the two bucket joints of the loader
+  hud.crankSliderMoveSpeed = 40;
+  hud.crankSlider->SetValue(1);
+  hud.freshCrankAndShovelDirection();
+  EXPECT_EQ(hud.crankSliderTargetValue, 100);
+  Seconds(1);
+  EXPECT_NEAR(hud.crankSliderCurrentValue, 40, 1.5f);
+  EXPECT_TRUE(hud.freshloaderSliderValue);
+  Seconds(1.6f);
+  EXPECT_EQ(hud.crankSliderCurrentValue, 100);
+  EXPECT_FALSE(hud.freshloaderSliderValue);
+  EXPECT_EQ(hud.rotations[0]->GetCurrentValuePercent(), 100);
+  // The up button brings the arm back; the shovel side is untouched.
+  hud.OnCrankUp(false);
+  EXPECT_EQ(hud.crankSliderTargetValue, 0);
+  EXPECT_EQ(hud.shovelSliderTargetValue, 0);
 }
 
 }  // namespace
