@@ -172,6 +172,9 @@ void CarParkGameRule::OnCreate() {
             black, [black] { return black->color; }, [black](engine::Color c) { black->color = c; },
             engine::Color{0, 0, 0, 0}, 3)
         .OnComplete([this] { BlackPanelChangeOver(); });
+  } else {
+    // Without the black image there is nothing to wait for: the level runs at full speed at once.
+    BlackPanelChangeOver();
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/text_format.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/reflect/type.h"
@@ -19,6 +20,7 @@
 #include "game/fuel/oil_adder.h"
 #include "game/garage/mode_info.h"
 #include "game/level/car_park_game_rule.h"
+#include "game/parking/park_area.h"
 #include "game/rewards/reward_watch_ad_button.h"
 #include "game/services/analytics_event.h"
 #include "game/services/sdk_manager.h"
@@ -45,9 +47,6 @@ void StopMoving(engine::WheelVehicle& vehicle) {
     body->SetAngularVelocity({0, 0, 0});
   }
 }
-
-// TODO: call the referee directly once its operations are in the game; until then they are reached by name.
-void Tell(CarParkGameRule& rule, std::string_view operation) { rule.SendMessage(operation); }
 
 // Seconds of game time between samples of a vehicle's pose on firm ground.
 constexpr float kGroundSampleSeconds = 0.5f;
@@ -183,7 +182,7 @@ void SavemePanel::TimeOver() {
 }
 
 void SavemePanel::DelayOne() {
-  if (CarParkGameRule* rule = CarParkGameRule::single.Get()) Tell(*rule, "ShowFailUI");
+  if (CarParkGameRule* rule = CarParkGameRule::single.Get()) rule->ShowFailUI();
 }
 
 void SavemePanel::AddSafePoint(safePoint* point) {
@@ -310,6 +309,27 @@ void Savemebutton::PutUpright(Watched& watched) {
   StopMoving(*vehicle);
 }
 
+void Savemebutton::HoldProbes(engine::WheelVehicle* vehicle) {
+  if (!vehicle) return;
+  engine::Transform* probe = vehicle->transform().Find(ParkTriger::kProbeName);
+  if (!probe) return;
+  std::vector<engine::Ref<engine::Collider>> held;
+  for (engine::Collider* collider : probe->sceneObject().GetComponents<engine::Collider>()) {
+    if (!collider->enabled()) continue;
+    collider->SetEnabled(false);
+    held.emplace_back(collider);
+  }
+  if (!held.empty()) StartRoutine(ReleaseProbes(std::move(held)));
+}
+
+engine::Routine Savemebutton::ReleaseProbes(std::vector<engine::Ref<engine::Collider>> held) {
+  // Two physics steps: the first places the bodies at their new poses, with no pairs left to leave.
+  co_await engine::WaitSeconds(kProbeHoldSeconds);
+  for (const auto& collider : held) {
+    if (engine::Collider* live = collider.Get()) live->SetEnabled(true);
+  }
+}
+
 void Savemebutton::SavePoint() {
   if (CarParkGameRule* rule = CarParkGameRule::single.Get()) {
     savePoint = rule->resetPosition;
@@ -321,9 +341,6 @@ void Savemebutton::OnSaveMeButton() {
   CarParkGameRule* rule = CarParkGameRule::single.Get();
   if (!rule) return;
   SavePoint();
-  // The crash's delayed steps must not run after the continue and fail the level a second time.
-  rule->CancelInvoke("DeadAndSetCameraFix");
-  rule->CancelInvoke("ShowOutSideOver");
 
   engine::WheelVehicle* truck = rule->userCar.Get();
   if (!userCar) userCar = rule->userCar;
@@ -333,6 +350,10 @@ void Savemebutton::OnSaveMeButton() {
   engine::WheelVehicle* controlled = lastControlled_.Get();
   if (!controlled) controlled = truck;
   const bool hasCheckpoint = !IsZero(savePoint);
+  // A dead zone reports its probe leaving as a crash too: the probes are off while the vehicles are moved, so that
+  // the continue's own teleport out of the zone is not a second crash.
+  HoldProbes(truck);
+  HoldProbes(loader_.vehicle.Get());
   if (hasCheckpoint && truck) {
     truck->transform().SetPositionAndRotation(savePoint, engine::EulerToQuat(saveAngle));
     StopMoving(*truck);
@@ -349,11 +370,11 @@ void Savemebutton::OnSaveMeButton() {
 
   // Control goes back to the vehicle that had it, through the referee's own switch.
   if (controlled == truck) {
-    Tell(*rule, "ChangeToTruck");
+    rule->ChangeToTruck();
   } else {
-    Tell(*rule, "ChangeToLoader");
+    rule->ChangeToLoader();
   }
-  Tell(*rule, "ChangeToNoraml");
+  rule->ChangeToNoraml();
   rule->time += kAddSeconds;
   if (ModeInfo::GetSington().IsInCareerMode()) OilAdder::GetSington().WatchADsdPlayerLife(kCareerFuel);
   rule->isFail = false;

@@ -9,10 +9,12 @@
 #include "engine/base/math.h"
 #include "engine/reflect/object.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
 class AudioSource;
+class Collider;
 class Image;
 class Text;
 class Transform;
@@ -109,6 +111,8 @@ class Savemebutton : public engine::Component {
 
   static constexpr float kAddSeconds = 30;
   static constexpr float kCareerFuel = 50;
+  /// Game seconds for which a moved vehicle's parking probe is off.
+  static constexpr float kProbeHoldSeconds = 0.05f;
 
  private:
   // What the failure undoes, watched while the level plays: who had control, the bodies' centres of mass, and a few
@@ -127,6 +131,9 @@ class Savemebutton : public engine::Component {
   static bool RestoreCenterOfMass(Watched& watched);
   /// Upright on the oldest recent pose on firm ground, or upright where it stands.
   static void PutUpright(Watched& watched);
+  /// Turns the vehicle's parking probe off for a moment.
+  void HoldProbes(engine::WheelVehicle* vehicle);
+  engine::Routine ReleaseProbes(std::vector<engine::Ref<engine::Collider>> held);
 
   Watched truck_;
   Watched loader_;

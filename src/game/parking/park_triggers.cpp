@@ -5,6 +5,7 @@
 #include "engine/reflect/type.h"
 #include "engine/scene/notifications.h"
 #include "engine/scene/world.h"
+#include "game/cargo/level_guides.h"
 #include "game/core/audio/sound_effects.h"
 #include "game/core/flow/fade_effect.h"
 #include "game/vehicles/side_vehicles.h"
@@ -46,13 +47,16 @@ void ArrowTriger::OnTriggerExit(engine::Collider& other) {
 }
 
 Arrow* ArrowTriger::GetArrowComponent() {
-  // TODO: the guide arrow of the conveyor levels comes with the cargo work; until then there is none to find.
-  return nullptr;
+  if (!arrowComponent) {
+    if (engine::SceneObject* guide = arrow.Get()) arrowComponent = guide->GetComponent<Arrow>();
+  }
+  return arrowComponent.Get();
 }
 
 void ArrowTriger::ChangeTargetToExit() {
-  // TODO: point the guide arrow at the exit once the arrow of the conveyor levels is in the game.
-  Show(exit, true);
+  engine::SceneObject* exitObject = exit.Get();
+  if (Arrow* guide = GetArrowComponent()) guide->target = exitObject ? &exitObject->transform() : nullptr;
+  if (exitObject) exitObject->SetActive(true);
 }
 
 void EndTriger::Describe(engine::Type<EndTriger>& type) { type.Base<engine::Component>(); }
