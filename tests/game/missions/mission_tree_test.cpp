@@ -223,6 +223,45 @@ TEST_F(MissionTreeTest, CheckpointsPassedInTurnEachPayAndStartTheNext) {
   EXPECT_TRUE(mission.mainTarget.empty());
 }
 
+TEST_F(MissionTreeTest, AParkingStopCompletesAtOnceInCareerAndWaitsForTheTippingAtAFinalPoint) {
+  CarParkGameRule& rule = Referee();
+  auto stop = [&](const char* name, bool final) {
+    ParkNode* node = Node<ParkNode>(name);
+    engine::SceneObject* spot = world().CreateObject("Spot", &node->transform());
+    spot->SetActive(false);
+    auto* area = spot->AddComponent<ParkArea>();
+    area->center = spot->AddComponent<ParkTriger>();
+    spot->SetActive(true);
+    node->parkArea = area;
+    node->isFinalPoint = final;
+    node->MissionInit();
+    return node;
+  };
+  rule.isInLevelMode = false;
+  ParkNode* career = stop("Career", true);
+  EXPECT_FALSE(career->parkArea->sceneObject().activeSelf());
+  career->MissionStart();
+  EXPECT_TRUE(career->parkArea->sceneObject().activeSelf());
+  EXPECT_EQ(rule.ingameMission->mainTarget.size(), 1u);
+  career->parkArea->center->hitCount = 1;
+  career->parkArea->succeed = true;
+  Frames(1);
+  EXPECT_FALSE(career->isActive) << "no tipping and no vehicle change in Career";
+  EXPECT_FALSE(career->parkArea->sceneObject().activeSelf());
+  EXPECT_TRUE(rule.ingameMission->mainTarget.empty());
+
+  rule.isInLevelMode = true;
+  ParkNode* last = stop("Last", true);
+  last->MissionStart();
+  last->parkArea->center->hitCount = 1;
+  last->parkArea->succeed = true;
+  Frames(3);
+  EXPECT_TRUE(last->isActive) << "waits for the bed to be tipped";
+  rule.unLoadOver = true;
+  Frames(1);
+  EXPECT_FALSE(last->isActive);
+}
+
 TEST_F(MissionTreeTest, TheLatestCheckpointPassedIsTheResetPose) {
   CarParkGameRule& rule = Referee();
   auto checkpoint = [&](engine::Vec3 at, float yaw) {
