@@ -105,9 +105,19 @@ void TruckAni::OnFrame() {
   }
 }
 
+const engine::Transform& TruckAni::TruckFrame() const {
+  // The component may sit on a child of the truck; the drives are measured along the truck itself.
+  if (const auto* truck = sceneObject().GetComponentInParent<engine::WheelVehicle>()) return truck->transform();
+  return transform();
+}
+
 void TruckAni::CloseTruckGate() {
-  const CarParkGameRule* referee = CarParkGameRule::instanse.Get();
-  if (engine::WheelVehicle* truck = referee ? referee->userCar.Get() : nullptr) truck->canControl = false;
+  engine::WheelVehicle* truck = sceneObject().GetComponentInParent<engine::WheelVehicle>();
+  if (!truck) {
+    const CarParkGameRule* referee = CarParkGameRule::instanse.Get();
+    truck = referee ? referee->userCar.Get() : nullptr;
+  }
+  if (truck) truck->canControl = false;
 }
 
 void TruckAni::Drive(float offset, void (TruckAni::*then)()) {
@@ -118,7 +128,8 @@ void TruckAni::Drive(float offset, void (TruckAni::*then)()) {
     return;
   }
   point->SetParent(nullptr, true);
-  point->SetPosition(transform().position() + offset * transform().forward());
+  const engine::Transform& frame = TruckFrame();
+  point->SetPosition(frame.position() + offset * frame.forward());
   CloseTruckGate();
   driver->BeginMoveTargetPosition(point, driver->pointCondition, [this, then] { (this->*then)(); });
 }
@@ -168,7 +179,8 @@ void TruckAni::CarMoveForward() {
     return;
   }
   point->SetParent(nullptr, true);
-  point->SetPosition(transform().position() + moveForwardOffset * transform().forward());
+  const engine::Transform& frame = TruckFrame();
+  point->SetPosition(frame.position() + moveForwardOffset * frame.forward());
   CloseTruckGate();
   world()
       .tweens()

@@ -84,6 +84,7 @@ class TruckAni : public engine::Component {
 
  private:
   void CloseTruckGate();
+  const engine::Transform& TruckFrame() const;
   void Drive(float offset, void (TruckAni::*then)());
 };
 

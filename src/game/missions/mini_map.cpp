@@ -63,6 +63,13 @@ void MiniMap::OnEnable() {
   if (!firstEnable_) return;
   firstEnable_ = false;
   range = ComputeRange();
+  // Markers and blocks that came to life before the minimap did (placed earlier in the scene) join it now.
+  for (MiniMapKuai* block : world().FindObjectsOfType<MiniMapKuai>()) {
+    if (block->isActiveAndEnabled() && !block->inMiniMapUI) AddMapKuai(*block);
+  }
+  for (MiniMapPoint* point : world().FindObjectsOfType<MiniMapPoint>()) {
+    if (point->isActiveAndEnabled()) AddPoint(*point);
+  }
   StartRoutine(FreshRange());
 }
 
@@ -177,7 +184,7 @@ void MiniMap::FreashPoints() {
 
 void MiniMapPoint::Describe(engine::Type<MiniMapPoint>& type) {
   type.Base<engine::Component>()
-      .Field("type", &MiniMapPoint::type)
+      .Field("pointType", &MiniMapPoint::type)
       .Field("pointSptite", &MiniMapPoint::pointSptite)
       .Field("inMiniMapUI", &MiniMapPoint::inMiniMapUI)
       .NotSaved()

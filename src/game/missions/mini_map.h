@@ -70,6 +70,7 @@ class MiniMapPoint : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// Named "pointType" in files, where "type" names the component's type.
   MiniPointType type = MiniPointType::Other;
   engine::SpritePath pointSptite;          ///< the marker picture
   engine::Ref<engine::Image> inMiniMapUI;  ///< the marker image while registered
