@@ -103,6 +103,10 @@ void SnowClearer::OnEnable() {
 }
 
 void SnowClearer::SetupMap() {
+  if (loadInfos.empty()) {
+    snowRoadSkidmarksTemplate = sceneInfo.loadSkidmarks;
+    return;
+  }
   const std::string scene = Main::Sington().GetUserData()->nowScene.get();
   bool found = false;
   for (const LoaderInfo& info : loadInfos) {
