@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The parking sample: the truck parked on the spot fills the bar and completes it; in Career mode the throttle drains
-# the tank (the sample stands in for the level scene), an empty tank opens the refill pop-up, and
+# the tank (the sample stands in for the level scene), an empty tank shows an interstitial and then the refill pop-up, and
 # a watched video refills it and closes the pop-up.
 source "$(dirname "$0")/journey.sh"
 CONTENT=$(cd "$(dirname "$0")/../.." && pwd)/content
@@ -23,7 +23,7 @@ get Spot:ParkArea time
 SCRIPT
 
 drive 0 --scene samples/ParkingSample --pref NowTypeIndex=1 <<'SCRIPT'
-wait 0.5
+wait 5
 => true
 set OilAdderSington:OilAdder decreaseTime 5
 => true
@@ -36,6 +36,10 @@ wait 4
 key Up up
 => true
 wait 1
+=> true
+tap SampleInterstitial/Card/AdClose
+=> true
+wait 0.5
 => true
 get OilAddCanvas:OilAddCanvas oilPayMoney
 => 500
