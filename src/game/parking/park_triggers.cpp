@@ -93,7 +93,7 @@ void RideSwitch::OnTriggerEnter(engine::Collider&) { havePeople = true; }
 void RideSwitch::OnTriggerExit(engine::Collider&) { havePeople = false; }
 
 void RideSwitch::DoRide() {
-  car->GetComponent<VehicleController>()->isCanUse = true;
+  if (auto* controller = car->GetComponent<VehicleController>()) controller->isCanUse = true;
   world().notifications().Post("RideCar", this, handle());
 }
 

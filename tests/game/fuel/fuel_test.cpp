@@ -93,6 +93,18 @@ TEST_F(FuelTest, DrainsOnlyInCareerLevelsWhileTheThrottleIsHeld) {
   EXPECT_EQ(world->Find("Gauge")->transform().localScale(), (engine::Vec3{0, 0, 0}));
 }
 
+TEST_F(FuelTest, TheDrainStopsWhenTheLevelsGaugeGoes) {
+  Start("ingame", true);
+  Throttle(1);
+  Run(1);
+  world->Destroy(world->Find("Gauge"));
+  Run(0.1);
+  const float left = Fuel();
+  Run(5);
+  EXPECT_FLOAT_EQ(Fuel(), left);
+  EXPECT_LT(left, 100);
+}
+
 TEST_F(FuelTest, EveryGaugeStartFillsTheTankAndShowsThePercent) {
   Start("Garage", false, false);
   SetFuel(40);

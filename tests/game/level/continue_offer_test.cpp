@@ -201,5 +201,27 @@ TEST_F(CareerContinueTest, ACareerContinueAddsFuel) {
   EXPECT_FLOAT_EQ(user()->gameOil.get(), 70);
 }
 
+TEST_F(CareerContinueTest, AnEmptyTankStopsTheTruckFor20SecondsOfRealTime) {
+  rule().ChangeToTruck();
+  Run(1);
+  user()->gameOil = 0;
+  OilAdder& adder = OilAdder::GetSington();
+  adder.DecreasePLayerLife(adder.decreaseTime);
+  Run(0.2);
+  EXPECT_FALSE(truck().canControl);
+  Run(19.5);
+  EXPECT_FALSE(truck().canControl);
+  Run(0.5);
+  EXPECT_TRUE(truck().canControl);
+  // A truck that is gone by the end of the wait is not touched.
+  user()->gameOil = 0;
+  adder.postOnBuyOil = true;
+  adder.DecreasePLayerLife(adder.decreaseTime);
+  Run(0.2);
+  world().Destroy(&truck().sceneObject());
+  Run(21);
+  EXPECT_EQ(rule().userCar.Get(), nullptr);
+}
+
 }  // namespace
 }  // namespace game
