@@ -167,6 +167,8 @@ class GarbageCleator : public engine::Component, public engine::CollisionListene
 };
 
 /// A weather switch for trying out the snow effects.
+// TODO: its four on-screen test buttons ("Blizzard", "FastSnow", "FluffySnow", "Close"); for now the same switches
+// are operations that a button or the drive tool can call.
 class Snow : public engine::Component {
  public:
   static void Describe(engine::Type<Snow>& type);
