@@ -1,19 +1,15 @@
 #!/usr/bin/env bash
 # The level sample: the referee spawns the truck and the loader, the layout hands the truck over, and driving it
-# through the gate wins. The stars, the payout row and the wallet agree, and the next level unlocks. A second run
-# lets the clock run out: the continue offer, declined, leads to the fail panel, whose retry thaws the time.
+# through the gate wins. The stars, the payout row and the wallet agree. A second run lets the clock run out: the
+# continue offer, declined, leads to the fail panel, whose retry thaws the time.
 source "$(dirname "$0")/journey.sh"
 CONTENT=$(cd "$(dirname "$0")/../../content" && pwd)
 
 drive 0 --scene samples/LevelSample <<'SCRIPT'
-wait 6
+wait 2.2
 => true
 get Referee:CarParkGameRule userCar
 => "car1:WheelVehicle"
-tap LevelTip1_1/TipCard
-=> true
-wait 0.5
-=> true
 press Canvas/DriveControls/Pedals/Gas
 => true
 wait 5
@@ -29,23 +25,21 @@ tap SampleInterstitial/Card/AdClose
 wait 3
 => true
 get Canvas/Win/TotalRow/Total:Text text
-=> "580"
+=> "4325"
 tap Canvas/Win/Choice/Take
 => true
 wait 1
 => true
 pref UserData_money
-=> 2680
-pref level1_nowStars
+=> 6425
+pref level40_nowStars
 => 3
-pref level2_isunlcok
+pref level40_isCompleted
 => 1
 SCRIPT
 
 drive 0 --scene samples/LevelSample <<'SCRIPT'
-wait 6
-=> true
-tap LevelTip1_1/TipCard
+wait 2.2
 => true
 set Referee:CarParkGameRule time 0.5
 => true

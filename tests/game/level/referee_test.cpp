@@ -39,8 +39,10 @@ class LevelContent {
     for (const auto& entry : fs::directory_iterator(shipped)) {
       if (entry.path().filename() != "templates") fs::create_symlink(entry.path(), root_ / entry.path().filename());
     }
-    for (const auto& entry : fs::directory_iterator(shipped / "templates"))
-      fs::create_symlink(entry.path(), root_ / "templates" / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(shipped / "templates")) {
+      if (entry.path().filename() != "Level")
+        fs::create_symlink(entry.path(), root_ / "templates" / entry.path().filename());
+    }
     for (const char* name : {"Level1", "Level10", "Level40", "Careerscene1"})
       std::ofstream(root_ / "templates" / "Level" / (std::string(name) + ".json")) << R"({"name": "Layout"})";
   }
