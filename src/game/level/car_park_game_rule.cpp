@@ -162,6 +162,16 @@ int CarParkGameRule::level() const { return Main::Sington().GetUserData()->nowle
 void CarParkGameRule::OnCreate() {
   single = this;
   instanse = this;
+  // The statics outlive a world (tests make fresh ones): they are cleared with the world that set them.
+  static engine::World* resetWith = nullptr;
+  if (resetWith != &world()) {
+    resetWith = &world();
+    world().OnReset([] {
+      single = nullptr;
+      instanse = nullptr;
+      resetWith = nullptr;
+    });
+  }
   if (unloadBtn) unloadBtn->sceneObject().SetActive(false);
   if (engine::Image* black = startBlack.Get()) {
     black->sceneObject().SetActive(true);
