@@ -30,6 +30,8 @@ namespace {
 const char* kScene = R"([
   {"name": "Ground", "components": [{"type": "Transform", "localPosition": [0, -1, 0]},
      {"type": "BoxCollider", "size": [400, 2, 400]}]},
+  {"name": "Water", "components": [{"type": "Transform", "localPosition": [-40, 0, 0]},
+     {"type": "BoxCollider", "isTrigger": true, "size": [10, 6, 10]}, {"type": "DeadZone"}]},
   {"name": "Referee", "components": [{"type": "CarParkGameRule", "savemePanel": "../Saveme:SavemePanel"}]},
   {"name": "Saveme", "components": [{"type": "SavemePanel", "SavemeLeft": "Left:Text"}, {"type": "Savemebutton"}],
    "children": [
@@ -183,6 +185,23 @@ TEST_F(ContinueTest, WithoutACheckpointAToppledTruckIsRightedOnFirmGround) {
   EXPECT_TRUE(truck().canControl);
   EXPECT_GT(truck().transform().up().y, 0.95f);
   EXPECT_LT(truck().transform().position().y, 2);
+}
+
+TEST_F(ContinueTest, TheTeleportOutOfADeadZoneIsNotASecondCrash) {
+  rule().ChangeToTruck();
+  Run(1);
+  user()->money = 4000;
+  truck().transform().SetPosition({-40, 0.5f, 0});  // into the water
+  Run(6);
+  ASSERT_TRUE(rule().isFail);
+  ASSERT_TRUE(panel().isShow);
+  rule().resetPosition = {20, 1, 30};
+  PayCash();
+  Run(6);
+  EXPECT_FALSE(rule().isFail);
+  EXPECT_FALSE(panel().isShow);
+  EXPECT_TRUE(truck().canControl);
+  EXPECT_FLOAT_EQ(TimeManager::scale(), 1);
 }
 
 class CareerContinueTest : public ContinueTest {
