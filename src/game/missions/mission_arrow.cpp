@@ -91,7 +91,10 @@ void NodeCalculate::Describe(engine::Type<NodeCalculate>& type) {
 }
 
 NodeCalculate* NodeCalculate::GetInstance(engine::World& world) {
-  if (!instance) instance = world.FindObjectOfType<NodeCalculate>();
+  if (!instance) {
+    instance = world.FindObjectOfType<NodeCalculate>();
+    if (instance) world.OnReset([] { instance = nullptr; });
+  }
   return instance.Get();
 }
 

@@ -30,7 +30,9 @@ namespace {
 const char* kScene = R"([
   {"name": "Ground", "components": [{"type": "Transform", "localPosition": [0, -1, 0]},
      {"type": "BoxCollider", "size": [400, 2, 400]}]},
-  {"name": "Referee", "components": [{"type": "CarParkGameRule"}]},
+  {"name": "Water", "components": [{"type": "Transform", "localPosition": [-40, 0, 0]},
+     {"type": "BoxCollider", "isTrigger": true, "size": [10, 6, 10]}, {"type": "DeadZone"}]},
+  {"name": "Referee", "components": [{"type": "CarParkGameRule", "savemePanel": "../Saveme:SavemePanel"}]},
   {"name": "Saveme", "components": [{"type": "SavemePanel", "SavemeLeft": "Left:Text"}, {"type": "Savemebutton"}],
    "children": [
      {"name": "Left", "components": [{"type": "Text", "text": "5"}]},
@@ -71,13 +73,13 @@ class ContinueTest : public ::testing::Test {
   engine::WheelVehicle& truck() { return *rule().userCar.Get(); }
   engine::WheelVehicle& loader() { return *rule().userLoader.Get(); }
   auto user() { return Main::Sington().GetUserData(); }
-  /// The clock runs out; the referee's failure opens the offer.
+  /// The clock runs out; with 4000 money the referee's failure opens the offer.
   void TimeOut() {
+    user()->money = 4000;
     rule().time = 0.01f;
     Run(1.2);
     ASSERT_TRUE(rule().isFail);
-    panel().ShowPanel();
-    Run(0.1);
+    ASSERT_TRUE(panel().isShow);
   }
   void PayCash() { world().Find("Saveme/Cash")->GetComponent<cashSaveme>()->OnCashSave(); }
 
@@ -146,13 +148,13 @@ TEST_F(ContinueTest, ACrashIsUndoneAndTheTruckGoesToTheCheckpoint) {
   Run(1);
   const engine::Vec3 truckMass = truck().rigidBody()->centerOfMass();
   const engine::Vec3 loaderMass = loader().rigidBody()->centerOfMass();
+  user()->money = 4000;
   rule().CarDead();
   Run(0.5);
   ASSERT_TRUE(rule().isFail);
   EXPECT_NE(truck().rigidBody()->centerOfMass(), truckMass);
-  Run(4);
-  panel().ShowPanel();
-  Run(0.1);
+  Run(6);  // 1.5 s of slowed game time to the crash message, 2 s more to the offer
+  ASSERT_TRUE(panel().isShow);
   rule().resetPosition = {20, 1, 30};
   rule().resetAngle = {0, 90, 0};
   user()->money = 5000;
@@ -171,11 +173,11 @@ TEST_F(ContinueTest, ACrashIsUndoneAndTheTruckGoesToTheCheckpoint) {
 TEST_F(ContinueTest, WithoutACheckpointAToppledTruckIsRightedOnFirmGround) {
   rule().ChangeToTruck();
   Run(2);
+  user()->money = 4000;
   rule().CarDead();
-  Run(5);
+  Run(6);
   ASSERT_TRUE(rule().isFail);
-  panel().ShowPanel();
-  Run(0.1);
+  ASSERT_TRUE(panel().isShow);
   user()->money = 5000;
   PayCash();
   Run(2);
@@ -185,6 +187,23 @@ TEST_F(ContinueTest, WithoutACheckpointAToppledTruckIsRightedOnFirmGround) {
   EXPECT_LT(truck().transform().position().y, 2);
 }
 
+TEST_F(ContinueTest, TheTeleportOutOfADeadZoneIsNotASecondCrash) {
+  rule().ChangeToTruck();
+  Run(1);
+  user()->money = 4000;
+  truck().transform().SetPosition({-40, 0.5f, 0});  // into the water
+  Run(6);
+  ASSERT_TRUE(rule().isFail);
+  ASSERT_TRUE(panel().isShow);
+  rule().resetPosition = {20, 1, 30};
+  PayCash();
+  Run(6);
+  EXPECT_FALSE(rule().isFail);
+  EXPECT_FALSE(panel().isShow);
+  EXPECT_TRUE(truck().canControl);
+  EXPECT_FLOAT_EQ(TimeManager::scale(), 1);
+}
+
 class CareerContinueTest : public ContinueTest {
  protected:
   CareerContinueTest() : ContinueTest(true) {}
@@ -192,10 +211,10 @@ class CareerContinueTest : public ContinueTest {
 
 TEST_F(CareerContinueTest, ACareerContinueAddsFuel) {
   user()->gameOil = 20;
+  user()->money = 4000;
   rule().CarDead();
-  Run(5);
-  panel().ShowPanel();
-  Run(0.1);
+  Run(6);
+  ASSERT_TRUE(panel().isShow);
   user()->money = 5000;
   PayCash();
   EXPECT_FLOAT_EQ(user()->gameOil.get(), 70);
