@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/reflect/event_list.h"
 #include "engine/reflect/type.h"
+#include "engine/render/textures.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/template_path.h"
@@ -106,7 +107,7 @@ class Checker {
         }
         std::error_code ec;
         std::string file = type.resourceFolder + path + type.resourceExtension;
-        if (!path.empty() && !fs::exists(app_.contentDir() / file, ec)) {
+        if (!path.empty() && !engine::Textures::IsCameraTexture(path) && !fs::exists(app_.contentDir() / file, ec)) {
           Error(where + ": no resource " + path + " in the content folder");
         }
         break;

@@ -692,9 +692,11 @@ void PhysicsImpl::WriteDrawnPoses() {
     BodyState& body = *owned;
     if (!body.body || !body.rigid || body.kinematic || !body.body->interpolate) continue;
     if (body.prevPosition == body.currPosition && body.prevRotation == body.currRotation) continue;
+    Transform& transform = body.body->transform();
+    // A pose the game wrote since is a teleport that the next step takes up: drawing must not write over it.
+    if (transform.position() != body.writtenPosition || transform.rotation() != body.writtenRotation) continue;
     Vec3 position = glm::mix(body.prevPosition, body.currPosition, alpha);
     Quat rotation = glm::slerp(body.prevRotation, body.currRotation, alpha);
-    Transform& transform = body.body->transform();
     transform.SetPositionAndRotation(position, rotation);
     body.writtenPosition = transform.position();
     body.writtenRotation = transform.rotation();

@@ -22,7 +22,9 @@ void Camera::Describe(Type<Camera>& type) {
       .Field("clearFlags", &Camera::clearFlags)
       .Field("backgroundColor", &Camera::backgroundColor)
       .Field("orthographic", &Camera::orthographic)
-      .Field("orthographicSize", &Camera::orthographicSize);
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("targetTexture", &Camera::targetTexture)
+      .Field("targetSize", &Camera::targetSize);
 }
 
 void Camera::OnEnable() { Renderer::Of(world()).Add(*this); }

@@ -1,6 +1,7 @@
 #pragma once
 // A camera: where the renderer looks from and how far it draws. Data only; the renderer reads it each frame.
 
+#include <string>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -44,6 +45,11 @@ class Camera : public Component {
   Color backgroundColor{0.12f, 0.14f, 0.16f, 1};  ///< For CameraClear::Color; sRGB.
   bool orthographic = false;
   float orthographicSize = 5;  ///< Orthographic cameras: metres from the middle to the top of the picture.
+  /// Draws into the texture of this name ("camera:minimap") instead of the screen, each frame that is drawn; a UI
+  /// picture whose sprite is that name shows it. Its rows run bottom first, as the camera saw them, so the picture
+  /// showing it is turned over (a y scale of -1). Empty: the screen.
+  std::string targetTexture;
+  Vec2 targetSize{256, 256};  ///< Pixels of the target texture.
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
@@ -37,6 +38,15 @@ bool IsVisible(const Camera& camera, const Frustum& frustum, Vec3 cameraPosition
   if (!frustum.Intersects(box)) return false;
   Vec3 nearest = glm::clamp(cameraPosition, box.min, box.max);
   return glm::distance(nearest, cameraPosition) <= camera.CullDistanceOf(layer);
+}
+
+bool IsSeenByAnyCamera(World& world, const Bounds& box, int layer, float aspect) {
+  for (const Camera* camera : world.FindObjectsOfType<Camera>()) {
+    if (!camera->isActiveAndEnabled() || (camera->cullingMask & (1 << layer)) == 0) continue;
+    const Frustum frustum = Frustum::FromMatrix(ProjectionOf(*camera, aspect) * ViewOf(*camera));
+    if (IsVisible(*camera, frustum, camera->transform().position(), box, layer)) return true;
+  }
+  return false;
 }
 
 Mat4 ProjectionOf(const Camera& camera, float aspect) {

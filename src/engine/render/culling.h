@@ -9,6 +9,7 @@
 namespace engine {
 
 class Camera;
+class World;
 
 /// The planes of a view, each (normal, offset) with the normal pointing inwards.
 class Frustum {
@@ -25,6 +26,10 @@ class Frustum {
 /// Whether an object of `box` on `layer` is drawn by a camera at `cameraPosition` with `frustum`: inside the view
 /// and no farther than the camera's cull distance of that layer (measured to the nearest point of the box).
 bool IsVisible(const Camera& camera, const Frustum& frustum, Vec3 cameraPosition, const Bounds& box, int layer);
+
+/// Whether any live camera whose culling mask takes `layer` would draw a box on that layer, in a picture `aspect`
+/// wide for each unit of height.
+bool IsSeenByAnyCamera(World& world, const Bounds& box, int layer, float aspect);
 
 /// The camera's projection for a picture `aspect` wide for each unit of height.
 Mat4 ProjectionOf(const Camera& camera, float aspect);

@@ -17,7 +17,7 @@ enum class Kind { None, Colour, Number, Vector, Picture };
 Kind KindOf(std::string_view property) {
   if (property == "color" || property == "emission") return Kind::Colour;
   if (property == "texture") return Kind::Picture;
-  if (property == "textureScale") return Kind::Vector;
+  if (property == "textureScale" || property == "textureOffset") return Kind::Vector;
   if (property == "vertexColors" || property == "smoothness" || property == "transparent" || property == "unlit" ||
       property == "doubleSided") {
     return Kind::Number;
@@ -81,8 +81,13 @@ bool Material::SetFloat(std::string_view property, float value) {
 }
 
 bool Material::SetVector(std::string_view property, Vec2 value) {
-  if (property != "textureScale") return Refuse(*this, property, "vector");
-  textureScale = value;
+  if (property == "textureScale") {
+    textureScale = value;
+  } else if (property == "textureOffset") {
+    textureOffset = value;
+  } else {
+    return Refuse(*this, property, "vector");
+  }
   return true;
 }
 
@@ -104,6 +109,10 @@ float Material::GetFloat(std::string_view property) const {
   if (property == "unlit") return unlit ? 1.0f : 0.0f;
   if (property == "doubleSided") return doubleSided ? 1.0f : 0.0f;
   return 0;
+}
+
+Vec2 Material::GetVector(std::string_view property) const {
+  return property == "textureOffset" ? textureOffset : textureScale;
 }
 
 TextureId Material::GetTexture(std::string_view property) const { return property == "texture" ? texture : 0; }

@@ -7,6 +7,7 @@
 //   emission      Color   light of its own, added after lighting (lamps, the beacon)
 //   texture       texture multiplies the colour; repeats "textureScale" times across the mesh's uvs
 //   textureScale  Vec2
+//   textureOffset Vec2    added to the uvs after the scale: a scrolling belt moves it each frame
 //   vertexColors  0 to 1  how much the mesh's vertex colours (baked shade) multiply in
 //   smoothness    0 to 1  the sun's highlight
 //   transparent   0 or 1  alpha blended, drawn after the opaque world
@@ -34,6 +35,7 @@ class Material {
   Color emission{0, 0, 0, 1};  ///< sRGB; channels above 1 glow brighter.
   TextureId texture = 0;
   Vec2 textureScale{1, 1};
+  Vec2 textureOffset{0, 0};
   float vertexColors = 1;
   float smoothness = 0.2f;
   bool transparent = false;
@@ -47,6 +49,7 @@ class Material {
   bool SetTexture(std::string_view property, TextureId value);
   Color GetColor(std::string_view property) const;
   float GetFloat(std::string_view property) const;
+  Vec2 GetVector(std::string_view property) const;
   TextureId GetTexture(std::string_view property) const;
   /// Whether `property` is one of the names above.
   static bool IsProperty(std::string_view property);

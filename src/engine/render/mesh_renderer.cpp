@@ -18,7 +18,7 @@ void Apply(Material& material, const MaterialProperty& property, World& world) {
     Textures& textures = Textures::Of(world);
     material.texture = textures.Load(property.texture.path);
     textures.SetRepeat(material.texture, true);
-  } else if (property.name == "textureScale") {
+  } else if (property.name == "textureScale" || property.name == "textureOffset") {
     material.SetVector(property.name, property.vector);
   } else {
     material.SetFloat(property.name, property.value);

@@ -157,7 +157,21 @@ void Renderer::DrawFrame(uint32_t framebuffer, int width, int height, bool withU
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   Textures& textures = Textures::Of(world_);
+  bool drewIntoTextures = false;
   for (Camera* camera : cameras) {
+    if (camera->targetTexture.empty()) continue;
+    const int w = std::max(1, static_cast<int>(camera->targetSize.x));
+    const int h = std::max(1, static_cast<int>(camera->targetSize.y));
+    world_.Guard(camera, "drawing",
+                 [&] { RenderToTexture(*camera, textures.CameraTexture(camera->targetTexture, w, h)); });
+    drewIntoTextures = true;
+  }
+  if (drewIntoTextures) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, width, height);
+  }
+  for (Camera* camera : cameras) {
+    if (!camera->targetTexture.empty()) continue;
     world_.Guard(camera, "drawing",
                  [&] { gpu_->scene.Draw(*camera, scene_, settings_, textures, target, width, height, stats_); });
   }

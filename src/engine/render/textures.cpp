@@ -72,10 +72,23 @@ TextureId Textures::Add(std::unique_ptr<Entry> entry) {
   return (static_cast<uint32_t>(generations_[slot - 1]) << kSlotBits) | slot;
 }
 
+TextureId Textures::CameraTexture(std::string_view name, int width, int height) {
+  std::string key(name);
+  if (auto found = loaded_.find(key); found != loaded_.end() && found->second != 0) {
+    const Vec2 size = Size(found->second);
+    if (static_cast<int>(size.x) == width && static_cast<int>(size.y) == height) return found->second;
+    Release(found->second);
+  }
+  TextureId made = Create(width, height, PixelFormat::Rgba8, nullptr);
+  loaded_[key] = made;
+  return made;
+}
+
 TextureId Textures::Load(std::string_view contentPath) {
   std::string key(contentPath);
   if (key.empty()) return 0;
   if (auto found = loaded_.find(key); found != loaded_.end()) return found->second;
+  if (IsCameraTexture(key)) return CameraTexture(key, 256, 256);
   std::filesystem::path file = std::filesystem::path(contentDir_) / key;
   SDL_Surface* decoded = IMG_Load(file.c_str());
   if (decoded == nullptr) {

@@ -34,6 +34,11 @@ class Textures {
   /// A picture under the content folder ("textures/ui/panel.png"; PNG, JPG or SVG), decoded now and kept: loading
   /// the same path again gives the same texture. A missing or broken picture is one logged error naming it, and 0.
   TextureId Load(std::string_view contentPath);
+  /// The texture a camera draws into, made on first use under `name` at `width` by `height` pixels and made anew
+  /// when the size changes; Load with the name gives it too (at 256 by 256 until the camera has drawn).
+  TextureId CameraTexture(std::string_view name, int width, int height);
+  /// Whether a path names a camera's texture ("camera:minimap") rather than a picture file.
+  static bool IsCameraTexture(std::string_view path) { return path.starts_with("camera:"); }
   /// Pixels; (0, 0) for 0, a released or an unknown texture.
   Vec2 Size(TextureId id) const;
   /// A texture of `width` by `height` pixels, rows top first; `pixels` may be null for a cleared one. 0 when the size

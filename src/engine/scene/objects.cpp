@@ -18,7 +18,11 @@ SceneObject* World::NewObject(std::string name, std::unique_ptr<Transform> trans
 }
 
 SceneObject* World::CreateObject(std::string name, Transform* parent) {
-  SceneObject* object = NewObject(std::move(name), std::make_unique<Transform>());
+  return CreateObject(std::move(name), parent, std::make_unique<Transform>());
+}
+
+SceneObject* World::CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+  SceneObject* object = NewObject(std::move(name), transform ? std::move(transform) : std::make_unique<Transform>());
   if (parent) {
     object->transform().SetParent(parent, false);
   } else {

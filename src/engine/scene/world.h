@@ -108,6 +108,8 @@ class World {
 
   /// A new active object with a plain transform, under `parent` or at the root of the active scene.
   SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
+  /// The same with a transform of its own kind, such as a RectTransform for a new element of a canvas.
+  SceneObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
   /// Copies `original` and everything under it, active or not. References and event bindings that point inside the
   /// original point inside the copy. The copy's OnCreate and OnEnable run before this returns, after every field of
   /// the copy is set. Placed under `parent` (keeping its local pose) or at the root of the active scene.

@@ -107,6 +107,19 @@ TEST_F(PhysicsTest, DrawnPosesAreInterpolatedBetweenSteps) {
   EXPECT_NEAR(ball->position().x, stepped, 1e-6f);
 }
 
+TEST_F(PhysicsTest, ATeleportOfAMovingBodySurvivesAFrameWithoutAStep) {
+  RigidBody* ball = Crate("Ball", {0, 50, 0});
+  ball->useGravity = false;
+  Steps(1);
+  ball->SetVelocity({1, 0, 0});
+  Steps(2);
+  ball->transform().SetPosition({-40, 50, 0});
+  world->Frame(0.01);  // no step: the drawn pose must not undo the jump
+  EXPECT_EQ(ball->transform().position().x, -40);
+  world->Frame(0.01);
+  EXPECT_NEAR(ball->position().x, -40, 0.05f);
+}
+
 TEST_F(PhysicsTest, CastsHonourMasksAndSkipWhatTheyStartInside) {
   SceneObject* wall = world->CreateObject("Wall");
   wall->transform().SetPosition({0, 1, 5});

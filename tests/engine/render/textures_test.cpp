@@ -65,3 +65,25 @@ TEST(Textures, CreatedTexturesUpdateInPlaceAndReleasedIdsGoStale) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Textures, ACameraTextureIsFoundByItsNameAndMadeAnewForANewSize) {
+  LogCapture log;
+  Textures textures(".");
+  EXPECT_TRUE(Textures::IsCameraTexture("camera:minimap"));
+  EXPECT_FALSE(Textures::IsCameraTexture("textures/ui/camera.svg"));
+  TextureId early = textures.Load("camera:minimap");
+  EXPECT_EQ(textures.Size(early), Vec2(256, 256)) << "a picture may ask before the camera has drawn";
+  TextureId drawn = textures.CameraTexture("camera:minimap", 240, 120);
+  EXPECT_EQ(textures.Size(drawn), Vec2(240, 120));
+  EXPECT_EQ(textures.Size(early), Vec2(0, 0)) << "the old size is gone";
+  EXPECT_EQ(textures.CameraTexture("camera:minimap", 240, 120), drawn);
+  EXPECT_EQ(textures.Load("camera:minimap"), drawn);
+  EXPECT_EQ(textures.Format(drawn), PixelFormat::Rgba8);
+  EXPECT_EQ(log.Count("cannot load", LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace engine

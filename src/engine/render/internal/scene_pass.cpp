@@ -47,6 +47,7 @@ uniform mat3 normalMatrix;
 uniform mat4 viewProjection;
 uniform mat4 shadowMatrix;
 uniform vec2 uvScale;
+uniform vec2 uvOffset;
 uniform float vertexColours;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -58,7 +59,7 @@ void main() {
   vec4 world = model * vec4(position, 1.0);
   vWorld = world.xyz;
   vNormal = normalMatrix * normal;
-  vUv = uv * uvScale;
+  vUv = uv * uvScale + uvOffset;
   vShade = mix(vec3(1.0), colour.rgb, vertexColours);
   // A strip's marks fade out through their vertex alpha; models carry an alpha of 1.
   vAlpha = mix(1.0, colour.a, vertexColours);
@@ -236,6 +237,7 @@ void ReadLit(GLuint id, auto& p) {
   p.viewProjection = at("viewProjection");
   p.shadowMatrix = at("shadowMatrix");
   p.uvScale = at("uvScale");
+  p.uvOffset = at("uvOffset");
   p.vertexColours = at("vertexColours");
   p.colour = at("colour");
   p.emission = at("emission");
@@ -465,6 +467,7 @@ void ScenePass::DrawItems(const std::vector<Item>& items, Textures& textures, Re
       Vec3 emission = Linear(m.emission);
       glUniform3fv(p.emission, 1, glm::value_ptr(emission));
       glUniform2fv(p.uvScale, 1, glm::value_ptr(m.textureScale));
+      glUniform2fv(p.uvOffset, 1, glm::value_ptr(m.textureOffset));
       glUniform1f(p.vertexColours, m.vertexColors);
       glUniform1f(p.unlit, m.unlit ? 1.0f : 0.0f);
       glUniform1f(p.smoothness, m.smoothness);

@@ -27,7 +27,8 @@ class ScenePass {
  private:
   struct Program {
     GLuint id = 0;
-    GLint model = -1, normalMatrix = -1, viewProjection = -1, shadowMatrix = -1, uvScale = -1, vertexColours = -1;
+    GLint model = -1, normalMatrix = -1, viewProjection = -1, shadowMatrix = -1, uvScale = -1, uvOffset = -1,
+          vertexColours = -1;
     GLint colour = -1, emission = -1, unlit = -1, smoothness = -1, receiveShadows = -1;
     GLint sunDirection = -1, sunColour = -1, skyTop = -1, skyHorizon = -1, skyGround = -1, ambient = -1;
     GLint cameraPosition = -1, fog = -1, shadowParams = -1, pointCount = -1, pointPosition = -1, pointColour = -1;
