@@ -90,8 +90,9 @@ class PromotionServerTest : public ::testing::Test {
   Exchanger* owner_ = nullptr;
 };
 
-// A frame that waited for the network would take the server's delay or the client's time-out.
-constexpr double kFrameBound = 0.25;
+// A frame that waited for the network would take the server's delay or the client's time-out (0.6 s for the failure
+// cases); the bound stays under that, and well above what a whole frame costs under the sanitizers on a busy machine.
+constexpr double kFrameBound = 0.5;
 
 TEST_F(PromotionServerTest, ASignedRequestReachesTheServerAndItsReplyIsRead) {
   std::optional<PromotResponseBodyPromotFlag> reply;
