@@ -141,6 +141,7 @@ pref carUnlock7_goodCount
 SCRIPT
 no_errors
 
+# It opens on the chosen truck; a double tap on the truck in the overview gives the close look.
 drive 0 --scene Garage --pref 'UserData_nowcar="car3"' <<'SCRIPT'
 wait 2
 => true
@@ -148,6 +149,20 @@ get Canvas/TopRow/Title/TruckNumber/Index:Text text
 => "3"
 pref car7_isunlcok
 => 1
+tap Canvas/States/Overview
+=> true
+wait 1
+=> true
+tap Canvas/TruckArea
+=> true
+wait 0.1
+=> true
+tap Canvas/TruckArea
+=> true
+wait 1
+=> true
+get @Garage currentState
+=> "Detail"
 SCRIPT
 no_errors
 

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "engine/base/clock.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/storage/game_data_store.h"
 #include "engine/storage/preferences.h"
 #include "engine/temp_folder.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/data/data_extensions.h"
 #include "game/core/main.h"
 #include "game/core/test_world.h"
@@ -183,6 +185,16 @@ TEST(ModeSelect, TheCareerUnlockTheModeAndTheChosenMapSurviveARestart) {
     auto* career = world.FindObjectOfType<ModeSelect_Career>();
     ASSERT_NE(career, nullptr);
     EXPECT_FALSE(career->isUnlock());
+    // Not chosen, yet its card shows the lock and the price of its own unlock item.
+    EXPECT_FALSE(Active(career->selectFlags.front().Get()));
+    EXPECT_FALSE(Active(career->hasUnLockStateItems.front().Get()));
+    EXPECT_TRUE(Active(career->lockStateItems.front().Get()));
+    EXPECT_EQ(career->unLockType->coinPriceText->text, "10000");
+    career->unLockType->UnLockByWatchAd();  // no video in a test world: the tip says so
+    const engine::Transform* window = world.Find("FWindow") ? &world.Find("FWindow")->transform() : nullptr;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetSiblingIndex(), window->parent()->childCount() - 1) << "the tip above the mode screen";
+    InfoWindowsCtrl::ClearInfo();
     career->UnlockSuccess();  // the widget's success, whichever way paid
     world.FindObjectOfType<ModeSelect>()->OnModeSelect(career, false);
     career->PlayMode();

@@ -100,6 +100,10 @@ void ModeSelectBaseButton::FreshSelectState(bool flag) {
 void ModeSelectBaseButton::FreshModeInfo() {
   FreshModeNameText();
   LogEvent(modeName + " Click");
+  FreshLockState();
+}
+
+void ModeSelectBaseButton::FreshLockState() {
   const bool unlocked = isUnlock();
   UnlockTypePanel::ToggleOjectActive(lockStateItems, !unlocked);
   UnlockTypePanel::ToggleOjectActive(hasUnLockStateItems, unlocked);

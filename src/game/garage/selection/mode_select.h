@@ -25,7 +25,11 @@ class ModeSelectBaseButton : public engine::Component {
  public:
   static void Describe(engine::Type<ModeSelectBaseButton>& type);
 
-  void OnStart() override { FreshModeNameText(); }
+  /// Every card shows its lock state and prices from the start, not only once it has been chosen.
+  void OnStart() override {
+    FreshModeNameText();
+    FreshLockState();
+  }
 
   virtual bool isUnlock() const { return false; }
   virtual void SetIsUnlock(bool) {}
@@ -36,6 +40,8 @@ class ModeSelectBaseButton : public engine::Component {
   virtual void SaveChangeMode();
 
   void FreshModeInfo();
+  /// The lock-state objects, the unlock widget's binding and the description, without the click event.
+  void FreshLockState();
   void FreshSelectState(bool flag);
   void FreshModeNameText();
   void UnlockSuccess();

@@ -96,7 +96,10 @@ InfoWindowsCtrl* InfoWindowsCtrl::Open(engine::SceneObject* target, std::string_
   engine::World& world = engine::World::Current();
   engine::SceneObject* prototype = world.LoadTemplate("Dialog");
   if (!prototype) return nullptr;  // the loader has said why
-  engine::SceneObject* copy = world.Instantiate(*prototype, FinalPosition::GetFWindow());
+  engine::Transform* window = FinalPosition::GetFWindow();
+  // Screens pushed later are placed after the dialog layer among its siblings; a question must sit above them.
+  if (window) window->SetAsLastSibling();
+  engine::SceneObject* copy = world.Instantiate(*prototype, window);
   InfoWindowsCtrl* dialog = copy->GetComponent<InfoWindowsCtrl>();
   if (!dialog) {
     engine::LogError("templates/Dialog.json: has no InfoWindowsCtrl");
