@@ -27,18 +27,18 @@ class ControlsTest : public UITest {
   bool Active(const char* path) { return world().Find(path) != nullptr; }
 };
 
-// Three scheme buttons; "Shared" is shown by Tilt and hidden by Buttons, as in the level's sets.
+// Three scheme buttons; "Pedals" is shown by Tilt and hidden by Buttons, as in the level's sets.
 const char* kSchemes = R"([
   {"name": "Set", "components": [{"type": "ControlTypes", "controlButtons": ["B:ControlTypeItem", "W:ControlTypeItem",
                                                                              "T:ControlTypeItem"]}],
    "children": [
     {"name": "B", "components": [{"type": "Button"},
-       {"type": "ControlTypeItem", "controlType": "Buttons", "showStateItems": ["../Arrows"], "hideStateItems": ["../Shared"]}]},
+       {"type": "ControlTypeItem", "controlType": "Buttons", "showStateItems": ["../Arrows"], "hideStateItems": ["../Pedals"]}]},
     {"name": "W", "components": [{"type": "Button"},
        {"type": "ControlTypeItem", "controlType": "SteeringWheel", "showStateItems": ["../Wheel"]}]},
     {"name": "T", "components": [{"type": "Button"},
-       {"type": "ControlTypeItem", "controlType": "Tilt", "showStateItems": ["../Shared"]}]},
-    {"name": "Arrows"}, {"name": "Wheel"}, {"name": "Shared"}]}])";
+       {"type": "ControlTypeItem", "controlType": "Tilt", "showStateItems": ["../Pedals"]}]},
+    {"name": "Arrows"}, {"name": "Wheel"}, {"name": "Pedals"}]}])";
 
 TEST_F(ControlsTest, SchemesShowTheirObjectsAndTheShownListWins) {
   Load(kSchemes);
@@ -46,11 +46,11 @@ TEST_F(ControlsTest, SchemesShowTheirObjectsAndTheShownListWins) {
   EXPECT_FALSE(test.preferences().HasKey("ControlType"));
   EXPECT_TRUE(Active("Set/Arrows"));
   EXPECT_FALSE(Active("Set/Wheel"));
-  EXPECT_FALSE(Active("Set/Shared"));
+  EXPECT_FALSE(Active("Set/Pedals"));
   struct Case {
     const char* button;
     const char* stored;
-    bool arrows, wheel, shared;
+    bool arrows, wheel, pedals;
   };
   for (Case c : {Case{"Set/T", "Tilt", false, false, true}, Case{"Set/W", "SteeringWheel", false, true, true},
                  Case{"Set/B", "Buttons", true, false, false}}) {
@@ -59,7 +59,7 @@ TEST_F(ControlsTest, SchemesShowTheirObjectsAndTheShownListWins) {
     EXPECT_EQ(ControlTypes::nowControlType, ControlTypes::GetControlType(c.stored));
     EXPECT_EQ(Active("Set/Arrows"), c.arrows) << c.button;
     EXPECT_EQ(Active("Set/Wheel"), c.wheel) << c.button;
-    EXPECT_EQ(Active("Set/Shared"), c.shared) << c.button;
+    EXPECT_EQ(Active("Set/Pedals"), c.pedals) << c.button;
   }
 }
 

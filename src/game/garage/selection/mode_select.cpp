@@ -11,6 +11,7 @@
 #include "game/core/flow/loading.h"
 #include "game/garage/mode_unlock_state_items.h"
 #include "game/garage/unlock_type_panel.h"
+#include "game/services/analytics_event.h"
 #include "game/ui/widget/ui_tween.h"
 #include "game/ui/widget/widget_manager.h"
 
@@ -25,9 +26,6 @@ engine::Registration<ModeSelect> selectRegistration("ModeSelect");
 engine::Registration<ModeItems> itemsRegistration("ModeItems");
 engine::Registration<ModeSelectUISetter> setterRegistration("ModeSelectUISetter");
 engine::Registration<ModeUnlockStateItems> stateRegistration("ModeUnlockStateItems");
-
-// TODO: these go to the analytics layer's item events once that layer is in the game.
-void LogEvent(std::string_view what) { engine::LogInfo("Analytics: {}", what); }
 
 std::string Replace(std::string format, const std::string& value) {
   const size_t at = format.find("{0}");
@@ -70,7 +68,7 @@ void ModeSelectBaseButton::Describe(engine::Type<ModeSelectBaseButton>& type) {
       .Operation("IsCurrentMode", &ModeSelectBaseButton::IsCurrentMode);
 }
 
-void ModeSelectBaseButton::PlayMode() { LogEvent(modeName + " Enter"); }
+void ModeSelectBaseButton::PlayMode() { AnalyticsEvent::LogItemClickEvent(modeName + " Enter"); }
 
 void ModeSelectBaseButton::SaveChangeMode() { world().notifications().Post("SetModeUI", this); }
 
@@ -80,7 +78,7 @@ void ModeSelectBaseButton::EnterMode(ModeInfo::ModeTypes) {
     manager->Pop(WidgetName::ModesSelectPanel, true);
     manager->Push(WidgetName::LevelSelectPanel, true, false, false);
   }
-  LogEvent(modeName + " Enter");
+  AnalyticsEvent::LogItemClickEvent(modeName + " Enter");
 }
 
 void ModeSelectBaseButton::FreshModeNameText() {
@@ -99,7 +97,7 @@ void ModeSelectBaseButton::FreshSelectState(bool flag) {
 
 void ModeSelectBaseButton::FreshModeInfo() {
   FreshModeNameText();
-  LogEvent(modeName + " Click");
+  AnalyticsEvent::LogItemClickEvent(modeName + " Click");
   FreshLockState();
 }
 
@@ -204,10 +202,11 @@ void ModeSelect::TogglePanel(bool flag, bool init) {
     }
     return;
   }
-  LogEvent(flag ? "Unlock Mode panel Show" : "Hide Unlock Mode panel");
   if (flag) {
+    AnalyticsEvent::LogItemShowEvent("Unlock Mode panel");
     UITween::ShowTween("ModelPanel", true);
   } else {
+    AnalyticsEvent::LogEventName("Hide Unlock Mode panel");
     UITween::HideTween("ModelPanel", true);
   }
 }
