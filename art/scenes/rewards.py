@@ -191,8 +191,8 @@ def daily_panel():
 
 PRIZES = 18
 WHEEL = 500  # canvas units across
-SECTOR_COLOURS = [[[1.0, 0.7608, 0.102, 1]], [[0.2275, 0.2588, 0.302, 1]], [[0.93, 0.5, 0.12, 1]],
-                  [[0.2275, 0.2588, 0.302, 1]]]
+# Three colours round eighteen sectors: no two neighbours match.
+SECTOR_COLOURS = [[[0.2275, 0.2588, 0.302, 1]], [[0.93, 0.5, 0.12, 1]], [[0.18, 0.42, 0.64, 1]]]
 
 
 def wheel_cell(parent):
@@ -226,7 +226,7 @@ def spin_panel():
     close.add("MainBackButton", actionDelayTime=0)
     # The wheel on the left.
     stage = Node("Stage", card)
-    rect(stage, (WHEEL + 60, WHEEL + 60), (40 + (WHEEL + 60) / 2, 0), (0, 0.5))
+    rect(stage, (WHEEL + 60, WHEEL + 60), (40 + (WHEEL + 60) / 2, 0), (0, 0.5), pivot=(0.5, 0.5))
     rim = image(stage, "Rim", (WHEEL + 56, WHEEL + 56), sprite="textures/ui/circle.svg", color=[0.1, 0.11, 0.13, 1])
     bulbs = Node("Bulbs", stage)
     stretch(bulbs)

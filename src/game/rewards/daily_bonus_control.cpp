@@ -276,8 +276,8 @@ void DailyBonusControl::FinishWatchAd() {
 }
 
 void DailyBonusControl::GetRewards(bool nomalReward, bool watchAdsReward) {
-  // A second tap during the presentation would pay twice.
-  if (pending_) return;
+  // A second tap during the presentation, or a reward already taken today, would pay twice.
+  if (pending_ || (nomalReward && HasGot_NomalReward()) || (watchAdsReward && HasGot_ADsReward())) return;
   OneDayItem* day = Day(Prefs().GetInt(DayNumber, 0));
   if (!day) return;
   pending_ = true;
