@@ -929,13 +929,14 @@ def shop_screen():
     blocker = Node("Blocker", root)
     stretch(blocker)
     blocker.add("Image", color=[0, 0, 0, 0.55])
-    panel = plate(root, "Panel", (760, 540), (0, -10), (0.5, 0.5))
+    panel = plate(root, "Panel", (760, 640), (0, -10), (0.5, 0.5))
     label(panel, "Title", "SHOP", (300, 56), (32, -22), font_size=44, anchor=(0, 1),
           align="MiddleLeft").components[0]["pivot"] = [0, 1]
     image(panel, "Stripes", (600, 10), (32, -84), (0, 1), sprite="textures/ui/hazard.svg").components[0]["pivot"] = [0, 1]
     close = icon_button(panel, "Close", "\ue5cd", (72, 72), (-20, -20), (1, 1), [])
     close.add("MainBackButton", actionDelayTime=0)
     tabs = []
+    page_nodes = {}
     pages = [("ShopPanle", "CASH", "\ue227", "money", YELLOW, [
                  ("\ue838", "Win levels: every new star pays, and time left pays more."),
                  ("\ue04a", "After a level, a short video multiplies the reward."),
@@ -958,6 +959,7 @@ def shop_screen():
         tab.components[2]["onClick"].append({"target": ":WidgetButton", "operation": "OnButtonClick"})
         page = Node(f"{caption.capitalize()}Page", panel)
         page.add("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[0, -92], sizeDelta=[-64, -216])
+        page_nodes[wid] = page
         page.add("CanvasGroup")
         page.add("UITween", tweenType="CanvasGroupAlpha", tweenName="ShopPage", showTime=0.2, hideTime=0.15, startAlpha=0,
                  showTargetAlpha=1, hideAlpha=0)
@@ -976,10 +978,45 @@ def shop_screen():
                   font="regular").components[0]["pivot"] = [0, 0.5]
         tabs.append({"id": wid, "tabButton": root.ref(tab, "ThreeStateButton"),
                      "tabWidget": root.ref(page, "ShopW" if wid == "ShopPanle" else "Widget")})
-    # TODO: the free coins (a video for 1000 coins, three times before a ten-minute wait) join the cash tab with the
-    # rewarded-video buttons of the rewards screens.
+    free_coins(page_nodes["ShopPanle"])
     composite["tabWidgets"] = tabs
     return root
+
+
+def free_coins(page):
+    """The cash tab's free coins: a video pays 1000, three times, and then the offer waits ten minutes. Its three
+    looks are tweens that the offer jumps between."""
+    row = plate(page, "FreeCoins", (696, 104), (0, -318), (0.5, 1), pivot=(0.5, 1), shadow=False,
+                color=[0.2275, 0.2588, 0.302, 1])
+    label(row, "Icon", "\ue227", (64, 64), (16, 0), font_size=44, anchor=(0, 0.5), color=YELLOW,
+          font="icons").components[0]["pivot"] = [0, 0.5]
+    label(row, "Caption", "FREE COINS", (300, 40), (92, 18), font_size=30, anchor=(0, 0.5),
+          align="MiddleLeft").components[0]["pivot"] = [0, 0.5]
+    label(row, "Text", "1000 for a short video, three times", (330, 32), (92, -20), font_size=18,
+          anchor=(0, 0.5), align="MiddleLeft", font="regular",
+          color=[0.75, 0.78, 0.82, 1]).components[0]["pivot"] = [0, 0.5]
+    slot = (250, 80)
+    watch = button(row, "WatchAd", "1000", slot, (-12, 0), (1, 0.5), [(row, "ShopWacthAd", "OnWatchVideo", None)],
+                   color=GREEN, icon="\ue04a", text_color=WHITE, font_size=34)
+    missing = plate(row, "NoAdToWatch", slot, (-12, 0), (1, 0.5), color=[0.3, 0.32, 0.35, 1], shadow=False)
+    label(missing, "Glyph", "\ue04b", (48, 48), (16, 0), font_size=36, anchor=(0, 0.5), color=[0.7, 0.72, 0.75, 1],
+          font="icons").components[0]["pivot"] = [0, 0.5]
+    label(missing, "Text", "NO VIDEO", (170, 60), (-16, 0), font_size=28, anchor=(1, 0.5),
+          color=[0.8, 0.82, 0.85, 1]).components[0]["pivot"] = [1, 0.5]
+    waiting = plate(row, "Wait", slot, (-12, 0), (1, 0.5), color=[0.3, 0.32, 0.35, 1], shadow=False)
+    label(waiting, "Glyph", "\ue425", (48, 48), (16, 0), font_size=36, anchor=(0, 0.5), color=YELLOW,
+          font="icons").components[0]["pivot"] = [0, 0.5]
+    label(waiting, "Caption", "NEXT IN", (84, 60), (60, 0), font_size=20, anchor=(0, 0.5), align="MiddleLeft",
+          color=[0.8, 0.82, 0.85, 1]).components[0]["pivot"] = [0, 0.5]
+    minutes = label(waiting, "Minutes", "10", (50, 60), (-58, 0), font_size=34, anchor=(1, 0.5), align="MiddleRight",
+                    color=YELLOW)
+    minutes.components[0]["pivot"] = [1, 0.5]
+    label(waiting, "Unit", "MIN", (44, 60), (-12, 0), font_size=20, anchor=(1, 0.5), align="MiddleRight",
+          color=[0.8, 0.82, 0.85, 1]).components[0]["pivot"] = [1, 0.5]
+    for node, name in ((watch, "WatchAd"), (missing, "NoAdToWatch"), (waiting, "Wait")):
+        tween_scale(node, name)
+    row.add("ShopWacthAd", text=row.ref(minutes, "Text"), coinCount=1000)
+    return row
 
 
 def shop_scene():
