@@ -60,7 +60,7 @@ tap Canvas/FWindow/Dialog/Panel/Yes
 wait 1
 => true
 buttons
-=> [{"path":"Canvas/CompositeShops/Panel/Close","label":"Close"},{"path":"Canvas/CompositeShops/Panel/CashTab","label":"CASH"},{"path":"Canvas/CompositeShops/Panel/GoldTab","label":"GOLD"}]
+=> [{"path":"Canvas/CompositeShops/Panel/Close","label":"Close"},{"path":"Canvas/CompositeShops/Panel/CashTab","label":"CASH"},{"path":"Canvas/CompositeShops/Panel/GoldTab","label":"GOLD"},{"path":"Canvas/CompositeShops/Panel/CashPage/FreeCoins/WatchAd","label":"1000"}]
 tap CompositeShops/Panel/Close
 => true
 wait 1
