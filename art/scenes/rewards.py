@@ -333,8 +333,246 @@ def claim_dialog():
     return root
 
 
+# --- Flying gift -----------------------------------------------------------------------------------------------------
+
+GIFT_PATHS = [
+    [[-760, 170, 0], [-300, 260, 0], [120, 150, 0], [460, 250, 0], [760, 190, 0]],
+    [[760, 90, 0], [300, 220, 0], [-100, 120, 0], [-420, 240, 0], [-760, 160, 0]],
+    [[-760, 40, 0], [-380, 200, 0], [0, 270, 0], [380, 200, 0], [760, 40, 0]],
+]
+
+
+def fly_reward():
+    """An overlay canvas above the level's HUD: the gift, its three paths, the question and the "+ 100%" label."""
+    root = Node("FlyReward")
+    root.add("RectTransform")
+    root.add("Canvas", sortingOrder=40)
+    root.add("CanvasScaler", matchWidthOrHeight=1)
+    paths = Node("Paths", root)
+    stretch(paths)
+    path_nodes = []
+    for i, points in enumerate(GIFT_PATHS):
+        path = Node(f"Path{i + 1}", paths)
+        stretch(path)
+        path.add("Spline", points=points)
+        path_nodes.append(path)
+    gift = Node("FlyGift", root)
+    rect(gift, (120, 120), (0, 0))
+    gift.add("Image", sprite="textures/ui/gift.svg")
+    gift.add("Button", onClick=[{"target": ":AudioSource", "operation": "Play"},
+                                binding(gift, root, "FlyRewardControl", "OnClickGift")])
+    gift.add("AudioSource", clip="Click")
+    gift.add("ButtonScaleTween_FlyReward", scaleTarget=[1.15, 1.15, 1.15], tweenTime=0.25)
+    gift.add("FlyFollowSpline", Spline=gift.ref(path_nodes[0], "Spline"), Speed=240,
+             overEvents=[binding(gift, root, "FlyRewardControl", "Close")])
+    # The fuel label the gift pays with.
+    oil = label(root, "OilReward", "+ 100%", (360, 80), (0, -120), font_size=56, anchor=(0.5, 1), color=YELLOW)
+    oil.components[0]["pivot"] = [0.5, 1]
+    oil.add("GetRewardAnim", targetText=":RectTransform", animTime=1.5, moveUpDistance=60)
+    # The question.
+    dialog = Node("GiftDialog", root)
+    stretch(dialog)
+    blocker = Node("Blocker", dialog)
+    stretch(blocker)
+    blocker.add("Image", color=DIM)
+    card = panel(dialog, "Panel", (600, 420), (0, 0), None)
+    card.add("UITween", tweenType="uiScale", tweenName="DialogPanel", showTime=0.3, hideTime=0.2, showEase="OutBack",
+             hideEase="InQuad", showStartScale=[0.6, 0.6, 1], showTargetScale=[1, 1, 1], hideScale=[0.6, 0.6, 1])
+    image(card, "Gift", (120, 120), (0, 92), sprite="textures/ui/gift.svg")
+    info = label(card, "Info", "", (520, 80), (0, -20), font_size=30, font="regular")
+    tip = Node("NoVideo", card)
+    rect(tip, (520, 120), (0, -10))
+    icon(tip, "Glyph", "\ue04b", (64, 64), (0, 30), font_size=56, color=[0.8, 0.82, 0.85, 1])
+    label(tip, "Text", "No video now. Check your connection and try the next gift.", (520, 50), (0, -30),
+          font_size=22, font="regular", color=[0.8, 0.82, 0.85, 1])
+    tip.active = False
+    yes = button(card, "Yes", "", (300, 88), (-80, 32), (0.5, 0), color=GREEN, text_color=WHITE)
+    yes.overrides.pop("Icon")
+    yes.overrides["Label"] = {"active": False}
+    ready = Node("Ready", yes)
+    stretch(ready)
+    icon(ready, "Glyph", "\ue04a", (56, 56), (20, 0), (0, 0.5), font_size=40).components[0]["pivot"] = [0, 0.5]
+    label(ready, "Text", "WATCH", (200, 70), (-20, 0), font_size=34, anchor=(1, 0.5)).components[0]["pivot"] = \
+        [1, 0.5]
+    none = Node("NoVideoLook", yes)
+    stretch(none)
+    none.add("Image", sprite="textures/ui/button.svg", imageType="Sliced", border=[24, 24, 24, 24], color=GREY,
+             raycastTarget=False)
+    label(none, "Text", "NO VIDEO", (260, 70), (0, 0), font_size=30)
+    none.active = False
+    yes.components[2]["onClick"].append({"target": ":WatchAdWitchTwoStates_FlyReward", "operation": "OnClickWatchVideo"})
+    yes.add("WatchAdWitchTwoStates_FlyReward", availableObject="Ready", noAvailableObject="NoVideoLook",
+            OnReward=[binding(yes, dialog, "DialogPanel_FlyReward", "OnWatchAdSucceed")],
+            onNoAvailable=[binding(yes, dialog, "DialogPanel_FlyReward", "OnNoAD")])
+    no = button(card, "No", "LATER", (180, 88), (172, 32), (0.5, 0), color=CHARCOAL, text_color=WHITE, font_size=30)
+    no.overrides["Icon"]["components"][0]["text"] = "\ue5cd"
+    no.components[2]["onClick"].append(binding(no, dialog, "DialogPanel_FlyReward", "OnNo"))
+    ok = button(card, "Ok", "OK", (240, 88), (0, 32), (0.5, 0), glyph="\ue5ca", font_size=34)
+    ok.components[2]["onClick"].append(binding(ok, dialog, "DialogPanel_FlyReward", "OnOK"))
+    ok.active = False
+    close = close_button(card, [(dialog, "DialogPanel_FlyReward", "OnNo", None)])
+    dialog.add("DialogPanel_FlyReward", info=dialog.ref(info, "Text"), ok=dialog.ref(ok), yes=dialog.ref(yes),
+               no=dialog.ref(no), closeButton=dialog.ref(close), noImageObject=dialog.ref(tip))
+    root.add("FlyRewards", onlyFirstGiftReward=True)
+    root.add("FlyRewardsDemo", FlyRewardsAciton=":FlyRewards", oilText="OilReward:Text",
+             oilRewardAnim="OilReward:GetRewardAnim", oilSoundEffect="GetReward")
+    root.add("FlyRewardControl", intervalTime=120, nowTime=120, giftBGMusics=["GIFT"],
+             dialogPanel_FlyReward="GiftDialog:DialogPanel_FlyReward", follower="FlyGift:FlyFollowSpline",
+             pathList=[root.ref(p, "Spline") for p in path_nodes], flyingGift="FlyGift",
+             watchAdSucceedEvents=[binding(root, root, "FlyRewards", "InvokeRandomAction")])
+    return root
+
+
+# --- The sample scene -------------------------------------------------------------------------------------------------
+
+def strip_cell(parent, kind, size=(140, 150), small=False):
+    cell = Node("CellTemplate", parent)
+    rect(cell, size)
+    bg = image(cell, "Back", size, sprite="textures/ui/day_normal.svg", imageType="Sliced", border=[20, 20, 20, 20])
+    bg.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
+    slot = Node("Icon", cell)
+    box = 36 if small else 64
+    rect(slot, (box, box), (0, 12 if small else 16))
+    slot.add("Image", sprite="textures/icons/coins1.svg", raycastTarget=False, preserveAspect=True)
+    slot.add("ImageSpriteSizeSetter", viewSize=[box, box], setNativeSize=False)
+    label(cell, "Name", "", (size[0] - 12, 24 if small else 30), (0, -20 if small else -44), font_size=16 if small else 20)
+    cell.add(kind, nameText="Name:Text", iconImage="Icon:ImageSpriteSizeSetter", itemBg="Back:Image",
+             choosedSprite="textures/ui/day_today.svg", unChooseSprite="textures/ui/day_normal.svg")
+    return cell
+
+
+def lottery_owner(node, spinner_ref):
+    node.add("LotteryReward", lottery=spinner_ref)
+
+
+def rewards_sample():
+    roots = base_scene()
+    roots[0].components[0]["startPlaylist"] = "InGame"
+    cam = Node("Main Camera", tag="MainCamera")
+    cam.add("Transform", localPosition=[0, 1, -10])
+    cam.add("Camera")
+    roots.append(cam)
+    ui = canvas()
+    roots.append(ui)
+    back = image(ui, "Backdrop", (10, 10), color=[0.16, 0.18, 0.21, 1])
+    back.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
+    title = label(ui, "Title", "REWARDS SAMPLE", (600, 56), (32, -20), font_size=40, anchor=(0, 1), align="MiddleLeft")
+    title.components[0]["pivot"] = [0, 1]
+
+    # The strip: cells slide right to left under a fixed pointer.
+    strip_box = panel(ui, "StripSpinner", (820, 250), (32, -96), None)
+    strip_box.components[0].update(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1])
+    window = Node("Window", strip_box)
+    rect(window, (780, 160), (0, 36))
+    window.add("Image", color=[0, 0, 0, 0.25])
+    window.add("RectMask")
+    strip = Node("Strip", window)
+    rect(strip, (10, 150))
+    strip_cell(strip, "LotteryAxisMoveElement")
+    centre = Node("Pointer", window)
+    rect(centre, (4, 170))
+    centre.add("Image", color=RED, raycastTarget=False)
+    lo = Node("MinLimit", window)
+    rect(lo, (2, 2))
+    hi = Node("MaxLimit", window)
+    rect(hi, (2, 2))
+    strip_box.add("LotteryAxisMoveControl", itemsParent="Window/Strip:RectTransform",
+                  itemTemplate="Window/Strip/CellTemplate:LotteryAxisMoveElement",
+                  axisMoveRoot="Window/Strip:RectTransform", centerPivot="Window/Pointer:RectTransform",
+                  minLimit="Window/MinLimit:RectTransform", maxLimit="Window/MaxLimit:RectTransform",
+                  elementOffset=150, duration=4, tweenType="OutCubic", delayInvokeRewardTime=0.6,
+                  callbackEvents={"rewardItemEvent": [dict(binding(strip_box, strip_box, "LotteryReward", "OnReward"),
+                                                           passArgument=True)]})
+    lottery_owner(strip_box, ":LotteryAxisMoveControl")
+    button(strip_box, "Spin", "SPIN", (220, 64), (0, 12), (0.5, 0),
+           [(strip_box, "LotteryReward", "StartAction", None)], glyph="\ue863", font_size=30)
+
+    # The frame: a highlight hops over fixed slots.
+    frame_box = panel(ui, "FrameSpinner", (820, 340), (32, -362), None)
+    frame_box.components[0].update(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1])
+    slots = Node("Slots", frame_box)
+    rect(slots, (780, 240), (0, 30))
+    slot_nodes = []
+    order = [(c, 0) for c in range(6)] + [(5 - c, 1) for c in range(6)] + [(c, 2) for c in range(6)]
+    for k, (c, r) in enumerate(order):
+        slot = Node(f"Slot{k + 1}", slots)
+        rect(slot, (10, 10), (-325 + c * 130, 82 - r * 82))
+        slot_nodes.append(slot)
+    cells = Node("Cells", frame_box)
+    rect(cells, (780, 240), (0, 30))
+    strip_cell(cells, "LotteryFrameMoveElement", size=(118, 74), small=True)
+    frame = Node("Frame", frame_box)
+    rect(frame, (126, 82))
+    frame.add("Image", sprite="textures/ui/button.svg", imageType="Sliced", border=[24, 24, 24, 24], fillCenter=False,
+              color=WHITE, raycastTarget=False)
+    frame.add("CanvasGroup", alpha=0, blocksRaycasts=False)
+    frame_box.add("LotteryFrameMoveControl", itemsParent="Cells:RectTransform",
+                  itemTemplate="Cells/CellTemplate:LotteryFrameMoveElement",
+                  itemPositionParents=["Slots:RectTransform"],
+                  itemPositions=[frame_box.ref(n, "RectTransform") for n in slot_nodes],
+                  frameCanvasGroup="Frame:CanvasGroup", frameShowTweenDuration=0.05, frameHideTweenDuration=0.03,
+                  duration=0.25, tweenType="Unset", additionRoundCount=1,
+                  tweenAnimationCurve={"keys": [{"time": 0, "value": 0.05}, {"time": 0.8, "value": 0.2},
+                                                {"time": 1, "value": 1}]},
+                  delayInvokeRewardTime=0.6,
+                  callbackEvents={"rewardItemEvent": [dict(binding(frame_box, frame_box, "LotteryReward", "OnReward"),
+                                                           passArgument=True)]})
+    lottery_owner(frame_box, ":LotteryFrameMoveControl")
+    button(frame_box, "Spin", "SPIN", (220, 64), (0, 12), (0.5, 0),
+           [(frame_box, "LotteryReward", "StartAction", None)], glyph="\ue863", font_size=30)
+
+    # The video buttons and the level skip, in a column on the right.
+    side = panel(ui, "VideoButtons", (360, 606), (-32, -96), None)
+    side.components[0].update(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1])
+    label(side, "Caption", "VIDEO BUTTONS", (320, 40), (0, -20), font_size=28, anchor=(0.5, 1)).components[0][
+        "pivot"] = [0.5, 1]
+    trio = Node("Trio", side)
+    rect(trio, (320, 80), (0, -100), (0.5, 1))
+    watch = button(trio, "Watch", "+500", (300, 80), (0, 0), (0.5, 0.5), color=GREEN, glyph="\ue04a",
+                   text_color=WHITE)
+    wait_b = button(trio, "Wait", "WAIT", (300, 80), (0, 0), (0.5, 0.5), color=GREY, glyph="\ue425",
+                    text_color=WHITE)
+    wait_b.active = False
+    none = button(trio, "NoVideo", "NO VIDEO", (300, 80), (0, 0), (0.5, 0.5), color=GREY, glyph="\ue04b",
+                  text_color=WHITE)
+    trio.add("RewardResponses")
+    trio.add("WatchAdGetReward", watchAdButton="Watch:Button", waitAdButton="Wait:Button", noAdButton="NoVideo:Button",
+             OnReward=[{"target": ":RewardResponses", "operation": "CoinReward", "argument": 500}])
+    pair = Node("Pair", side)
+    rect(pair, (320, 80), (0, -196), (0.5, 1))
+    watch2 = button(pair, "Watch", "+200", (300, 80), (0, 0), (0.5, 0.5), color=GREEN, glyph="\ue04a",
+                    text_color=WHITE)
+    none2 = button(pair, "NoVideo", "NO VIDEO", (300, 80), (0, 0), (0.5, 0.5), color=GREY, glyph="\ue04b",
+                   text_color=WHITE)
+    none2.components[2]["onClick"].append(binding(none2, pair, "WatchADsGetRewardNoWait", "OnNoAD"))
+    pair.add("RewardResponses")
+    pair.add("WatchADsGetRewardNoWait", watchAdButton="Watch:Button", noAdButton="NoVideo:Button",
+             OnReward=[{"target": ":RewardResponses", "operation": "CoinReward", "argument": 200}])
+    del watch, none, watch2
+    skip = video_button(side, "SkipLevel", "SKIP LEVEL", (300, 80), (0, -292), (0.5, 1))
+    skip.add("WatchADsToSkipLevel", watchADToSkipLevel=":RewardWatchAdButton")
+    gift_now = button(side, "GiftNow", "SEND GIFT", (300, 80), (0, -388), (0.5, 1), glyph="\ue8f6", font_size=30)
+    money = Node("Money", side, template="ui/Counter")
+    money.add("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 24],
+              sizeDelta=[260, 64])
+    money.add("moneyShow", text="Value:Text", _moneyType="money")
+    gift = Node("FlyReward", template="rewards/FlyReward")
+    gift.overrides = {}
+    gift.add("FlyRewardControl", intervalTime=30, nowTime=30)
+    gift_now.components[2]["onClick"].append(binding(gift_now, gift, "FlyRewardControl", "StartShow"))
+    roots.append(gift)
+    db = Node("WidgetDatabase", template="WidgetDatabase")
+    roots.append(db)
+    roots[1].components[0]["m_database"] = "../WidgetDatabase:WidgetDatabase"
+    fw = Node("FWindow", ui)
+    stretch(fw)
+    return roots
+
+
 write_pictures()
 os.makedirs("content/templates/rewards", exist_ok=True)
 write("content/templates/rewards/DailyPanel.json", daily_panel().json())
 write("content/templates/rewards/SpinPrizeWheelPanel.json", spin_panel().json())
 write("content/templates/rewards/ClaimDialog.json", claim_dialog().json())
+write("content/templates/rewards/FlyReward.json", fly_reward().json())
+write("content/scenes/samples/RewardsSample.json", {"objects": [n.json() for n in rewards_sample()]})

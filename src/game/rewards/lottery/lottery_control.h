@@ -3,6 +3,7 @@
 // and say which cell is under the pointer.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/ui/widget/ui_tween_values.h"
 
 namespace engine {
+class CanvasGroup;
 class Text;
 class Tween;
 class Transform;
@@ -213,6 +215,86 @@ class FlashLightControl : public engine::Component {
   int horseLampCount = 3;
   float stateInterval = 2;
   float stateTimeLeft = 0;
+};
+
+}  // namespace game
+
+namespace game {
+
+/// An endless strip of cells that slides past a fixed pointer, wrapping cells from one end to the other.
+class LotteryAxisMoveControl : public LotteryBaseControl {
+ public:
+  enum class MoveDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+
+  static void Describe(engine::Type<LotteryAxisMoveControl>& type);
+
+  void OnStart() override;
+  void OnFrame() override;
+
+  void ApplyLayout() override;
+  int GetCurrentPointElementIndex() const override;
+  void ClampItemPositions();
+  int GetNearstItems(const engine::Transform& target) const;
+
+  MoveDirection moveDirection = MoveDirection::RightToLeft;
+  engine::Ref<engine::Transform> axisMoveRoot;
+  engine::Ref<engine::Transform> centerPivot;
+  engine::Ref<engine::Transform> minLimit;
+  engine::Ref<engine::Transform> maxLimit;
+  engine::Ref<engine::Transform> tempPivot;
+  float elementOffset = 200;  ///< Local distance between neighbouring cells.
+  int additionRoundCount = 2;
+  bool keepClampItemPosition = true;
+
+ protected:
+  void ExcuteAction() override;
+
+ private:
+  bool Horizontal() const {
+    return moveDirection == MoveDirection::LeftToRight || moveDirection == MoveDirection::RightToLeft;
+  }
+  float Sigma() const {
+    return moveDirection == MoveDirection::LeftToRight || moveDirection == MoveDirection::BottomToTop ? 1.0f : -1.0f;
+  }
+  float Axis(engine::Vec3 v) const { return Horizontal() ? v.x : v.y; }
+  void SetAxis(engine::Transform& t, float value) const;
+  void AdjustAxis(engine::Transform& t, float by) const;
+};
+
+/// Cells in fixed slots and a highlight frame that hops from cell to cell.
+class LotteryFrameMoveControl : public LotteryBaseControl {
+ public:
+  static void Describe(engine::Type<LotteryFrameMoveControl>& type);
+
+  void OnStart() override;
+
+  void ApplyLayout() override;
+  int GetCurrentPointElementIndex() const override;
+  void GetItemPositions();
+  void ShowFrame(int index, std::function<void()> completion = nullptr);
+  void HideFrame(std::function<void()> completion);
+  void FadeFrame(float end, float seconds, std::function<void()> completion);
+  void CheckChangeElement();
+  int ClampElementIndex(int index) const;
+  int moveDirection() const { return clockwise ? 1 : -1; }
+
+  std::vector<engine::Ref<engine::Transform>> itemPositionParents;
+  std::vector<engine::Ref<engine::Transform>> itemPositions;
+  bool clockwise = true;
+  float frameShowTweenDuration = 0.5f;
+  float frameHideTweenDuration = 0.1f;
+  engine::Ref<engine::CanvasGroup> frameCanvasGroup;
+  bool skipUnavailableItems = true;
+  int additionRoundCount = 2;
+  float tempDuration = 0;
+  int preValue = 0;
+  int targetValue = 0;
+
+ protected:
+  void ExcuteAction() override;
+
+ private:
+  int fadeId_ = 0;  ///< Tells the running fade from one that was stopped.
 };
 
 }  // namespace game
