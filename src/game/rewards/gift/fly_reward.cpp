@@ -346,11 +346,15 @@ void FlyRewardsDemo::OnStart() {
 void FlyRewardsDemo::InitGiftRewardActions() {
   FlyRewards* rewards = FlyRewardsAciton.Get();
   if (!rewards) return;
+  // A binding rather than a listener: the list copies its entries, and copies keep bindings only.
   FlyRewards::ActionConfigure fuel;
   fuel.weight = 100;
-  fuel.action.AddListener([self = engine::Ref<FlyRewardsDemo>(this)](const engine::Value&) {
-    if (FlyRewardsDemo* demo = self.Get()) demo->AddOilPercent(100);
-  });
+  engine::EventBinding refill;
+  refill.target = engine::Ref<engine::Object>(this);
+  refill.operation = "AddOilPercent";
+  refill.pass = engine::EventBinding::Pass::Constant;
+  refill.constant = 100;
+  fuel.action.bindings.push_back(refill);
   rewards->actionList.clear();
   rewards->AddActionList(fuel);
 }
