@@ -264,8 +264,7 @@ def spin_panel():
           "gives another.", (400, 130), (0, 40), font_size=24, font="regular", align="UpperCenter")
     free = button(side, "FreeSpin", "SPIN FREE", (360, 96), (0, 150), (0.5, 0), glyph="\ue863", font_size=38)
     video = button(side, "VideoSpin", "", (360, 96), (0, 40), (0.5, 0), color=GREEN, glyph="", text_color=WHITE)
-    video.overrides.pop("Icon")
-    video.overrides["Label"] = {"active": False}
+    video.overrides = {"Icon": {"active": False}, "Label": {"active": False}}
     ready = Node("Ready", video)
     stretch(ready)
     icon(ready, "Glyph", "\ue04a", (56, 56), (24, 0), (0, 0.5), font_size=44).components[0]["pivot"] = [0, 0.5]
@@ -387,8 +386,7 @@ def fly_reward():
           font_size=22, font="regular", color=[0.8, 0.82, 0.85, 1])
     tip.active = False
     yes = button(card, "Yes", "", (300, 88), (-80, 32), (0.5, 0), color=GREEN, text_color=WHITE)
-    yes.overrides.pop("Icon")
-    yes.overrides["Label"] = {"active": False}
+    yes.overrides = {"Icon": {"active": False}, "Label": {"active": False}}
     ready = Node("Ready", yes)
     stretch(ready)
     icon(ready, "Glyph", "\ue04a", (56, 56), (20, 0), (0, 0.5), font_size=40).components[0]["pivot"] = [0, 0.5]

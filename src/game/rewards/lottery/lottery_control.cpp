@@ -168,6 +168,7 @@ void LotteryBaseControl::Describe(engine::Type<LotteryBaseControl>& type) {
       .Field("itemTemplate", &LotteryBaseControl::itemTemplate)
       .Field("items", &LotteryBaseControl::items)
       .Field("targetElementIndex", &LotteryBaseControl::targetElementIndex)
+      .Field("_inAction", &LotteryBaseControl::_inAction)
       .Field("duration", &LotteryBaseControl::duration)
       .Field("tweenType", &LotteryBaseControl::tweenType)
       .Field("tweenAnimationCurve", &LotteryBaseControl::tweenAnimationCurve)

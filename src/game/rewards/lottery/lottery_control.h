@@ -125,6 +125,8 @@ class LotteryBaseControl : public engine::Component {
   void SetALllUnchoosed();
   bool inAction() const { return _inAction; }
 
+  bool _inAction = false;  ///< A spin is running.
+
   LotteryEvents callbackEvents;
   engine::Ref<engine::Transform> itemsParent;
   engine::Ref<LotteryBaseElement> itemTemplate;
@@ -147,8 +149,6 @@ class LotteryBaseControl : public engine::Component {
   void BeginAction();
   int CellCount() const { return static_cast<int>(items.size()); }
   engine::Transform* CellTransform(int index) const;
-
-  bool _inAction = false;
 
  private:
   engine::Ref<LotteryBaseElement> previous_;
