@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../ui/widgets/widget_fixture.h"
 #include "engine/base/clock.h"
 #include "engine/scene/transform.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/text.h"
 #include "game/core/data/data_extensions.h"
 #include "game/core/main.h"
 #include "game/rewards/daily_bonus_control.h"
 #include "game/rewards/lottery/lottery_control.h"
 #include "game/rewards/lottery/lottery_screens.h"
+#include "game/ui/widgets/reward/text_number_change_anim.h"
 
 namespace game {
 namespace {
@@ -227,6 +231,22 @@ TEST_F(SpinnerTest, ASoldOutPrizeFallsBackOnceOrDropsOutOfTheDraw) {
   EXPECT_FLOAT_EQ(prizes[1]->probability, 0);
   EXPECT_FALSE(wheel.items[1]->isAvailable);
   EXPECT_FLOAT_EQ(wheel.actionRateList[0].y, 1);
+}
+
+TEST_F(DailyTest, ACountNeverShowsPastItsTarget) {
+  Load(R"([{"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+    {"name": "Counter", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "0"}]}]}])");
+  auto& counter = Get<engine::Text>("Canvas/Counter");
+  for (auto [from, to] : {std::pair{0, 100}, std::pair{1000, 400}}) {
+    bool done = false;
+    TextNumberChangeAnim::ChangeNumber(&counter, from, to, 1, "", [&done] { done = true; });
+    while (!done) {
+      Frames(1);
+      const int shown = std::stoi(counter.text);
+      EXPECT_TRUE(shown >= std::min(from, to) && shown <= std::max(from, to)) << shown;
+    }
+    EXPECT_EQ(counter.text, std::to_string(to));
+  }
 }
 
 TEST(ClaimDialog, WithoutADialogTheCallbackRunsAtOnce) {
