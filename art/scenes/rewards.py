@@ -320,11 +320,11 @@ def claim_dialog():
              autoPlay=True)
     t = label(card, "Title", "REWARD", (480, 56), (0, -24), font_size=44, anchor=(0.5, 1))
     t.components[0]["pivot"] = [0.5, 1]
-    glow = image(card, "Glow", (180, 180), (0, 40), sprite="textures/ui/circle.svg", color=[1.0, 0.7608, 0.102, 0.18])
+    glow = image(card, "Glow", (180, 180), (0, 52), sprite="textures/ui/circle.svg", color=[1.0, 0.7608, 0.102, 0.18])
     del glow
-    item = image(card, "Icon", (128, 128), (0, 40), sprite="textures/icons/coins1.svg", preserveAspect=True)
-    info = label(card, "Info", "", (480, 44), (0, -70), font_size=30, font="regular")
-    claim = button(card, "Claim", "CLAIM", (280, 88), (0, 28), (0.5, 0), color=GREEN, glyph="\ue5ca",
+    item = image(card, "Icon", (128, 128), (0, 52), sprite="textures/icons/coins1.svg", preserveAspect=True)
+    info = label(card, "Info", "", (480, 44), (0, -58), font_size=30, font="regular")
+    claim = button(card, "Claim", "CLAIM", (280, 88), (0, 24), (0.5, 0), color=GREEN, glyph="\ue5ca",
                    text_color=WHITE, font_size=36)
     claim.components[2]["onClick"].append(binding(claim, root, "LotteryItemClaimDialog", "OnClaim"))
     root.add("LotteryItemClaimDialog", infoText=root.ref(info, "Text"), icons=[root.ref(item, "Image")],

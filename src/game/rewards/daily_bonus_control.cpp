@@ -281,13 +281,13 @@ void DailyBonusControl::GetRewards(bool nomalReward, bool watchAdsReward) {
   OneDayItem* day = Day(Prefs().GetInt(DayNumber, 0));
   if (!day) return;
   pending_ = true;
-  auto complete = [self = engine::Ref<DailyBonusControl>(this), cell = engine::Ref<OneDayItem>(day), nomalReward,
-                   watchAdsReward, normalKey = HasGotReward, extraKey = HasGotADsReward, dayKey = NowDay] {
-    // The payment and its record belong together, whether or not the screen is still there.
-    if (OneDayItem* item = cell.Get()) item->InvokeRewardEvent(nomalReward, watchAdsReward);
-    engine::Preferences& prefs = Prefs();
-    prefs.SetInt(nomalReward ? normalKey : extraKey, 1);
-    prefs.SetInt(dayKey, Today());
+  // Paid and stored now, before the presentation: leaving the screen during it loses nothing. The cell's event list
+  // pays; the presentation only shows it.
+  day->InvokeRewardEvent(nomalReward, watchAdsReward);
+  engine::Preferences& prefs = Prefs();
+  prefs.SetInt(nomalReward ? HasGotReward : HasGotADsReward, 1);
+  prefs.SetInt(NowDay, Today());
+  auto complete = [self = engine::Ref<DailyBonusControl>(this)] {
     DailyBonusControl* control = self.Get();
     if (control) {
       control->pending_ = false;

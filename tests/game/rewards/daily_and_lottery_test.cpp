@@ -14,10 +14,10 @@
 #include "engine/ui/text.h"
 #include "game/core/data/data_extensions.h"
 #include "game/core/main.h"
+#include "game/rewards/coins.h"
 #include "game/rewards/daily_bonus_control.h"
 #include "game/rewards/lottery/lottery_control.h"
 #include "game/rewards/lottery/lottery_screens.h"
-#include "game/ui/widgets/reward/text_number_change_anim.h"
 
 namespace game {
 namespace {
@@ -233,19 +233,21 @@ TEST_F(SpinnerTest, ASoldOutPrizeFallsBackOnceOrDropsOutOfTheDraw) {
   EXPECT_FLOAT_EQ(wheel.actionRateList[0].y, 1);
 }
 
-TEST_F(DailyTest, ACountNeverShowsPastItsTarget) {
+TEST_F(DailyTest, ACounterNeverShowsABalancePastItsTarget) {
   Load(R"([{"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
-    {"name": "Counter", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "0"}]}]}])");
-  auto& counter = Get<engine::Text>("Canvas/Counter");
-  for (auto [from, to] : {std::pair{0, 100}, std::pair{1000, 400}}) {
+    {"name": "Counter", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "0"},
+       {"type": "Coins", "text": ":Text"}]}]}])");
+  auto& counter = Get<Coins>("Canvas/Counter");
+  counter.StopUpdate();
+  for (auto [from, to] : {std::pair{0, 100}, std::pair{1000, 0}}) {
     bool done = false;
-    TextNumberChangeAnim::ChangeNumber(&counter, from, to, 1, "", [&done] { done = true; });
+    counter.StartRoutine(counter.DoAnim(counter.text.Get(), from, to, 1, [&done] { done = true; }));
     while (!done) {
-      Frames(1);
-      const int shown = std::stoi(counter.text);
+      Frames(1, 0.3);
+      const int shown = std::stoi(counter.text->text);
       EXPECT_TRUE(shown >= std::min(from, to) && shown <= std::max(from, to)) << shown;
     }
-    EXPECT_EQ(counter.text, std::to_string(to));
+    EXPECT_EQ(counter.text->text, std::to_string(to));
   }
 }
 

@@ -1,6 +1,5 @@
 #include "game/ui/widgets/reward/text_number_change_anim.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -59,9 +58,8 @@ engine::Routine TextNumberChangeAnim::DoAnim(engine::Text* numberText, int from,
   float elapsed = 0;
   while (elapsed <= time) {
     elapsed += TimeManager::scale() != 0 ? clock.deltaTime() : clock.unscaledDeltaTime();
-    // A time of 0 shows the target at once rather than dividing by it; the last step of a count stops at its target
-    // instead of overshooting it (or, counting down, going below it).
-    const float progress = time > 0 ? std::min(elapsed / time, 1.0f) : 1.0f;
+    // A time of 0 shows the target at once rather than dividing by it.
+    const float progress = time > 0 ? elapsed / time : 1.0f;
     shown->text = headStr + engine::ToText(Truncate(static_cast<float>(from) + progress * change));
     co_await engine::NextFrame();
     if (!shown) co_return;
