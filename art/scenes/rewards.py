@@ -1,6 +1,7 @@
-"""Writes the reward screens: the templates "rewards/DailyPanel" (the daily bonus calendar), "rewards/SpinPrizeWheelPanel"
-(the prize wheel with its bulbs), "rewards/ClaimDialog" (one item to claim), "rewards/FlyReward" (the gift that flies
-over a level), the sample scene "samples/RewardsSample" with the strip and frame spinners, and their pictures.
+"""Writes the reward screens: the templates "rewards/DailyPanel" (the daily bonus calendar),
+"rewards/SpinPrizeWheelPanel" (the prize wheel with its bulbs), "rewards/ClaimDialog" (one item to claim),
+"rewards/FlyReward" (the gift that flies over a level), "rewards/SkipLevelButton" (a level skipped for a video), the
+sample scene "samples/RewardsSample" with the strip and frame spinners, and their pictures.
 Run from the repository's root: python3 art/scenes/rewards.py"""
 import math
 import os
@@ -104,16 +105,16 @@ def screen_root(name, widget_type="Widget"):
     return root
 
 
-def video_button(parent, name, text, size, pos, anchor, owner_calls=()):
+def video_button(parent, name, text, size, pos, anchor, owner_calls=(), kind="RewardWatchAdButton"):
     """A green rewarded-video button that says when there is no video; the owner asks for the video."""
     b = button(parent, name, text, size, pos, anchor, owner_calls, color=GREEN, glyph="\ue04a", text_color=WHITE,
                font_size=30)
-    b.components[2]["onClick"].append({"target": ":RewardWatchAdButton", "operation": "OnClickWatchVideo"})
+    b.components[2]["onClick"].append({"target": f":{kind}", "operation": "OnClickWatchVideo"})
     missing = label(b, "NoVideo", "NO VIDEO", (size[0] - 100, size[1] - 8), (30, 2), font_size=28, color=[1, 1, 1, 0.8])
     missing.active = False
     b.overrides["Label"]["active"] = True
-    b.add("RewardWatchAdButton", adStateAvailableText="Label:Text", adStateNoAvailableText="NoVideo:Text",
-          adStateImage=":Image", setna=False)
+    b.add(kind, adStateAvailableText="Label:Text", adStateNoAvailableText="NoVideo:Text", adStateImage=":Image",
+          setna=False)
     return b
 
 
@@ -171,12 +172,12 @@ def daily_panel():
                  watchADsReward=[{"target": ":RewardResponses", "operation": "CoinReward", "argument": extra}])
         cells.append(cell)
     claim = button(card, "Claim", "CLAIM", (300, 88), (0, 36), (0.5, 0), glyph="\ue8f6", font_size=36)
-    more = video_button(card, "WatchMore", "DOUBLE IT", (340, 88), (0, 36), (0.5, 0))
+    more = video_button(card, "WatchMore", "DOUBLE IT", (340, 88), (0, 36), (0.5, 0), kind="RewardWatchAdButtonItem")
     tomorrow = label(card, "Tomorrow", "Come back tomorrow for the next day's bonus", (800, 60), (0, 50),
                      font_size=28, anchor=(0.5, 0), font="regular")
     tomorrow.components[0]["pivot"] = [0.5, 0]
     control = card.add("DailyBonusControl", dayList=[card.ref(c, "CoinItem") for c in cells],
-                       watchAdToGetMoreReward=card.ref(more, "RewardWatchAdButton"),
+                       watchAdToGetMoreReward=card.ref(more, "RewardWatchAdButtonItem"),
                        getRewardButton=card.ref(claim, "Button"), tommorwObject=card.ref(tomorrow))
     card.add("DayBonusData", dailyBonusControl=":DailyBonusControl",
              datDatas=[{"dayname": f"DAY {i + 1}", "moneyicon": f"textures/icons/coins{min(3, i // 3 + 1)}.svg",
@@ -421,6 +422,16 @@ def fly_reward():
     return root
 
 
+# --- Level skip ------------------------------------------------------------------------------------------------------
+
+def skip_level_button():
+    """A video button that opens the next level and starts it; it hides itself on the last level and when the next
+    one is open already. Placed on a level's fail or pause panel."""
+    root = video_button(None, "SkipLevelButton", "SKIP LEVEL", (300, 88), (0, 0), (0.5, 0.5))
+    root.add("WatchADsToSkipLevel", watchADToSkipLevel=":RewardWatchAdButton")
+    return root
+
+
 # --- The sample scene -------------------------------------------------------------------------------------------------
 
 def strip_cell(parent, kind, size=(140, 150), small=False):
@@ -534,7 +545,11 @@ def rewards_sample():
     none = button(trio, "NoVideo", "NO VIDEO", (300, 80), (0, 0), (0.5, 0.5), color=GREY, glyph="\ue04b",
                   text_color=WHITE)
     trio.add("RewardResponses")
-    trio.add("WatchAdGetReward", watchAdButton="Watch:Button", waitAdButton="Wait:Button", noAdButton="NoVideo:Button",
+    # The effects are placed here rather than added when the buttons start.
+    watch.add("WatchAdGetRewardButtonEffect")
+    for still in (wait_b, none):
+        still.add("WatchAdGetRewardButtonEffect", IsAnimate=False)
+    trio.add("WatchAdGetReward", autoAddWatchAdButtonEffect=False, watchAdButton="Watch:Button", waitAdButton="Wait:Button", noAdButton="NoVideo:Button",
              OnReward=[{"target": ":RewardResponses", "operation": "CoinReward", "argument": 500}])
     pair = Node("Pair", side)
     rect(pair, (320, 80), (0, -196), (0.5, 1))
@@ -573,4 +588,5 @@ write("content/templates/rewards/DailyPanel.json", daily_panel().json())
 write("content/templates/rewards/SpinPrizeWheelPanel.json", spin_panel().json())
 write("content/templates/rewards/ClaimDialog.json", claim_dialog().json())
 write("content/templates/rewards/FlyReward.json", fly_reward().json())
+write("content/templates/rewards/SkipLevelButton.json", skip_level_button().json())
 write("content/scenes/samples/RewardsSample.json", {"objects": [n.json() for n in rewards_sample()]})
