@@ -72,11 +72,13 @@ def world():
     ground.add("MeshRenderer", mesh="Plane", materials=["GroundDirt"], castShadows=False)
     ground.add("BoxCollider", center=[0, -1, 0], size=[10, 2, 10])
     rig = Node("CameraRig", template="cameras/CameraRig")
-
-    # The mission arrow rides on the camera rig, which follows whichever machine has control.
+    # The mission arrow rides a point ahead of the camera, which follows whichever machine has control: it floats
+    # over the machine in view from the start, before the machines exist.
+    anchor = Node("ArrowAnchor", rig)
+    anchor.add("Transform", localPosition=[0, -0.25, 5])
     arrow = Node("MissionArrow")
-    arrow.add("MissionArrow", target="../CameraRig", angleOffset=[0, 0, 0], minDitance=8)
-    arrow_shape(arrow, [0.2, 0.9, 0.3, 1], [0.1, 0.5, 0.15, 1], 4.6, 0.8)
+    arrow.add("MissionArrow", target="../CameraRig/ArrowAnchor", angleOffset=[0, 0, 0], minDitance=8)
+    arrow_shape(arrow, [0.2, 0.9, 0.3, 1], [0.1, 0.5, 0.15, 1], 0, 0.5)
 
     # The loader's guide arrow hovers over the loader and points at the truck during a heap run.
     guide = Node("LoaderGuide")
@@ -239,14 +241,14 @@ def reward_row(parent, name, pos, size=(340, 44)):
         row = Node("Stars" if i == 0 else "Seconds", side)
         rect(row, size, (0, y))
         label(row, "Icon", caption, (40, 40), (22, 0), 30, (0, 0.5), YELLOW, font="icons", fit=False)
-        rows[key + "Price"] = text(row, "Price", "", (90, 40), (95, 0), (0, 0.5), 26)
-        rows[key + "Num"] = text(row, "Count", "", (80, 40), (185, 0), (0, 0.5), 26)
-        rows[key + "Total"] = text(row, "Total", "", (100, 40), (-55, 0), (1, 0.5), 30, YELLOW)
+        rows[key + "Price"] = text(row, "Price", "", (90, 40), (70, 0), (0, 0.5), 26)
+        rows[key + "Num"] = text(row, "Count", "", (70, 40), (165, 0), (0, 0.5), 26)
+        rows[key + "Total"] = text(row, "Total", "", (92, 40), (-8, 0), (1, 0.5), 30, YELLOW)
     total_row = Node("TotalRow", side)
     rect(total_row, size, (0, -30))
     image(total_row, "Line", (size[0] - 20, 3), (0, 24), color=[1, 1, 1, 0.2], sliced=False)
     label(total_row, "Icon", COIN, (40, 40), (22, 0), 34, (0, 0.5), YELLOW, font="icons", fit=False)
-    rows["rewardTotal"] = text(total_row, "Total", "", (180, 44), (-95, 0), (1, 0.5), 40, GREEN)
+    rows["rewardTotal"] = text(total_row, "Total", "", (200, 44), (-8, 0), (1, 0.5), 40, GREEN)
     return side, rows
 
 
@@ -256,7 +258,7 @@ def info_refs(owner, rows):
 
 def win_panel(canvas, hud, referee):
     win = panel(canvas, "Win", "LEVEL COMPLETE", (780, 600))
-    for i, (x, y, size) in enumerate(((-90, -150, 64), (0, -140, 76), (90, -150, 64)), 1):
+    for i, (x, y, size) in enumerate(((-90, -120, 64), (0, -108, 76), (90, -120, 64)), 1):
         star = text(win, f"Star{i}", STAR, (90, 80), (x, y), (0.5, 1), size, YELLOW, font="icons")
         star.components[1]["resizeTextForBestFit"] = False
         shadow = text(win, f"Dark{i}", STAR, (90, 80), (x, y), (0.5, 1), size, [0.23, 0.26, 0.3, 1], font="icons")
@@ -271,7 +273,7 @@ def win_panel(canvas, hud, referee):
     rect(choice, (740, 330), (0, -60))
     plain, plain_rows = reward_row(choice, "Plain", (-182, 60))
     boosted, boosted_rows = reward_row(choice, "Video", (182, 60))
-    image(choice, "Divider", (3, 200), (0, 60), color=[1, 1, 1, 0.15], sliced=False)
+    image(choice, "Divider", (3, 160), (0, 40), color=[1, 1, 1, 0.15], sliced=False)
     take = button(choice, "Take", "TAKE", (300, 88), (-190, -110), (0.5, 0.5),
                   [(hud, "CarParkUICtrl", "GetReward", False)], color=GREEN, glyph=COIN, text_color=WHITE)
     video = button(choice, "Video2", "x2 VIDEO", (300, 88), (190, -110), (0.5, 0.5), [], color=YELLOW, glyph=VIDEO)
@@ -313,7 +315,7 @@ def result_panel(canvas, hud, referee):
     rect(choice, (740, 330), (0, -40))
     plain, plain_rows = career_rows(choice, "Plain", (-182, 60))
     boosted, boosted_rows = career_rows(choice, "Video", (182, 60))
-    image(choice, "Divider", (3, 200), (0, 60), color=[1, 1, 1, 0.15], sliced=False)
+    image(choice, "Divider", (3, 160), (0, 40), color=[1, 1, 1, 0.15], sliced=False)
     button(choice, "Take", "TAKE", (300, 88), (-190, -110), (0.5, 0.5),
            [(hud, "CarParkUICtrl", "GetCareerReward", False)], color=GREEN, glyph=COIN, text_color=WHITE)
     video = button(choice, "Video2", "x2 VIDEO", (300, 88), (190, -110), (0.5, 0.5), [], glyph=VIDEO)
@@ -347,18 +349,18 @@ def career_rows(parent, name, pos, width=340):
     rect(passed, (width, 44), (0, 66))
     label(passed, "Icon", FLAG, (40, 40), (22, 0), 30, (0, 0.5), YELLOW, font="icons", fit=False)
     text(passed, "Label", "Site done", (150, 40), (120, 0), (0, 0.5), 24, align="MiddleLeft", font="regular")
-    rows["good1Total"] = text(passed, "Total", "", (100, 40), (-55, 0), (1, 0.5), 30, YELLOW)
+    rows["good1Total"] = text(passed, "Total", "", (92, 40), (-8, 0), (1, 0.5), 30, YELLOW)
     pickups = Node("Pickups", side)
     rect(pickups, (width, 44), (0, 20))
     label(pickups, "Icon", COIN, (40, 40), (22, 0), 30, (0, 0.5), YELLOW, font="icons", fit=False)
-    rows["good2Price"] = text(pickups, "Price", "", (90, 40), (95, 0), (0, 0.5), 26)
-    rows["good2Num"] = text(pickups, "Count", "", (80, 40), (185, 0), (0, 0.5), 26)
-    rows["good2Total"] = text(pickups, "Total", "", (100, 40), (-55, 0), (1, 0.5), 30, YELLOW)
+    rows["good2Price"] = text(pickups, "Price", "", (90, 40), (70, 0), (0, 0.5), 26)
+    rows["good2Num"] = text(pickups, "Count", "", (70, 40), (165, 0), (0, 0.5), 26)
+    rows["good2Total"] = text(pickups, "Total", "", (92, 40), (-8, 0), (1, 0.5), 30, YELLOW)
     total_row = Node("TotalRow", side)
     rect(total_row, (width, 44), (0, -30))
     image(total_row, "Line", (width - 20, 3), (0, 24), color=[1, 1, 1, 0.2], sliced=False)
     label(total_row, "Icon", COIN, (40, 40), (22, 0), 34, (0, 0.5), YELLOW, font="icons", fit=False)
-    rows["rewardTotal"] = text(total_row, "Total", "", (180, 44), (-95, 0), (1, 0.5), 40, GREEN)
+    rows["rewardTotal"] = text(total_row, "Total", "", (200, 44), (-8, 0), (1, 0.5), 40, GREEN)
     return side, rows
 
 
