@@ -37,6 +37,12 @@ def panel(parent, name, title, size):
     rect(node, size)
     pop(node, name if name != "Win" else "win")
     node.overrides = {"Title": {"components": [{"type": "Text", "text": title}]}}
+    # A dimmed screen behind the panel (under its shadow, so drawn first) takes every tap that misses the panel, so
+    # that nothing under it can be driven.
+    blocker = Node("Blocker")
+    rect(blocker, (4000, 4000))
+    blocker.add("Image", color=[0, 0, 0, 0.45], raycastTarget=True)
+    node.overrides["Shadow"] = {"children": [blocker.json()]}
     return node
 
 
@@ -313,7 +319,7 @@ def win_panel(canvas, hud, referee):
 
 
 def result_panel(canvas, hud, referee):
-    result = panel(canvas, "Result", "RUN COMPLETE", (780, 560))
+    result = panel(canvas, "Result", "RUN RESULT", (780, 560))
     choice = Node("Choice", result)
     choice.active = False
     rect(choice, (740, 330), (0, -40))
