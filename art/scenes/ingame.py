@@ -308,7 +308,7 @@ def win_panel(canvas, hud, referee):
     retry = button(ways, "Restart", "RETRY", (260, 96), (-140, 0), (0.5, 0.5),
                    [(referee, "CarParkGameRule", "OnReset", None)], color=WHITE, glyph=REPLAY)
     retry.active = False
-    garage = icon_only(win, "Garage", HOME, (88, 88), (-70, 70), (1, 0), [(referee, "CarParkGameRule", "OnGarage", None)],
+    garage = icon_only(win, "Garage", HOME, (88, 88), (-24, -24), (1, 1), [(referee, "CarParkGameRule", "OnGarage", None)],
                        color=WHITE)
     garage.add("UITween", tweenType="uiScale", tweenName="winOver", showTime=0.3, hideTime=0.1, showEase="OutBack",
                showStartScale=[0, 0, 1], showTargetScale=[1, 1, 1], hideScale=[0, 0, 1])
