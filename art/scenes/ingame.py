@@ -413,10 +413,13 @@ def hud(referee):
     top = hud_top(canvas, referee)
     fuel = fuel_gauge(canvas)
     minimap(canvas)
-    icon_only(canvas, "PauseButton", PAUSE, (88, 88), (-64, -60), (1, 1),
+    # Keys stand in for the two buttons a player reaches for most on a desktop.
+    pause_button = icon_only(canvas, "PauseButton", PAUSE, (88, 88), (-64, -60), (1, 1),
                              [(referee, "CarParkGameRule", "ShowPause", None)])
-    icon_only(canvas, "CameraButton", CAMERA, (88, 88), (-170, -60), (1, 1),
-              [(referee, "CarParkGameRule", "CameraNextChange", None)])
+    pause_button.components[2]["key"] = "P"
+    camera_button = icon_only(canvas, "CameraButton", CAMERA, (88, 88), (-170, -60), (1, 1),
+                              [(referee, "CarParkGameRule", "CameraNextChange", None)])
+    camera_button.components[2]["key"] = "C"
     finish = icon_only(canvas, "FinishButton", FLAG, (88, 88), (-276, -60), (1, 1),
                        [(referee, "CarParkGameRule", "ExitMission", None)], color=WHITE)
     crank, crank_mask, crank_slider = slider_group(canvas, canvas, "CrankObj", "CrankMask", "Crank", "ARM",
@@ -426,7 +429,7 @@ def hud(referee):
                                                       active=False)
 
     # The tip button: shown when the truck stands on its tipping point, gone once the bed has emptied.
-    unload = button(canvas, "UnloadButton", "TIP", (240, 110), (-180, 400), (1, 0),
+    unload = button(canvas, "UnloadButton", "TIP", (240, 110), (-24, 300), (1, 0),
                      [(referee, "CarParkGameRule", "PressUnloadBtn", None)], glyph="\ue5d8")
     unload.active = False
     unload.add("UITween", tweenType="uiScale", tweenName="UnLoadff", showTime=0.3, hideTime=0.15,

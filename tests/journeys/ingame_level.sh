@@ -125,4 +125,26 @@ until scene Loading
 until scene ingame
 => true
 SCRIPT
+# The tip button: shown when the truck stands at its tipping point, spent by its press, and hidden, ready for the
+# next load, when the tipping is over.
+drive 0 --scene ingame --pref UserData_nowlevel=40 <<'SCRIPT'
+wait 2.5
+=> true
+post UnloadThings
+=> true
+wait 0.5
+=> true
+tap Canvas/UnloadButton
+=> true
+get Canvas/UnloadButton:Button interactable
+=> false
+post DumpTruckUnloadMissionOver
+=> true
+get Canvas/UnloadButton activeSelf
+=> false
+post UnloadThings
+=> true
+get Canvas/UnloadButton:Button interactable
+=> true
+SCRIPT
 finish
