@@ -392,6 +392,8 @@ ScreenshotDataRef MobileScreenshotManager::TextureToFile(const engine::Picture& 
 }
 
 void MobileScreenshotManager::ClearAllScreenshots() {
+  // Listed anew: pictures taken since the gallery was last opened are cleared too.
+  screenshotFilePathList = LoadScreenshotPaths();
   for (const std::string& path : screenshotFilePathList) {
     std::error_code ec;
     fs::remove(path, ec);

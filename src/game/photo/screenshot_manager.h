@@ -114,7 +114,7 @@ class MobileScreenshotManager : public engine::Component {
   /// Encodes and writes one picture (PNG for a ".png" name, else JPG at quality 100); the record has no path when
   /// that fails, and the reason is logged.
   static ScreenshotDataRef TextureToFile(const engine::Picture& tex, const std::string& path);
-  /// Deletes every listed picture file; the gallery and the new-picture count are reset.
+  /// Deletes every picture file of the folder; the gallery and the new-picture count are reset.
   void ClearAllScreenshots();
   /// The folder's files, newest first.
   static std::vector<std::string> LoadScreenshotPaths();
