@@ -202,7 +202,7 @@ void MedaiPlayerTestDemo::ScanVideoFiles(std::vector<std::string>& list, std::st
     }
     std::ranges::sort(list);
   }
-  engine::LogError("ScanVideoFile: {} in Folder{}->{}", list.size(), folder, RealTime());
+  engine::LogInfo("ScanVideoFile: {} in Folder{}->{}", list.size(), folder, RealTime());
 }
 
 void MedaiPlayerTestDemo::ScanVideoFile(const std::string& folder, bool isStreemFolder) {
@@ -353,7 +353,7 @@ void MedaiPlayerTestDemo::Stop() {
 
 void MedaiPlayerTestDemo::OnEnd() {
   engine::VideoPlayer* player = scrMedia.Get();
-  engine::LogError("Play End: ({}) -> {}", player ? player->url : std::string(), RealTime());
+  engine::LogInfo("Play End: ({}) -> {}", player ? player->url : std::string(), RealTime());
 }
 
 void MedaiPlayerTestDemo::OnStart() {
