@@ -39,6 +39,15 @@ std::string Lower(std::string text) {
 
 std::string Flag(bool value) { return value ? "True" : "False"; }
 
+// A button's label: the text named "Label" below it, else its last text (the first is often an icon's).
+engine::Text* LabelOf(engine::Button& button) {
+  std::vector<engine::Text*> texts = button.sceneObject().GetComponentsInChildren<engine::Text>(true);
+  for (engine::Text* text : texts) {
+    if (text->sceneObject().name() == "Label") return text;
+  }
+  return texts.empty() ? nullptr : texts.back();
+}
+
 }  // namespace
 
 // --- Path log ---
@@ -236,7 +245,7 @@ void MedaiPlayerTestDemo::FreshButtonText() {
   for (size_t i = 0; i < buttons.size(); ++i) {
     engine::Button* button = buttons[i].Get();
     if (!button) continue;
-    if (auto* label = button->sceneObject().GetComponentInChildren<engine::Text>(true)) {
+    if (engine::Text* label = LabelOf(*button)) {
       label->text = i < videoFiles.size() ? videoFiles[i] : "Null";
     }
   }
@@ -248,7 +257,7 @@ void MedaiPlayerTestDemo::AddButtonsLister() {
     if (!button) continue;
     int index = static_cast<int>(i);
     button->onClick.AddListener([this, index](const engine::Value&) { OnPlayVideoButtonClick(index); });
-    if (auto* label = button->sceneObject().GetComponentInChildren<engine::Text>(true)) {
+    if (engine::Text* label = LabelOf(*button)) {
       label->text = std::to_string(index);
     }
   }
