@@ -530,6 +530,11 @@ def cone(parent, name, pos):
     node.add("MeshRenderer", mesh="Cube", properties=[{"name": "color", "color": [1, 0.45, 0.1, 1]}])
 
 
+ROUTE = [(0, -20, 0), (14, 30, 20), (42, 76, 35), (88, 104, 75), (136, 96, 115), (162, 56, 160), (150, 6, 200),
+         (110, -26, 240)]
+BAY = (62, -40, 260)
+
+
 def career_scene1():
     """A short loaded run through the quarry yard: out of the depot, through three gates past money and fuel
     pickups, and into the unloading bay, where the run is done. The bed starts full in Career."""
@@ -544,11 +549,11 @@ def career_scene1():
     loader.add("SetCarPositionNode", nodeName="LoaderStart", isLoader=True)
     to_truck = Node("ToTruck", mission)
     to_truck.add("ChangeVehicle", nodeName="ToTruck")
-    gate(mission, "Gate1", [0, 0, -20], 0)
-    gate(mission, "Gate2", [26, 0, 20], 40)
-    gate(mission, "Gate3", [0, 0, 60], -40)
+    # A loop round the yard, each gate turned to the way the truck comes through it.
+    for i, (x, z, yaw) in enumerate(ROUTE, 1):
+        gate(mission, f"Gate{i}", [x, 0, z], yaw)
     bay = Node("Bay", mission)
-    bay.add("Transform", localPosition=[-10, 0, 92])
+    bay.add("Transform", localPosition=[BAY[0], 0, BAY[1]], localEulerAngles=[0, BAY[2], 0])
     bay.add("ParkNode", nodeName="Bay", isFinalPoint=True, parkArea="Spot:ParkArea", endPosition1="End",
             autoStopTime=1)
     spot = Node("Spot", bay)
@@ -568,10 +573,11 @@ def career_scene1():
     success.add("SuccessNode", nodeName="Success")
 
     site = Node("Site", layout)
-    pickup(site, "Coin1", [13, 0, 0], True)
-    pickup(site, "Coin2", [13, 0, 40], True)
-    pickup(site, "Fuel1", [4, 0, 75], False)
-    for i, (x, z) in enumerate(((-5, -40), (5, -40), (-5, -30), (5, -30), (-14, 86), (-6, 86), (-14, 98), (-6, 98))):
+    pickup(site, "Coin1", [8, 0, 5], True)
+    pickup(site, "Coin2", [112, 0, 104], True)
+    pickup(site, "Fuel1", [158, 0, 30], False)
+    pickup(site, "Coin3", [130, 0, -12], True)
+    for i, (x, z) in enumerate(((-5, -40), (5, -40), (-5, -30), (5, -30), (57, -47), (55, -35), (69, -45), (67, -33))):
         cone(site, f"Cone{i + 1}", (x, z))
     return layout.json()
 
