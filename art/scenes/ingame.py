@@ -97,9 +97,9 @@ def world():
     # The minimap's picture of the ground: straight down over the machine in control, turning with it.
     map_camera = Node("MapCamera")
     map_camera.add("Transform", localPosition=[0, 100, 0], localEulerAngles=[90, 0, 0])
-    map_camera.add("Camera", orthographic=True, orthographicSize=50, nearClipPlane=1, farClipPlane=200,
+    map_camera.add("Camera", orthographic=True, orthographicSize=44, nearClipPlane=1, farClipPlane=200,
                    cullingMask=-257, clearFlags="Color", backgroundColor=[0.16, 0.18, 0.2, 1],
-                   targetTexture="camera:minimap", targetSize=[170, 170])
+                   targetTexture="camera:minimap", targetSize=[150, 150])
     map_camera.add("MiniMapCamera", height=100)
     return [audio, manager, sun, sky, ground, rig, arrow, guide, guide_arrow, map_camera]
 
@@ -153,7 +153,7 @@ def hud_top(canvas, referee):
     clock = image(canvas, "ClockBox", (220, 80), (0, -12), (0.5, 1), color=[0.1176, 0.1373, 0.1647, 0.94])
     time = text(clock, "Time", "00:00", (180, 64), font_size=52)
     # Clearing tasks done and in all; shown only in levels that have some.
-    tasks_text = text(canvas, "Tasks", "", (110, 48), (200, -28), (0.5, 1), 34, align="MiddleLeft")
+    tasks_text = text(canvas, "Tasks", "", (110, 44), (20, -154), (0.5, 1), 34, align="MiddleLeft")
     label(tasks_text, "Icon", CHECK, (40, 40), (-24, 0), 34, (0, 0.5), YELLOW, font="icons", fit=False)
 
     # The star bar: the time still needed for the next star, and the stars still to be had, placed along a track
@@ -183,33 +183,33 @@ def hud_top(canvas, referee):
 
     level = text(canvas, "Level", "LEVEL", (220, 48), (28, -16), (0, 1), 40, align="MiddleLeft")
     # Empty until a level counts goods on the truck.
-    goods_text = text(canvas, "Goods", "", (260, 40), (0, -154), (0.5, 1), 34, YELLOW)
+    goods_text = text(canvas, "Goods", "", (260, 40), (0, -200), (0.5, 1), 34, YELLOW)
     info = text(canvas, "Info", "", (900, 90), (0, 140), font_size=64, color=YELLOW)
     pop(info, "ShowInfo")
     return dict(time=time, tasks=tasks_text, bar=bar, level=level, goods_text=goods_text, info=info)
 
 
 def fuel_gauge(canvas):
-    fuel = image(canvas, "Fuel", (280, 64), (-290, -20), (0.5, 1), color=DIM)
+    fuel = image(canvas, "Fuel", (260, 60), (24, -14), (0, 1), color=DIM)
     label(fuel, "Icon", FUEL, (48, 48), (10, 0), 38, (0, 0.5), YELLOW, font="icons", fit=False)
     # The bar's edge turns red when the tank runs low.
     edge = Node("Edge", fuel)
-    edge.add("RectTransform", anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[63, 0],
-             sizeDelta=[-149, 28])
+    edge.add("RectTransform", anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[61, 0],
+             sizeDelta=[-145, 28])
     edge.add("Image", color=WHITE, raycastTarget=False)
     bar = Node("Bar", fuel)
-    bar.add("RectTransform", anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[66, 0],
-            sizeDelta=[-155, 22])
+    bar.add("RectTransform", anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[64, 0],
+            sizeDelta=[-151, 22])
     bar.add("Image", color=TRACK, raycastTarget=False)
     fill = Node("Fill", bar)
     fill.add("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
     fill.add("Image", imageType="Filled", fillMethod="Horizontal", fillAmount=1, color=YELLOW, raycastTarget=False)
     bar.add("FillImage", maskImage="Fill:Image", offsetMul=1)
     percent = text(fuel, "Percent", "100%", (76, 40), (-8, 0), (1, 0.5), 28)
-    warning = image(fuel, "Warning", (280, 36), (0, -6), (0.5, 0), color=RED)
-    warning.components[0]["pivot"] = [0.5, 1]
+    # The warning stands under the clock, where Career has no star bar.
+    warning = image(canvas, "FuelWarning", (220, 44), (0, -100), (0.5, 1), color=RED)
     warning.active = False
-    text(warning, "Label", "LOW FUEL", (260, 32), font_size=22)
+    text(warning, "Label", "LOW FUEL", (200, 32), font_size=22)
     fuel.add("OiShowlPanel", pesentText=fuel.ref(percent, "Text"), warningFlag=fuel.ref(warning),
              warningSoundName="Beep", fillImg=fuel.ref(bar, "FillImage"), fillInImage=fuel.ref(edge, "Image"))
     return fuel
@@ -217,19 +217,19 @@ def fuel_gauge(canvas):
 
 def minimap(canvas):
     root = Node("MiniMap", canvas)
-    root.add("RectTransform", anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[24, -72],
-             sizeDelta=[170, 170])
+    root.add("RectTransform", anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[24, -86],
+             sizeDelta=[150, 150])
     root.add("Image", color=[0.118, 0.137, 0.165, 0.9], raycastTarget=False)
     root.add("RectMask")
     ground = Node("Ground", root)
-    ground.add("RectTransform", sizeDelta=[170, 170], localScale=[1, -1, 1])
+    ground.add("RectTransform", sizeDelta=[150, 150], localScale=[1, -1, 1])
     ground.add("Image", sprite="camera:minimap", raycastTarget=False)
     center = Node("Center", root)
     center.add("RectTransform", sizeDelta=[0, 0])
     mp = Node("Map", center)
     mp.add("RectTransform", sizeDelta=[0, 0])
     edges = []
-    for name, pos in (("Top", [0, 76]), ("Bottom", [0, -76]), ("Left", [-76, 0]), ("Right", [76, 0])):
+    for name, pos in (("Top", [0, 66]), ("Bottom", [0, -66]), ("Left", [-66, 0]), ("Right", [66, 0])):
         edge = Node(name, root)
         edge.add("RectTransform", anchoredPosition=pos, sizeDelta=[0, 0])
         edges.append(name)

@@ -26,7 +26,7 @@ call @OilAdder DecreasePLayerLife 98.5
 => true
 wait 3
 => true
-get Canvas/Fuel/Warning activeSelf
+get Canvas/FuelWarning activeSelf
 => true
 tap SampleInterstitial/Card/AdClose
 => true
@@ -104,7 +104,7 @@ wait 0.5
 => true
 pref UserData_gameOil
 => 50.0
-get Canvas/Fuel/Warning activeSelf
+get Canvas/FuelWarning activeSelf
 => false
 SCRIPT
 finish
