@@ -236,7 +236,11 @@ void CarParkGameRule::Initialize_Start() {
     engine::LogWarning("The level layout {} is not built yet; back to the garage", layoutPath);
     engine::SceneObject* shownOn = uiCtrl ? &uiCtrl->sceneObject() : &sceneObject();
     InfoWindowsCtrl::AddInfo(shownOn, "This work site is still being built.\nCome back soon!", "", true);
-    world().tweens().DelayedCall(kMissingLayoutSeconds, [this] { OnGarage(); }, this).SetUnscaled();
+    world()
+        .tweens()
+        .DelayedCall(
+            kMissingLayoutSeconds, [this] { OnGarage(); }, this)
+        .SetUnscaled();
     return;
   }
   levelObjectParent = world().InstantiateTemplate(layoutPath);
