@@ -1,0 +1,446 @@
+// The autoplay command: each run starts a level as the level grid does (mode, level and truck in the player's record,
+// then the level scene through the loading screen) and plays it with the keys and fingers alone. What it reads of the
+// game (the referee, the mission's targets, which vehicle has control) it only reads.
+#include "dev/autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <ostream>
+
+#include "dev/autoplay_pilot.h"
+#include "dev/drive.h"
+#include "dev/scene_access.h"
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/runtime/application.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "engine/vehicle/wheel_vehicle.h"
+#include "game/autoplay/route_hint.h"
+#include "game/cargo/load_areas.h"
+#include "game/cargo/snow_clearer.h"
+#include "game/core/flow/loading.h"
+#include "game/core/main.h"
+#include "game/core/time/time_manager.h"
+#include "game/garage/mode_info.h"
+#include "game/level/car_park_game_rule.h"
+#include "game/level/car_park_ui_ctrl.h"
+#include "game/missions/mission_node.h"
+#include "game/missions/mission_nodes.h"
+#include "game/missions/tips.h"
+#include "game/parking/park_area.h"
+
+namespace dev {
+using engine::Json;
+using engine::SceneObject;
+using engine::Transform;
+using engine::Vec3;
+using engine::WheelVehicle;
+
+namespace {
+
+constexpr float kFrame = static_cast<float>(engine::Application::kVirtualFrameSeconds);
+constexpr double kStartLimitSeconds = 60;    // game time for the level scene to come up
+constexpr double kNoControlLimit = 90;       // game time with neither vehicle in hand and nothing to press
+constexpr double kCareerLimitSeconds = 900;  // a Career run has no clock to run out
+constexpr const char* kLevelScene = "ingame";
+
+struct Run {
+  bool career = false;
+  int level = 0;
+  std::string map;
+};
+
+struct Outcome {
+  bool won = false;
+  double seconds = 0;
+  int stars = 0;
+  std::string reason;  // why a run was lost
+};
+
+Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+float FlatDistance(Vec3 a, Vec3 b) { return glm::length(Flat(a - b)); }
+
+bool Shown(const SceneObject* object) { return object != nullptr && object->activeInHierarchy(); }
+
+class Autoplayer {
+ public:
+  Autoplayer(engine::Application& app, const AutoplayOptions& options)
+      : app_(app), options_(options), driver_(app), pilot_(driver_) {}
+
+  Outcome Play(const Run& run) {
+    Outcome outcome;
+    if (!Start(run, outcome.reason)) return outcome;
+    return Drive(run);
+  }
+
+ private:
+  engine::World& world() { return app_.world(); }
+
+  // --- Start ---
+
+  bool Start(const Run& run, std::string& error) {
+    pilot_.Release();
+    game::ModeInfo::GetSington().SetNowModeType(run.career ? game::ModeInfo::ModeTypes::Career
+                                                           : game::ModeInfo::ModeTypes::Mission);
+    game::Main& main = game::Main::Sington();
+    auto user = main.GetUserData();
+    user->nowcar = options_.truck;
+    if (run.career) {
+      user->nowScene = run.map;
+    } else {
+      auto record = main.GetNowLevelData(run.level);
+      if (!record) {
+        error = "there is no record level" + std::to_string(run.level);
+        return false;
+      }
+      user->nowlevel = run.level;
+      user->nowScene = record->belongscene.get();
+    }
+    game::CarParkGameRule::single = nullptr;
+    if (options_.scene == kLevelScene) {
+      if (world().SceneIndex(kLevelScene) < 0) {
+        error = "there is no level scene \"ingame\" in the scene list";
+        return false;
+      }
+      game::Loading::LoadScene(kLevelScene, "Loading");
+    } else if (!world().LoadScene(options_.scene)) {
+      error = "cannot load the scene " + options_.scene;
+      return false;
+    }
+    int limit = static_cast<int>(kStartLimitSeconds / kFrame);
+    for (int frame = 0; frame < limit && !world().QuitRequested(); ++frame) {
+      driver_.Frames(1);
+      game::CarParkGameRule* rule = game::CarParkGameRule::single.Get();
+      if (ActiveSceneIs(world(), options_.scene) && rule && rule->userCar && rule->userLoader) {
+        seen_ = {};
+        return true;
+      }
+    }
+    error = "the level did not start: the scene is " + ActiveSceneName(world());
+    return false;
+  }
+
+  // --- Play ---
+
+  Outcome Drive(const Run& run) {
+    Outcome outcome;
+    double limit = kCareerLimitSeconds;
+    float levelTime = 0;
+    if (!run.career) {
+      if (auto record = game::Main::Sington().GetNowLevelData(run.level)) levelTime = record->Time.get();
+      limit = levelTime + 60;
+    }
+    double played = 0;
+    double idle = 0;
+    double wonFor = 0;
+    while (true) {
+      if (world().QuitRequested()) return Lost(outcome, "the game quit");
+      game::CarParkGameRule* rule = game::CarParkGameRule::single.Get();
+      if (!rule) return Lost(outcome, "the referee is gone; the scene is " + ActiveSceneName(world()));
+      game::CarParkUICtrl* hud = rule->uiCtrl.Get();
+      if (rule->hasWin) {
+        pilot_.Release();
+        CloseAds();
+        bool panel = hud && (Shown(hud->win.Get()) || Shown(hud->result.Get()));
+        wonFor += world().time().unscaledDeltaTime();
+        if (panel || wonFor > 6) return Won(run, *rule, levelTime);
+      } else if (rule->isFail) {
+        pilot_.Release();
+        std::string why = hud && hud->infoText ? FailReason(*hud) : "failed";
+        return Lost(outcome, why);
+      } else {
+        bool acted = Act(*rule, hud);
+        idle = acted ? 0 : idle + kFrame;
+        if (idle > kNoControlLimit) return Lost(outcome, "no control and nothing to press for 90 s");
+      }
+      played += world().time().deltaTime();
+      if (played > limit) return Lost(outcome, "out of time");
+      driver_.Frames(1);
+    }
+  }
+
+  std::string FailReason(game::CarParkUICtrl& hud) {
+    std::string text = hud.infoText->PlainText();
+    return text.empty() ? "failed" : text;
+  }
+
+  Outcome Lost(Outcome outcome, std::string reason) {
+    pilot_.Release();
+    outcome.won = false;
+    outcome.reason = std::move(reason);
+    return outcome;
+  }
+
+  Outcome Won(const Run& run, game::CarParkGameRule& rule, float levelTime) {
+    Outcome outcome;
+    outcome.won = true;
+    if (run.career) {
+      outcome.seconds = rule.time - 1;  // the Career clock counts up from 1
+      return outcome;
+    }
+    outcome.seconds = levelTime - rule.time;
+    if (auto record = game::Main::Sington().GetNowLevelData(run.level)) {
+      for (float threshold : {record->g1st.get(), record->g2st.get(), record->g3st.get()}) {
+        if (rule.time > threshold) ++outcome.stars;
+      }
+    }
+    return outcome;
+  }
+
+  // One frame of a player's decisions; false when there was nothing to do (no vehicle in hand, nothing to press).
+  bool Act(game::CarParkGameRule& rule, game::CarParkUICtrl* hud) {
+    if (CloseAds()) return true;
+    if (game::TimeManager::IsTimeFreeze()) {
+      pilot_.Release();
+      return DismissTip();
+    }
+    if (PressHudButtons(rule, hud)) return true;
+
+    WheelVehicle* truck = rule.userCar.Get();
+    WheelVehicle* loader = rule.userLoader.Get();
+    WheelVehicle* vehicle = nullptr;
+    if (truck && truck->canControl && !truck->controlByOther)
+      vehicle = truck;
+    else if (loader && loader->canControl && !loader->controlByOther)
+      vehicle = loader;
+    if (!vehicle) {
+      pilot_.Release();
+      return false;
+    }
+    if (vehicle != seen_.vehicle) {
+      pilot_.Release();
+      pilot_.Reset();
+      seen_ = {};
+      seen_.vehicle = vehicle;
+    }
+    bool isLoader = vehicle == loader;
+    Transform* target = NearestTarget(rule, *vehicle);
+    if (!target) {
+      pilot_.Stop(*vehicle);
+      return true;
+    }
+    if (target != seen_.target) {
+      pilot_.Reset();
+      seen_.target = target;
+      seen_.hint = FindHint(rule, *target, isLoader);
+      seen_.hintStep = 0;
+    }
+    dev::PilotGoal goal = GoalFor(rule, hud, *vehicle, *target, isLoader);
+    FollowHint(*vehicle, goal);
+    pilot_.Drive(*vehicle, goal, world().time().deltaTime());
+    return true;
+  }
+
+  // --- Reading the mission ---
+
+  Transform* NearestTarget(game::CarParkGameRule& rule, const WheelVehicle& vehicle) {
+    game::InGameMission* mission = rule.ingameMission.Get();
+    if (!mission) return nullptr;
+    return mission->GetNearestTarget(vehicle.transform(), false);
+  }
+
+  // Where the target asks the vehicle to go, and how.
+  dev::PilotGoal GoalFor(game::CarParkGameRule& rule, game::CarParkUICtrl* hud, const WheelVehicle& vehicle,
+                         Transform& target, bool isLoader) {
+    dev::PilotGoal goal;
+    goal.point = target.position();
+    SceneObject& object = target.sceneObject();
+    if (auto* park = object.GetComponent<game::ParkNode>()) {
+      // Into the spot's middle, slowly: the spot settles the truck once its probe is inside.
+      if (park->parkArea && park->parkArea->center) goal.point = park->parkArea->center->transform().position();
+      goal.speed = 5;
+      goal.stopWithin = 0.3f;
+      return goal;
+    }
+    if (object.GetComponent<game::GuidePointNode>()) {
+      goal.speed = 8;
+      return goal;
+    }
+    if (auto* field = object.GetComponent<game::ClearMission>()) {
+      LowerBlade(hud);
+      // The pieces still lying in the field, nearest first; the blade sweeps them as the loader rolls over them.
+      Transform* nearest = nullptr;
+      float best = std::numeric_limits<float>::max();
+      for (Transform* child : field->transform().children()) {
+        SceneObject& piece = child->sceneObject();
+        if (!piece.activeInHierarchy() || piece.destroying() || !piece.CompareTag("Garbage")) continue;
+        float d = FlatDistance(child->position(), vehicle.transform().position());
+        if (d < best) {
+          best = d;
+          nearest = child;
+        }
+      }
+      if (nearest) goal.point = nearest->position();
+      goal.speed = 3.5f;
+      return goal;
+    }
+    if (isLoader && rule.userDumpArea && rule.loaderShovelArea && rule.userDumpArea->transfer.Get() == &target) {
+      // The full bucket over the bed: the bucket, not the loader, must reach the bed's middle.
+      goal.point = rule.userDumpArea->transform().position();
+      goal.lead = vehicle.transform().InverseTransformPoint(rule.loaderShovelArea->transform().position());
+      goal.lead.y = 0;
+      goal.speed = 2.5f;
+      goal.stopWithin = 0.4f;
+      return goal;
+    }
+    goal.speed = 6;
+    goal.stopWithin = 1;
+    return goal;
+  }
+
+  // --- Route hints ---
+
+  game::RouteHint* FindHint(game::CarParkGameRule& rule, Transform& target, bool isLoader) {
+    game::RouteHint* fallback = nullptr;
+    for (game::RouteHint* hint : world().FindObjectsOfType<game::RouteHint>()) {
+      if (hint->forLoader != isLoader) continue;
+      if (hint->target) {
+        if (hint->target.Get() == &target) return hint;
+        continue;
+      }
+      std::vector<Transform*> way = hint->Way();
+      if (way.empty() || !rule.ingameMission) continue;
+      if (rule.ingameMission->GetNearestTarget(*way.back(), false) == &target && !fallback) fallback = hint;
+    }
+    return fallback;
+  }
+
+  // While the hint's points are not all passed, the goal is the next of them, driven through.
+  void FollowHint(const WheelVehicle& vehicle, dev::PilotGoal& goal) {
+    game::RouteHint* hint = seen_.hint;
+    if (!hint) return;
+    std::vector<Transform*> way = hint->Way();
+    while (seen_.hintStep < way.size() &&
+           FlatDistance(way[seen_.hintStep]->position(), vehicle.transform().position()) < hint->reachRadius) {
+      ++seen_.hintStep;
+    }
+    if (seen_.hintStep >= way.size()) {
+      if (hint->reverse) goal.backwards = true;
+      return;
+    }
+    goal.point = way[seen_.hintStep]->position();
+    goal.lead = {0, 0, 0};
+    goal.stopWithin = 0;
+    goal.backwards = hint->reverse;
+    if (hint->topSpeed > 0)
+      goal.speed = hint->topSpeed;
+    else
+      goal.speed = std::max(goal.speed, 6.0f);
+  }
+
+  // --- Fingers on the HUD ---
+
+  // Taps the object as a player would; false when it cannot be tapped now.
+  bool Tap(const SceneObject* object) {
+    if (!object || !object->activeInHierarchy()) return false;
+    try {
+      driver_.Execute({"tap", object->Path()});
+      return true;
+    } catch (const CommandError& e) {
+      engine::LogInfo("autoplay: {}", e.message);
+      return false;
+    }
+  }
+
+  bool CloseAds() {
+    engine::UiSystem* ui = engine::UiSystem::Find(world());
+    if (!ui) return false;
+    ui->Layout();
+    for (SceneObject* object : ui->Tappables()) {
+      if (object->name() == "AdClose") return Tap(object);
+    }
+    return false;
+  }
+
+  // A modal tip freezes the time until a tap, no sooner than a second after it came up.
+  bool DismissTip() {
+    bool ready = false;
+    for (auto* tip : world().FindObjectsOfType<game::TipNode>()) ready = ready || tip->readOver;
+    for (auto* tip : world().FindObjectsOfType<game::DelayShowTip>()) ready = ready || tip->readOver;
+    if (!ready) return true;  // waiting out the tip's first second is still playing
+    driver_.TapAt({app_.screenWidth() * 0.5f, app_.screenHeight() * 0.5f});
+    return true;
+  }
+
+  void LowerBlade(game::CarParkUICtrl* hud) {
+    if (!hud || hud->crankSliderTargetValue >= 90) return;
+    Tap(hud->crankDown.Get());
+  }
+
+  // What the HUD asks to be pressed whichever vehicle has control: the unload button once the truck stands at its
+  // tipping point, the bucket's pour once it is over the bed.
+  bool PressHudButtons(game::CarParkGameRule& rule, game::CarParkUICtrl* hud) {
+    if (engine::Button* unload = rule.unloadBtn.Get()) {
+      if (Shown(&unload->sceneObject()) && unload->interactable && Tap(&unload->sceneObject())) return true;
+    }
+    if (hud && rule.loaderShovelArea && rule.loaderShovelArea->inDumpArea && Shown(hud->ShovelObj.Get()) &&
+        hud->shovelSliderTargetValue < 90 && Tap(hud->shoveDown.Get())) {
+      return true;
+    }
+    return false;
+  }
+
+  engine::Application& app_;
+  const AutoplayOptions& options_;
+  Driver driver_;
+  Pilot pilot_;
+  struct Seen {
+    WheelVehicle* vehicle = nullptr;
+    Transform* target = nullptr;
+    game::RouteHint* hint = nullptr;
+    size_t hintStep = 0;
+  } seen_;
+};
+
+bool TemplateExists(engine::Application& app, const std::string& path) {
+  return std::filesystem::exists(app.contentDir() / "templates" / (path + ".json"));
+}
+
+}  // namespace
+
+int RunAutoplay(engine::Application& app, const AutoplayOptions& options, std::ostream& out) {
+  std::vector<Run> runs;
+  for (int level : options.levels) runs.push_back({false, level, {}});
+  for (const std::string& map : options.maps) runs.push_back({true, 0, map});
+  if (options.all) {
+    for (int level = 1;; ++level) {
+      if (!game::Main::Sington().GetNowLevelData(level)) break;
+      if (TemplateExists(app, "Level/Level" + std::to_string(level))) runs.push_back({false, level, {}});
+    }
+    for (const char* map : {"scene1", "scene2", "scene3", "scene4"}) {
+      if (TemplateExists(app, std::string("Level/Career") + map)) runs.push_back({true, 0, map});
+    }
+  }
+  if (runs.empty()) {
+    engine::LogError("autoplay: nothing to play");
+    return 2;
+  }
+  Autoplayer player(app, options);
+  int status = 0;
+  for (const Run& run : runs) {
+    Outcome outcome = player.Play(run);
+    Json line = Json::MakeObject();
+    if (run.career) {
+      line["level"] = run.map;
+    } else {
+      line["level"] = run.level;
+    }
+    line["won"] = outcome.won;
+    line["seconds"] = std::round(outcome.seconds * 10) / 10;
+    line["stars"] = outcome.stars;
+    if (!outcome.won) line["reason"] = outcome.reason;
+    out << line.Dump() << '\n' << std::flush;
+    if (!outcome.won) status = 1;
+  }
+  return status;
+}
+
+}  // namespace dev
