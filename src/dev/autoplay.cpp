@@ -25,6 +25,7 @@
 #include "engine/vehicle/wheel_vehicle.h"
 #include "game/autoplay/route_hint.h"
 #include "game/cargo/load_areas.h"
+#include "game/cargo/parking_points.h"
 #include "game/cargo/snow_clearer.h"
 #include "game/core/flow/loading.h"
 #include "game/core/main.h"
@@ -220,9 +221,12 @@ class Autoplayer {
       pilot_.Reset();
       seen_ = {};
       seen_.vehicle = vehicle;
+      engine::LogInfo("autoplay: driving {}", vehicle->sceneObject().Path());
     }
     bool isLoader = vehicle == loader;
     Transform* target = NearestTarget(rule, *vehicle);
+    game::ParkingPointBase* box = isLoader ? nullptr : ParkingBox(target);
+    if (box) target = &box->transform();
     if (!target) {
       pilot_.Stop(*vehicle);
       return true;
@@ -232,8 +236,10 @@ class Autoplayer {
       seen_.target = target;
       seen_.hint = FindHint(rule, *target, isLoader);
       seen_.hintStep = 0;
+      engine::LogInfo("autoplay: heading for {}{}", target->sceneObject().Path(),
+                      seen_.hint ? " by the route hint " + seen_.hint->sceneObject().Path() : "");
     }
-    dev::PilotGoal goal = GoalFor(rule, hud, *vehicle, *target, isLoader);
+    dev::PilotGoal goal = box ? BoxGoal(*box) : GoalFor(rule, hud, *vehicle, *target, isLoader);
     FollowHint(*vehicle, goal);
     pilot_.Drive(*vehicle, goal, world().time().deltaTime());
     return true;
@@ -245,6 +251,25 @@ class Autoplayer {
     game::InGameMission* mission = rule.ingameMission.Get();
     if (!mission) return nullptr;
     return mission->GetNearestTarget(vehicle.transform(), false);
+  }
+
+  // A parking box that tests the truck (under a conveyor): the one the mission points at, or the only one there is
+  // when the mission points nowhere.
+  game::ParkingPointBase* ParkingBox(Transform* target) {
+    for (game::ParkingPointBase* box : world().FindObjectsOfType<game::ParkingPointBase>()) {
+      if (!box->isActive || box->sceneObject().GetComponent<game::ParkingPoint>()) continue;
+      if (!target || FlatDistance(box->transform().position(), target->position()) < 8) return box;
+    }
+    return nullptr;
+  }
+
+  // The box is entered straight, heading as the box does, and the truck stops with its middle on the box's.
+  static dev::PilotGoal BoxGoal(game::ParkingPointBase& box) {
+    dev::PilotGoal goal;
+    goal.point = box.transform().position();
+    goal.approach = box.transform().forward();
+    goal.speed = 5;
+    return goal;
   }
 
   // Where the target asks the vehicle to go, and how.
@@ -343,6 +368,7 @@ class Autoplayer {
     if (!object || !object->activeInHierarchy()) return false;
     try {
       driver_.Execute({"tap", object->Path()});
+      engine::LogInfo("autoplay: tapped {}", object->Path());
       return true;
     } catch (const CommandError& e) {
       engine::LogInfo("autoplay: {}", e.message);

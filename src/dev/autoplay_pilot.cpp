@@ -17,6 +17,8 @@ constexpr float kStuckSeconds = 1.2f;  // how long before it backs out
 constexpr float kEscapeSeconds = 1.6f;
 constexpr float kSteerSlack = 0.06f;    // steering error the keys leave alone
 constexpr float kFullLockDegrees = 30;  // heading error that asks for full lock
+constexpr float kRunIn = 18;            // metres of straight line before a spot that must be entered straight
+constexpr float kLookAhead = 6;         // metres ahead on the run-in that the wheel aims at
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -55,6 +57,7 @@ void Pilot::Reset() {
   stuckFor_ = 0;
   escapeFor_ = 0;
   turningBack_ = false;
+  runningIn_ = false;
 }
 
 // The keys move the steering towards full lock or back to straight; held or let go, they keep it near `wanted`.
@@ -97,6 +100,40 @@ void Pilot::Drive(const engine::WheelVehicle& vehicle, const PilotGoal& goal, fl
   Vec3 forward = Flat(body.forward());
   Vec3 lead = body.TransformPoint(goal.lead);
   Vec3 toGoal = Flat(goal.point - body.position());
+  if (glm::length(Flat(goal.approach)) > 1e-3f) {
+    // A straight run-in: first to its start, then along the line, aiming a little ahead on it, to a stop at its end.
+    Vec3 line = glm::normalize(Flat(goal.approach));
+    Vec3 from = Flat(body.position() - goal.point);
+    float s = glm::dot(from, line);  // negative before the end
+    float aside = glm::length(from - line * s);
+    if (runningIn_ && (s > 1 || aside > 4)) runningIn_ = false;
+    if (!runningIn_ && s < -kRunIn * 0.6f && aside < 2 && std::fabs(SignedAngle(forward, line)) < 30) {
+      runningIn_ = true;
+    }
+    PilotGoal leg = goal;
+    leg.approach = {0, 0, 0};
+    leg.lead = {0, 0, 0};
+    if (!runningIn_) {
+      leg.point = goal.point - line * kRunIn;
+      leg.stopWithin = 0;
+      leg.speed = std::min(goal.speed, 5.0f);
+      float d = glm::length(Flat(leg.point - body.position()));
+      if (d < 3)
+        runningIn_ = true;
+      else
+        return Drive(vehicle, leg, dt);
+    }
+    if (s >= -0.05f) {
+      Stop(vehicle);
+      stuckFor_ = 0;
+      return;
+    }
+    leg.point = goal.point + line * std::min(0.0f, s + kLookAhead);
+    leg.point.y = goal.point.y;
+    leg.stopWithin = 0;
+    leg.speed = std::min(goal.speed, 0.6f + 0.35f * -s);
+    return Drive(vehicle, leg, dt);
+  }
   float distance = glm::length(Flat(goal.point - lead));
   // With a lead point ahead of the body, a goal that the lead has passed lies behind it: back up to it.
   float leadAhead = glm::dot(Flat(goal.point - lead), forward);

@@ -22,6 +22,9 @@ struct PilotGoal {
   bool backwards = false;       ///< reach the point in reverse
   /// The point that must reach `point`, in the vehicle's frame (the bucket, the bed); zero for the vehicle itself.
   engine::Vec3 lead{0, 0, 0};
+  /// The heading to arrive with, along a straight run-in that ends at `point`, where the vehicle stops; zero for
+  /// none.
+  engine::Vec3 approach{0, 0, 0};
 };
 
 class Pilot {
@@ -52,6 +55,7 @@ class Pilot {
   bool escapeBackwards_ = true;
   float escapeSteer_ = 0;
   bool turningBack_ = false;  // reversing to bring the nose round to a point behind
+  bool runningIn_ = false;    // on the straight run-in of an approach
 };
 
 }  // namespace dev
