@@ -1,4 +1,4 @@
-"""Writes the level scene "ingame": the world every level and Career run is laid into (sun, sky, a wide yard, the
+"""Writes the level scene "ingame" and the first Career run "Level/Careerscene1": the world every level and Career run is laid into (sun, sky, a wide yard, the
 follow camera, the mission arrow, the loader's guide arrow and the minimap's camera), the level referee, and the HUD
 with its panels: clock, star bar, level and task counters, goods, info line, fuel gauge, minimap, pause and camera
 buttons, the loader's arm and bucket sliders, the tip button, and the pause, fail, continue, win and result panels.
@@ -72,11 +72,13 @@ def world():
     ground.add("MeshRenderer", mesh="Plane", materials=["GroundDirt"], castShadows=False)
     ground.add("BoxCollider", center=[0, -1, 0], size=[10, 2, 10])
     rig = Node("CameraRig", template="cameras/CameraRig")
-
-    # The mission arrow rides on the camera rig, which follows whichever machine has control.
+    # The mission arrow rides a point ahead of the camera, which follows whichever machine has control: it floats
+    # over the machine in view from the start, before the machines exist.
+    anchor = Node("ArrowAnchor", rig)
+    anchor.add("Transform", localPosition=[0, -0.25, 5])
     arrow = Node("MissionArrow")
-    arrow.add("MissionArrow", target="../CameraRig", angleOffset=[0, 0, 0], minDitance=8)
-    arrow_shape(arrow, [0.2, 0.9, 0.3, 1], [0.1, 0.5, 0.15, 1], 4.6, 0.8)
+    arrow.add("MissionArrow", target="../CameraRig/ArrowAnchor", angleOffset=[0, 0, 0], minDitance=8)
+    arrow_shape(arrow, [0.2, 0.9, 0.3, 1], [0.1, 0.5, 0.15, 1], 0, 0.5)
 
     # The loader's guide arrow hovers over the loader and points at the truck during a heap run.
     guide = Node("LoaderGuide")
@@ -182,24 +184,28 @@ def hud_top(canvas, referee):
 
 
 def fuel_gauge(canvas):
-    fuel = image(canvas, "Fuel", (300, 84), (-300, -12), (0.5, 1), color=DIM)
-    label(fuel, "Icon", FUEL, (56, 56), (40, 0), 40, (0, 0.5), YELLOW, font="icons", fit=False)
+    fuel = image(canvas, "Fuel", (280, 64), (-290, -20), (0.5, 1), color=DIM)
+    label(fuel, "Icon", FUEL, (48, 48), (10, 0), 38, (0, 0.5), YELLOW, font="icons", fit=False)
+    # The bar's edge turns red when the tank runs low.
+    edge = Node("Edge", fuel)
+    edge.add("RectTransform", anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[63, 0],
+             sizeDelta=[-149, 28])
+    edge.add("Image", color=WHITE, raycastTarget=False)
     bar = Node("Bar", fuel)
-    bar.add("RectTransform", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0, 1], anchoredPosition=[76, -16],
-            sizeDelta=[-160, 22])
+    bar.add("RectTransform", anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[66, 0],
+            sizeDelta=[-155, 22])
     bar.add("Image", color=TRACK, raycastTarget=False)
     fill = Node("Fill", bar)
     fill.add("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
     fill.add("Image", imageType="Filled", fillMethod="Horizontal", fillAmount=1, color=YELLOW, raycastTarget=False)
     bar.add("FillImage", maskImage="Fill:Image", offsetMul=1)
-    percent = text(fuel, "Percent", "100%", (76, 34), (-50, -27), (1, 1), 26)
-    remain = text(fuel, "Remain", "00:00", (200, 30), (176, 23), (0, 0), 20, [1, 1, 1, 0.8], "MiddleLeft", "regular")
-    warning = image(fuel, "Warning", (300, 36), (150, -26), (0, 0), color=RED)
+    percent = text(fuel, "Percent", "100%", (76, 40), (-8, 0), (1, 0.5), 28)
+    warning = image(fuel, "Warning", (280, 36), (0, -6), (0.5, 0), color=RED)
+    warning.components[0]["pivot"] = [0.5, 1]
     warning.active = False
-    text(warning, "Label", "LOW FUEL", (280, 32), font_size=22)
-    fuel.add("OiShowlPanel", pesentText=fuel.ref(percent, "Text"), remainText=fuel.ref(remain, "Text"),
-             warningFlag=fuel.ref(warning), warningSoundName="Beep", fillImg=fuel.ref(bar, "FillImage"),
-             fillInImage=fuel.ref(fill, "Image"))
+    text(warning, "Label", "LOW FUEL", (260, 32), font_size=22)
+    fuel.add("OiShowlPanel", pesentText=fuel.ref(percent, "Text"), warningFlag=fuel.ref(warning),
+             warningSoundName="Beep", fillImg=fuel.ref(bar, "FillImage"), fillInImage=fuel.ref(edge, "Image"))
     return fuel
 
 
@@ -239,14 +245,14 @@ def reward_row(parent, name, pos, size=(340, 44)):
         row = Node("Stars" if i == 0 else "Seconds", side)
         rect(row, size, (0, y))
         label(row, "Icon", caption, (40, 40), (22, 0), 30, (0, 0.5), YELLOW, font="icons", fit=False)
-        rows[key + "Price"] = text(row, "Price", "", (90, 40), (95, 0), (0, 0.5), 26)
-        rows[key + "Num"] = text(row, "Count", "", (80, 40), (185, 0), (0, 0.5), 26)
-        rows[key + "Total"] = text(row, "Total", "", (100, 40), (-55, 0), (1, 0.5), 30, YELLOW)
+        rows[key + "Price"] = text(row, "Price", "", (90, 40), (70, 0), (0, 0.5), 26)
+        rows[key + "Num"] = text(row, "Count", "", (70, 40), (165, 0), (0, 0.5), 26)
+        rows[key + "Total"] = text(row, "Total", "", (92, 40), (-8, 0), (1, 0.5), 30, YELLOW)
     total_row = Node("TotalRow", side)
     rect(total_row, size, (0, -30))
     image(total_row, "Line", (size[0] - 20, 3), (0, 24), color=[1, 1, 1, 0.2], sliced=False)
     label(total_row, "Icon", COIN, (40, 40), (22, 0), 34, (0, 0.5), YELLOW, font="icons", fit=False)
-    rows["rewardTotal"] = text(total_row, "Total", "", (180, 44), (-95, 0), (1, 0.5), 40, GREEN)
+    rows["rewardTotal"] = text(total_row, "Total", "", (200, 44), (-8, 0), (1, 0.5), 40, GREEN)
     return side, rows
 
 
@@ -256,7 +262,7 @@ def info_refs(owner, rows):
 
 def win_panel(canvas, hud, referee):
     win = panel(canvas, "Win", "LEVEL COMPLETE", (780, 600))
-    for i, (x, y, size) in enumerate(((-90, -150, 64), (0, -140, 76), (90, -150, 64)), 1):
+    for i, (x, y, size) in enumerate(((-90, -120, 64), (0, -108, 76), (90, -120, 64)), 1):
         star = text(win, f"Star{i}", STAR, (90, 80), (x, y), (0.5, 1), size, YELLOW, font="icons")
         star.components[1]["resizeTextForBestFit"] = False
         shadow = text(win, f"Dark{i}", STAR, (90, 80), (x, y), (0.5, 1), size, [0.23, 0.26, 0.3, 1], font="icons")
@@ -271,7 +277,7 @@ def win_panel(canvas, hud, referee):
     rect(choice, (740, 330), (0, -60))
     plain, plain_rows = reward_row(choice, "Plain", (-182, 60))
     boosted, boosted_rows = reward_row(choice, "Video", (182, 60))
-    image(choice, "Divider", (3, 200), (0, 60), color=[1, 1, 1, 0.15], sliced=False)
+    image(choice, "Divider", (3, 160), (0, 40), color=[1, 1, 1, 0.15], sliced=False)
     take = button(choice, "Take", "TAKE", (300, 88), (-190, -110), (0.5, 0.5),
                   [(hud, "CarParkUICtrl", "GetReward", False)], color=GREEN, glyph=COIN, text_color=WHITE)
     video = button(choice, "Video2", "x2 VIDEO", (300, 88), (190, -110), (0.5, 0.5), [], color=YELLOW, glyph=VIDEO)
@@ -313,7 +319,7 @@ def result_panel(canvas, hud, referee):
     rect(choice, (740, 330), (0, -40))
     plain, plain_rows = career_rows(choice, "Plain", (-182, 60))
     boosted, boosted_rows = career_rows(choice, "Video", (182, 60))
-    image(choice, "Divider", (3, 200), (0, 60), color=[1, 1, 1, 0.15], sliced=False)
+    image(choice, "Divider", (3, 160), (0, 40), color=[1, 1, 1, 0.15], sliced=False)
     button(choice, "Take", "TAKE", (300, 88), (-190, -110), (0.5, 0.5),
            [(hud, "CarParkUICtrl", "GetCareerReward", False)], color=GREEN, glyph=COIN, text_color=WHITE)
     video = button(choice, "Video2", "x2 VIDEO", (300, 88), (190, -110), (0.5, 0.5), [], glyph=VIDEO)
@@ -347,18 +353,18 @@ def career_rows(parent, name, pos, width=340):
     rect(passed, (width, 44), (0, 66))
     label(passed, "Icon", FLAG, (40, 40), (22, 0), 30, (0, 0.5), YELLOW, font="icons", fit=False)
     text(passed, "Label", "Site done", (150, 40), (120, 0), (0, 0.5), 24, align="MiddleLeft", font="regular")
-    rows["good1Total"] = text(passed, "Total", "", (100, 40), (-55, 0), (1, 0.5), 30, YELLOW)
+    rows["good1Total"] = text(passed, "Total", "", (92, 40), (-8, 0), (1, 0.5), 30, YELLOW)
     pickups = Node("Pickups", side)
     rect(pickups, (width, 44), (0, 20))
     label(pickups, "Icon", COIN, (40, 40), (22, 0), 30, (0, 0.5), YELLOW, font="icons", fit=False)
-    rows["good2Price"] = text(pickups, "Price", "", (90, 40), (95, 0), (0, 0.5), 26)
-    rows["good2Num"] = text(pickups, "Count", "", (80, 40), (185, 0), (0, 0.5), 26)
-    rows["good2Total"] = text(pickups, "Total", "", (100, 40), (-55, 0), (1, 0.5), 30, YELLOW)
+    rows["good2Price"] = text(pickups, "Price", "", (90, 40), (70, 0), (0, 0.5), 26)
+    rows["good2Num"] = text(pickups, "Count", "", (70, 40), (165, 0), (0, 0.5), 26)
+    rows["good2Total"] = text(pickups, "Total", "", (92, 40), (-8, 0), (1, 0.5), 30, YELLOW)
     total_row = Node("TotalRow", side)
     rect(total_row, (width, 44), (0, -30))
     image(total_row, "Line", (width - 20, 3), (0, 24), color=[1, 1, 1, 0.2], sliced=False)
     label(total_row, "Icon", COIN, (40, 40), (22, 0), 34, (0, 0.5), YELLOW, font="icons", fit=False)
-    rows["rewardTotal"] = text(total_row, "Total", "", (180, 44), (-95, 0), (1, 0.5), 40, GREEN)
+    rows["rewardTotal"] = text(total_row, "Total", "", (200, 44), (-8, 0), (1, 0.5), 40, GREEN)
     return side, rows
 
 
@@ -471,5 +477,96 @@ def scene():
     return {"objects": out}
 
 
+# --- The first Career run -------------------------------------------------------------------------------------------
+
+GATE_PAINT = [{"name": "color", "color": [1, 0.76, 0.1, 1]}, {"name": "emission", "color": [0.9, 0.6, 0.05, 1]}]
+
+
+def gate(parent, name, pos, yaw):
+    """A checkpoint the truck drives through: it pays a money pickup and becomes the continue's save point."""
+    node = Node(name, parent)
+    node.add("Transform", localPosition=pos, localEulerAngles=[0, yaw, 0])
+    node.add("BoxCollider", isTrigger=True, center=[0, 2, 0], size=[9, 4, 1.5])
+    node.add("GuidePointNode", nodeName=name, view="View")
+    node.add("RecordPosition")
+    view = Node("View", node)
+    view.add("Transform")
+    view.add("MiniMapPoint", pointSptite="textures/ui/minimap_point.svg", width=22, height=22, flashPoint=True)
+    for part, at, size in (("PostL", [-4.6, 2, 0], [0.5, 4, 0.5]), ("PostR", [4.6, 2, 0], [0.5, 4, 0.5]),
+                           ("Bar", [0, 4.2, 0], [9.7, 0.5, 0.5])):
+        piece = Node(part, view)
+        piece.add("Transform", localPosition=at, localScale=size)
+        piece.add("MeshRenderer", mesh="Cube", castShadows=False, properties=GATE_PAINT)
+    line = Node("Line", view)
+    line.add("Transform", localPosition=[0, 0.03, 0], localScale=[9, 0.05, 0.6])
+    line.add("MeshRenderer", mesh="Cube", castShadows=False, properties=[{"name": "color", "color": WHITE}])
+
+
+def pickup(parent, name, pos, money):
+    node = Node(name, parent)
+    node.add("Transform", localPosition=pos)
+    node.add("SphereCollider", isTrigger=True, center=[0, 1.2, 0], radius=1.6)
+    node.add("EatItem", isMoney=money, eatSound="Pickup" if money else "Buy")
+    body = Node("Body", node)
+    colour, glow, size = ([1, 0.76, 0.1, 1], [0.8, 0.55, 0.05, 1], [1.3, 1.3, 0.35]) if money else \
+        ([0.85, 0.2, 0.2, 1], [0.6, 0.1, 0.1, 1], [0.9, 1.3, 0.9])
+    body.add("Transform", localPosition=[0, 1.3, 0], localScale=size)
+    body.add("MeshRenderer", mesh="Sphere", castShadows=False,
+             properties=[{"name": "color", "color": colour}, {"name": "emission", "color": glow}])
+
+
+def cone(parent, name, pos):
+    node = Node(name, parent)
+    node.add("Transform", localPosition=[pos[0], 0.45, pos[1]], localScale=[0.5, 0.9, 0.5])
+    node.add("MeshRenderer", mesh="Cube", properties=[{"name": "color", "color": [1, 0.45, 0.1, 1]}])
+
+
+def career_scene1():
+    """A short loaded run through the quarry yard: out of the depot, through three gates past money and fuel
+    pickups, and into the unloading bay, where the run is done. The bed starts full in Career."""
+    layout = Node("Layout")
+    mission = Node("Mission", layout)
+    mission.add("NoUseNode", nodeName="Mission", isParent=True)
+    start = Node("TruckStart", mission)
+    start.add("Transform", localPosition=[0, 0.2, -60])
+    start.add("SetCarPositionNode", nodeName="TruckStart")
+    loader = Node("LoaderStart", mission)
+    loader.add("Transform", localPosition=[14, 0.2, -64], localEulerAngles=[0, -30, 0])
+    loader.add("SetCarPositionNode", nodeName="LoaderStart", isLoader=True)
+    to_truck = Node("ToTruck", mission)
+    to_truck.add("ChangeVehicle", nodeName="ToTruck")
+    gate(mission, "Gate1", [0, 0, -20], 0)
+    gate(mission, "Gate2", [26, 0, 20], 40)
+    gate(mission, "Gate3", [0, 0, 60], -40)
+    bay = Node("Bay", mission)
+    bay.add("Transform", localPosition=[-10, 0, 92])
+    bay.add("ParkNode", nodeName="Bay", isFinalPoint=True, parkArea="Spot:ParkArea", endPosition1="End",
+            autoStopTime=1)
+    spot = Node("Spot", bay)
+    spot.add("Transform")
+    spot.add("ParkArea", center="Center:ParkTriger", completeTime=2)
+    center = Node("Center", spot)
+    center.add("Transform", localPosition=[0, 1, 0])
+    center.add("BoxCollider", isTrigger=True, size=[3, 2, 3])
+    center.add("ParkTriger")
+    effect = Node("effect", spot)
+    effect.add("Transform", localPosition=[0, 0.03, 0], localScale=[0.45, 1, 0.7])
+    effect.add("MeshRenderer", mesh="Plane", materials=["ParkMarker"], castShadows=False)
+    effect.add("Pai")
+    end = Node("End", bay)
+    end.add("Transform", localPosition=[0, 0, 0])
+    success = Node("Success", mission)
+    success.add("SuccessNode", nodeName="Success")
+
+    site = Node("Site", layout)
+    pickup(site, "Coin1", [13, 0, 0], True)
+    pickup(site, "Coin2", [13, 0, 40], True)
+    pickup(site, "Fuel1", [4, 0, 75], False)
+    for i, (x, z) in enumerate(((-5, -40), (5, -40), (-5, -30), (5, -30), (-14, 86), (-6, 86), (-14, 98), (-6, 98))):
+        cone(site, f"Cone{i + 1}", (x, z))
+    return layout.json()
+
+
 if __name__ == "__main__":
     write("content/scenes/ingame.json", scene())
+    write("content/templates/Level/Careerscene1.json", career_scene1())
