@@ -241,6 +241,13 @@ class Autoplayer {
     }
     dev::PilotGoal goal = box ? BoxGoal(*box) : GoalFor(rule, hud, *vehicle, *target, isLoader);
     FollowHint(*vehicle, goal);
+    if (options_.trace && world().time().frameCount() % 60 == 0) {
+      Vec3 at = vehicle->transform().position();
+      engine::LogInfo("autoplay: {} at [{:.1f}, {:.1f}, {:.1f}], {:.1f} m/s, for [{:.1f}, {:.1f}, {:.1f}]{}",
+                      vehicle->sceneObject().name(), at.x, at.y, at.z, vehicle->forwardSpeed(), goal.point.x,
+                      goal.point.y, goal.point.z,
+                      isLoader && rule.loaderSnowClearer && rule.loaderSnowClearer->inOpen ? ", blade down" : "");
+    }
     pilot_.Drive(*vehicle, goal, world().time().deltaTime());
     return true;
   }

@@ -20,6 +20,7 @@ struct AutoplayOptions {
   bool all = false;               ///< Every Mission level and Career map whose layout exists.
   std::string truck = "car1";     ///< The truck's key.
   std::string scene = "ingame";   ///< The level scene; a sample scene that chooses its own level may stand in.
+  bool trace = false;             ///< Logs where the driven machine is and where it heads, once a game second.
 };
 
 /// Plays each run and writes its line to `out`; gives 0 when every run was won, 1 when one was lost, 2 when there

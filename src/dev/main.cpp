@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   autoplay.AddList("--career", autoplayOptions.maps, "MAP", "A Career map to play, such as scene1 (may be repeated)");
   autoplay.AddFlag("--all", autoplayOptions.all, "Every level and Career map whose layout exists");
   autoplay.AddOption("--truck", autoplayOptions.truck, "KEY", "The truck to drive, such as car1");
+  autoplay.AddFlag("--trace", autoplayOptions.trace, "Log the driven machine's place and goal once a game second");
   autoplay.AddOption("--scene", autoplayOptions.scene, "NAME", "The level scene (a sample that picks its own level)");
   line.RequireCommand();
 
