@@ -30,6 +30,7 @@
 #include "game/core/flow/loading.h"
 #include "game/core/main.h"
 #include "game/core/time/time_manager.h"
+#include "game/fuel/oil_panels.h"
 #include "game/garage/mode_info.h"
 #include "game/level/car_park_game_rule.h"
 #include "game/level/car_park_ui_ctrl.h"
@@ -51,6 +52,8 @@ constexpr float kFrame = static_cast<float>(engine::Application::kVirtualFrameSe
 constexpr double kStartLimitSeconds = 60;    // game time for the level scene to come up
 constexpr double kNoControlLimit = 90;       // game time with neither vehicle in hand and nothing to press
 constexpr double kCareerLimitSeconds = 900;  // a Career run has no clock to run out
+constexpr double kFrozenLimit = 120;         // seconds of frames beyond the game-time limit
+constexpr float kModalPatience = 2;          // seconds of frozen time before an unknown modal is tapped away
 constexpr const char* kLevelScene = "ingame";
 
 struct Run {
@@ -140,6 +143,7 @@ class Autoplayer {
       limit = levelTime + 60;
     }
     double played = 0;
+    double frames = 0;  // seconds of frames, frozen or not
     double idle = 0;
     double wonFor = 0;
     while (true) {
@@ -163,7 +167,10 @@ class Autoplayer {
         if (idle > kNoControlLimit) return Lost(outcome, "no control and nothing to press for 90 s");
       }
       played += world().time().deltaTime();
+      frames += kFrame;
       if (played > limit) return Lost(outcome, "out of time");
+      // Frozen time never runs out: a modal that no tap closes must not hold the run for ever.
+      if (frames > limit + kFrozenLimit) return Lost(outcome, "the game stayed frozen");
       driver_.Frames(1);
     }
   }
@@ -199,10 +206,13 @@ class Autoplayer {
   // One frame of a player's decisions; false when there was nothing to do (no vehicle in hand, nothing to press).
   bool Act(game::CarParkGameRule& rule, game::CarParkUICtrl* hud) {
     if (CloseAds()) return true;
+    if (Refill()) return true;
     if (game::TimeManager::IsTimeFreeze()) {
       pilot_.Release();
+      frozenFor_ += kFrame;
       return DismissTip();
     }
+    frozenFor_ = 0;
     if (PressHudButtons(rule, hud)) return true;
 
     WheelVehicle* truck = rule.userCar.Get();
@@ -398,9 +408,50 @@ class Autoplayer {
     bool ready = false;
     for (auto* tip : world().FindObjectsOfType<game::TipNode>()) ready = ready || tip->readOver;
     for (auto* tip : world().FindObjectsOfType<game::DelayShowTip>()) ready = ready || tip->readOver;
-    if (!ready) return true;  // waiting out the tip's first second is still playing
+    // Another modal (a tutorial picture) gets a tap in the middle once a while has passed, as a player would try.
+    if (!ready && frozenFor_ < kModalPatience) return true;
     driver_.TapAt({app_.screenWidth() * 0.5f, app_.screenHeight() * 0.5f});
+    if (!ready) frozenFor_ = kModalPatience - 1;
     return true;
+  }
+
+  // The refill pop-up of an empty tank: fuel for money when the player has enough, else for a video.
+  bool Refill() {
+    game::OilAddCanvas* popup = world().FindObjectOfType<game::OilAddCanvas>();
+    if (!popup) return false;
+    for (const char* choice : {"Root/Cash", "Root/Video"}) {
+      SceneObject* button = FindChild(popup->sceneObject(), choice);
+      if (button && TapIfTappable(*button)) return true;
+    }
+    return false;
+  }
+
+  static SceneObject* FindChild(SceneObject& root, const std::string& path) {
+    Transform* at = &root.transform();
+    size_t from = 0;
+    while (at && from <= path.size()) {
+      size_t slash = path.find('/', from);
+      std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+      Transform* next = nullptr;
+      for (Transform* child : at->children()) {
+        if (child->sceneObject().name() == name) next = child;
+      }
+      at = next;
+      if (slash == std::string::npos) break;
+      from = slash + 1;
+    }
+    return at ? &at->sceneObject() : nullptr;
+  }
+
+  // Taps the object only when a tap at its middle reaches it now.
+  bool TapIfTappable(SceneObject& object) {
+    engine::UiSystem* ui = engine::UiSystem::Find(world());
+    if (!ui) return false;
+    ui->Layout();
+    for (SceneObject* tappable : ui->Tappables()) {
+      if (tappable == &object) return Tap(&object);
+    }
+    return false;
   }
 
   void LowerBlade(game::CarParkUICtrl* hud) {
@@ -425,6 +476,7 @@ class Autoplayer {
   const AutoplayOptions& options_;
   Driver driver_;
   Pilot pilot_;
+  float frozenFor_ = 0;  // seconds of frames with the time frozen
   struct Seen {
     WheelVehicle* vehicle = nullptr;
     Transform* target = nullptr;
