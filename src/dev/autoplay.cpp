@@ -237,6 +237,7 @@ class Autoplayer {
     Transform* target = NearestTarget(rule, *vehicle);
     game::ParkingPointBase* box = isLoader ? nullptr : ParkingBox(target);
     if (box) target = &box->transform();
+    if (!target) target = FreeSpot(*vehicle);
     if (!target) {
       pilot_.Stop(*vehicle);
       return true;
@@ -270,6 +271,24 @@ class Autoplayer {
     return mission->GetNearestTarget(vehicle.transform(), false);
   }
 
+  // A spot of its own, outside the mission's targets (one that sends the loader on its run), still waiting: the
+  // nearest, when the mission points nowhere.
+  Transform* FreeSpot(const WheelVehicle& vehicle) {
+    Transform* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    std::vector<game::ParkArea*> ofNodes;
+    for (game::ParkNode* node : world().FindObjectsOfType<game::ParkNode>()) ofNodes.push_back(node->parkArea.Get());
+    for (game::ParkArea* spot : world().FindObjectsOfType<game::ParkArea>()) {
+      if (spot->succeed || !spot->center || std::ranges::find(ofNodes, spot) != ofNodes.end()) continue;
+      float d = FlatDistance(spot->transform().position(), vehicle.transform().position());
+      if (d < best) {
+        best = d;
+        nearest = &spot->transform();
+      }
+    }
+    return nearest;
+  }
+
   // A parking box that tests the truck (under a conveyor): the one the mission points at, or the only one there is
   // when the mission points nowhere.
   game::ParkingPointBase* ParkingBox(Transform* target) {
@@ -295,6 +314,12 @@ class Autoplayer {
     dev::PilotGoal goal;
     goal.point = target.position();
     SceneObject& object = target.sceneObject();
+    if (auto* spot = object.GetComponent<game::ParkArea>()) {
+      goal.point = spot->center->transform().position();
+      goal.speed = 4;
+      goal.stopWithin = 0.3f;
+      return goal;
+    }
     if (auto* park = object.GetComponent<game::ParkNode>()) {
       // Into the spot's middle, slowly: the spot settles the truck once its probe is inside.
       if (park->parkArea && park->parkArea->center) goal.point = park->parkArea->center->transform().position();
