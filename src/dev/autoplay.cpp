@@ -53,6 +53,7 @@ constexpr double kStartLimitSeconds = 60;    // game time for the level scene to
 constexpr double kNoControlLimit = 90;       // game time with neither vehicle in hand and nothing to press
 constexpr double kCareerLimitSeconds = 900;  // a Career run has no clock to run out
 constexpr double kFrozenLimit = 120;         // seconds of frames beyond the game-time limit
+constexpr double kReasonWait = 5;            // seconds of frames to wait for a failure's message
 constexpr float kModalPatience = 2;          // seconds of frozen time before an unknown modal is tapped away
 constexpr const char* kLevelScene = "ingame";
 
@@ -146,6 +147,7 @@ class Autoplayer {
     double frames = 0;  // seconds of frames, frozen or not
     double idle = 0;
     double wonFor = 0;
+    double failedFor = 0;
     while (true) {
       if (world().QuitRequested()) return Lost(outcome, "the game quit");
       game::CarParkGameRule* rule = game::CarParkGameRule::single.Get();
@@ -159,8 +161,10 @@ class Autoplayer {
         if (panel || wonFor > 6) return Won(run, *rule, levelTime);
       } else if (rule->isFail) {
         pilot_.Release();
-        std::string why = hud && hud->infoText ? FailReason(*hud) : "failed";
-        return Lost(outcome, why);
+        // The reason comes up on the HUD a moment after the failure.
+        std::string why = hud && hud->infoText ? FailReason(*hud) : "";
+        failedFor += kFrame;
+        if (!why.empty() || failedFor > kReasonWait) return Lost(outcome, why.empty() ? "failed" : why);
       } else {
         bool acted = Act(*rule, hud);
         idle = acted ? 0 : idle + kFrame;
@@ -237,7 +241,7 @@ class Autoplayer {
     Transform* target = NearestTarget(rule, *vehicle);
     game::ParkingPointBase* box = isLoader ? nullptr : ParkingBox(target);
     if (box) target = &box->transform();
-    if (!target) target = FreeSpot(*vehicle);
+    if (!target) target = FreeSpot(*vehicle, isLoader);
     if (!target) {
       pilot_.Stop(*vehicle);
       return true;
@@ -271,15 +275,17 @@ class Autoplayer {
     return mission->GetNearestTarget(vehicle.transform(), false);
   }
 
-  // A spot of its own, outside the mission's targets (one that sends the loader on its run), still waiting: the
-  // nearest, when the mission points nowhere.
-  Transform* FreeSpot(const WheelVehicle& vehicle) {
+  // A spot of its own, outside the mission's targets, still waiting: the nearest, when the mission points nowhere.
+  // Those that start the loader's runs are the loader's, the others (a conveyor's bay) the truck's.
+  Transform* FreeSpot(const WheelVehicle& vehicle, bool isLoader) {
     Transform* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     std::vector<game::ParkArea*> ofNodes;
     for (game::ParkNode* node : world().FindObjectsOfType<game::ParkNode>()) ofNodes.push_back(node->parkArea.Get());
     for (game::ParkArea* spot : world().FindObjectsOfType<game::ParkArea>()) {
       if (spot->succeed || !spot->center || std::ranges::find(ofNodes, spot) != ofNodes.end()) continue;
+      const std::string& message = spot->ParkCompleteSendMessge;
+      if ((message == "LoadObject" || message == "UnloadObject") != isLoader) continue;
       float d = FlatDistance(spot->transform().position(), vehicle.transform().position());
       if (d < best) {
         best = d;
@@ -350,12 +356,15 @@ class Autoplayer {
       return goal;
     }
     if (isLoader && rule.userDumpArea && rule.loaderShovelArea && rule.userDumpArea->transfer.Get() == &target) {
-      // The full bucket over the bed: the bucket, not the loader, must reach the bed's middle.
-      goal.point = rule.userDumpArea->transform().position();
-      goal.lead = vehicle.transform().InverseTransformPoint(rule.loaderShovelArea->transform().position());
-      goal.lead.y = 0;
-      goal.speed = 2.5f;
-      goal.stopWithin = 0.4f;
+      // The full bucket over the bed: the loader comes square to the truck's side, straight in, and stops with its
+      // bucket, not itself, over the bed's middle.
+      const Transform& bed = rule.userDumpArea->transform();
+      float reach = vehicle.transform().InverseTransformPoint(rule.loaderShovelArea->transform().position()).z;
+      Vec3 side = Flat(bed.right());
+      if (glm::dot(Flat(vehicle.transform().position() - bed.position()), side) < 0) side = -side;
+      goal.approach = -side;
+      goal.point = bed.position() + side * reach;
+      goal.speed = 3;
       return goal;
     }
     goal.speed = 6;
