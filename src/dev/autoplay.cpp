@@ -262,6 +262,18 @@ class Autoplayer {
                       vehicle->sceneObject().name(), at.x, at.y, at.z, vehicle->forwardSpeed(), goal.point.x,
                       goal.point.y, goal.point.z,
                       isLoader && rule.loaderSnowClearer && rule.loaderSnowClearer->inOpen ? ", blade down" : "");
+      if (isLoader && rule.userDumpArea && rule.loaderShovelArea && rule.loaderSnowClearer) {
+        // Where the bucket's edge points stand in the bed's frame, and whether the bed counts them as over it.
+        std::string points;
+        for (const auto& point : rule.loaderShovelArea->loaderLimitPoints) {
+          if (!point) continue;
+          Vec3 local = rule.userDumpArea->transform().InverseTransformPoint(point->position());
+          points += fmt::format(" [{:.1f}, {:.1f}, {:.1f}]{}", local.x, local.y, local.z,
+                                rule.userDumpArea->isPointInRange(point.Get()) ? " over" : "");
+        }
+        engine::LogInfo("autoplay: bucket {}, {} the bed;{}", rule.loaderSnowClearer->shovelFull ? "full" : "empty",
+                        rule.loaderShovelArea->inDumpArea ? "over" : "not over", points);
+      }
     }
     pilot_.Drive(*vehicle, goal, world().time().deltaTime());
     return true;
@@ -363,13 +375,25 @@ class Autoplayer {
       Vec3 side = Flat(bed.right());
       if (glm::dot(Flat(vehicle.transform().position() - bed.position()), side) < 0) side = -side;
       goal.approach = -side;
-      goal.point = bed.position() + side * reach;
+      goal.point = BedMiddle(*rule.userDumpArea) + side * reach;
       goal.speed = 3;
       return goal;
     }
     goal.speed = 6;
     goal.stopWithin = 1;
     return goal;
+  }
+
+  // The middle of the rectangles that the bed's board points span: where the bucket counts as over the bed.
+  static Vec3 BedMiddle(const game::DumpTruckArea& bed) {
+    Vec3 sum{0, 0, 0};
+    int count = 0;
+    for (const auto& point : bed.boardPointPairs) {
+      if (!point) continue;
+      sum += point->position();
+      ++count;
+    }
+    return count > 0 ? sum / static_cast<float>(count) : bed.transform().position();
   }
 
   // --- Route hints ---
