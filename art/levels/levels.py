@@ -311,7 +311,7 @@ def level2():
                  GLOW if money else [0.6, 0.1, 0.05, 1], shadows=False)]))
     tree = mission([
         start_pose("TruckStart", (0, 6), 0),
-        start_pose("LoaderStart", (-10, -2), 90, loader=True),
+        start_pose("LoaderStart", (14, -1), 90, loader=True),
         change_vehicle("ToTruck", True),
         gate("Gate1", (0, 28), 0),
         gate("Gate2", (12, 56), 90),
@@ -348,31 +348,34 @@ def level3():
     in the spot beside the truck (it pours by itself), then haul the load to the tipping point."""
     load_spot = obj("LoadSpot", [tf((-8, 0, 18), (0, 0, 0))], [bay("Bay", (4.4, 6), message="LoadObject",
                                                                     deactivate=True)])
-    unload_spot = obj("UnloadSpot", [tf((0.6, 0, 31.3), (0, 90, 0))], [bay("Bay", (4.4, 6), message="UnloadObject",
+    unload_spot = obj("UnloadSpot", [tf((-2.9, 0, 17), (0, 90, 0))], [bay("Bay", (4.4, 6), message="UnloadObject",
                                                                          deactivate=True)], active=False)
     tree = mission([
-        start_pose("TruckStart", (5, 31), 0),
+        start_pose("TruckStart", (2, 17.7), 0),
         start_pose("LoaderStart", (-8, 4), 0, loader=True),
         change_vehicle("ToLoader", False),
         gate("ToHeap", (-8, 17), 0, width=5, record=False),
-        gate("ToTruck", (0.6, 31.3), 90, width=5, record=False),
+        gate("ToTruck", (-3.6, 17), 90, width=5, record=False),
         waiting_node("Loaded"),
+        # The loader backs away from the truck once its run is over: only then does the truck take over, so that
+        # the run's end (which hands the loader back its controls) cannot leave both machines driven.
+        gate("BackOff", (-7.6, 17), 90, width=5, record=False),
         change_vehicle("HaulAway", True),
-        park_node("TippingPoint", (5, 66), 0),
+        park_node("TippingPoint", (2, 62), 0),
         node("Success", "SuccessNode")])
     yard = [
         strip("Yard", (-2, 26), (30, 40), GRAVEL, y=0.01),
-        road("Haul", (5, 38), (5, 72), width=7),
+        road("Haul", (2, 24), (2, 72), width=7),
         ore_heap("OreHeap", (-8, 26)),
         load_spot, unload_spot,
         # The unloading spot opens once the loading spot has done its work (it switches itself off then).
-        obj("SpotOrder", [tf(), {"type": "ActiveTrack", "detectItem": "../LoadSpot",
+        obj("SpotOrder", [tf(), {"type": "ActiveTrack", "detectItem": "../LoadSpot/Bay",
                                  "inverseActiveItems": ["../UnloadSpot"]}]),
-        goods_sensor("LoadedSensor", (5, 1.5, 30.5), (4, 3, 8), "../Mission/Loaded:MissionNode"),
+        goods_sensor("LoadedSensor", (2, 1.5, 17), (4, 3, 8), "../Mission/Loaded:MissionNode"),
         prop("Crusher", "scene1/crusher", (-14, 0, 40), 90),
         prop("Hut", "scene1/site_hut", (14, 0, 10), -90),
         prop("Lamp", "shared/work_lamp", (-14, 0, 20), 90),
-        prop("Spoil", "shared/gravel_heap", (12, 0, 78), 0),
+        prop("Spoil", "shared/gravel_heap", (10, 0, 70), 0),
         barrier_row("NorthWall", (-6, 80), (16, 80)),
         barrier_row("WestRow", (-18, -4), (-18, 60)),
         barrier_row("EastRow", (16, -4), (16, 72)),
