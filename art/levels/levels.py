@@ -387,14 +387,19 @@ def level3():
 def level4():
     """Park under the conveyor: the belt fills the bed with ten goods, counted on the HUD; deliver them to the
     tipping point."""
-    belt_len = 8
-    conveyor = obj("Conveyor", [tf((-3.2, 0, 30), (0, 90, 0)), {
-        "type": "TransmissionControl", "speed": 0.02, "goodsName": "GoodOnBelt"}], [
-        prop("Frame", "scene2/conveyor_frame", (0, 0, 0), 0, collide=False),
-        obj("Belt", [tf((0, 3.4, 0)), {"type": "BoxCollider", "size": [1.2, 0.2, belt_len]},
-                     {"type": "MeshRenderer", "mesh": "Cube", "properties": [{"name": "color", "color": ASPHALT}]}],
-            layer=7),
-        obj("StartPoint", [tf((0, 3.9, -belt_len / 2 + 0.5))])])
+    # A flat belt high over the bay, its end over the truck's bed: the goods slide off it and drop in. The belt's
+    # collider is the conveyor's own, whose losing a good lets the next one come.
+    belt_len, belt_y = 9, 5.6
+    legs = [cube(f"Leg{i}", (side * 0.7, -belt_y / 2, z), (0.25, belt_y, 0.25), [0.3, 0.32, 0.35, 1])
+            for i, (side, z) in enumerate([(-1, -4), (1, -4), (-1, 0), (1, 0)])]
+    conveyor = obj("Conveyor", [tf((0.7, belt_y, 30), (0, 90, 0)), {
+        "type": "TransmissionControl", "speed": 0.02, "goodsName": "GoodOnBelt"},
+        {"type": "BoxCollider", "size": [1.2, 0.3, belt_len], "material": {"friction": 0.2}}], [
+        cube("Belt", (0, 0, 0), (1.2, 0.3, belt_len), ASPHALT),
+        cube("SideL", (-0.7, 0.25, 0), (0.15, 0.5, belt_len), YELLOW),
+        cube("SideR", (0.7, 0.25, 0), (0.15, 0.5, belt_len), YELLOW),
+        cube("Hopper", (0, 0.9, -belt_len / 2 + 0.6), (1.8, 1.4, 1.4), YELLOW)] + legs + [
+        obj("StartPoint", [tf((0, 0.6, -belt_len / 2 + 1.6))])], layer=7)
     arrow = obj("GuideArrow", [tf((0, 4, 0), None, (0.5, 0.5, 1.6)), {"type": "Arrow", "offset": [0, 4.5, 0]},
                                {"type": "MeshRenderer", "mesh": "Cube", "castShadows": False,
                                 "properties": [{"name": "color", "color": [0.2, 0.9, 0.3, 1]},
@@ -422,7 +427,7 @@ def level4():
         goods_sensor("FilledSensor", (6, 1.5, 30), (4, 3, 9), "../Mission/Filled:MissionNode"),
         prop("Silo1", "scene2/silo", (-8, 0, 22), 0),
         prop("Silo2", "scene2/silo", (-8, 0, 38), 0),
-        prop("Heap", "scene2/sand_heap", (-10, 0, 30), 90),
+        prop("Heap", "scene2/sand_heap", (-10, 0, 30), 90, collide=False),
         prop("Shed", "scene4/shed", (16, 0, 44), -90),
         prop("Crates", "scene4/crate_stack", (14, 0, 14), 0),
         obj("Cones", [tf()], [prop(f"Cone{i}", "shared/traffic_cone", (x, 0, z), collide=False)
