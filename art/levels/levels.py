@@ -311,7 +311,7 @@ def level2():
                  GLOW if money else [0.6, 0.1, 0.05, 1], shadows=False)]))
     tree = mission([
         start_pose("TruckStart", (0, 6), 0),
-        start_pose("LoaderStart", (-10, -2), 90, loader=True),
+        start_pose("LoaderStart", (14, -1), 90, loader=True),
         change_vehicle("ToTruck", True),
         gate("Gate1", (0, 28), 0),
         gate("Gate2", (12, 56), 90),
@@ -348,31 +348,34 @@ def level3():
     in the spot beside the truck (it pours by itself), then haul the load to the tipping point."""
     load_spot = obj("LoadSpot", [tf((-8, 0, 18), (0, 0, 0))], [bay("Bay", (4.4, 6), message="LoadObject",
                                                                     deactivate=True)])
-    unload_spot = obj("UnloadSpot", [tf((0.6, 0, 31.3), (0, 90, 0))], [bay("Bay", (4.4, 6), message="UnloadObject",
+    unload_spot = obj("UnloadSpot", [tf((-2.9, 0, 17), (0, 90, 0))], [bay("Bay", (4.4, 6), message="UnloadObject",
                                                                          deactivate=True)], active=False)
     tree = mission([
-        start_pose("TruckStart", (5, 31), 0),
+        start_pose("TruckStart", (2, 17.7), 0),
         start_pose("LoaderStart", (-8, 4), 0, loader=True),
         change_vehicle("ToLoader", False),
         gate("ToHeap", (-8, 17), 0, width=5, record=False),
-        gate("ToTruck", (0.6, 31.3), 90, width=5, record=False),
+        gate("ToTruck", (-3.6, 17), 90, width=5, record=False),
         waiting_node("Loaded"),
+        # The loader backs away from the truck once its run is over: only then does the truck take over, so that
+        # the run's end (which hands the loader back its controls) cannot leave both machines driven.
+        gate("BackOff", (-7.6, 17), 90, width=5, record=False),
         change_vehicle("HaulAway", True),
-        park_node("TippingPoint", (5, 66), 0),
+        park_node("TippingPoint", (2, 62), 0),
         node("Success", "SuccessNode")])
     yard = [
         strip("Yard", (-2, 26), (30, 40), GRAVEL, y=0.01),
-        road("Haul", (5, 38), (5, 72), width=7),
+        road("Haul", (2, 24), (2, 72), width=7),
         ore_heap("OreHeap", (-8, 26)),
         load_spot, unload_spot,
         # The unloading spot opens once the loading spot has done its work (it switches itself off then).
-        obj("SpotOrder", [tf(), {"type": "ActiveTrack", "detectItem": "../LoadSpot",
+        obj("SpotOrder", [tf(), {"type": "ActiveTrack", "detectItem": "../LoadSpot/Bay",
                                  "inverseActiveItems": ["../UnloadSpot"]}]),
-        goods_sensor("LoadedSensor", (5, 1.5, 30.5), (4, 3, 8), "../Mission/Loaded:MissionNode"),
+        goods_sensor("LoadedSensor", (2, 1.5, 17), (4, 3, 8), "../Mission/Loaded:MissionNode"),
         prop("Crusher", "scene1/crusher", (-14, 0, 40), 90),
         prop("Hut", "scene1/site_hut", (14, 0, 10), -90),
         prop("Lamp", "shared/work_lamp", (-14, 0, 20), 90),
-        prop("Spoil", "shared/gravel_heap", (12, 0, 78), 0),
+        prop("Spoil", "shared/gravel_heap", (10, 0, 70), 0),
         barrier_row("NorthWall", (-6, 80), (16, 80)),
         barrier_row("WestRow", (-18, -4), (-18, 60)),
         barrier_row("EastRow", (16, -4), (16, 72)),
@@ -384,14 +387,19 @@ def level3():
 def level4():
     """Park under the conveyor: the belt fills the bed with ten goods, counted on the HUD; deliver them to the
     tipping point."""
-    belt_len = 8
-    conveyor = obj("Conveyor", [tf((-3.2, 0, 30), (0, 90, 0)), {
-        "type": "TransmissionControl", "speed": 0.02, "goodsName": "GoodOnBelt"}], [
-        prop("Frame", "scene2/conveyor_frame", (0, 0, 0), 0, collide=False),
-        obj("Belt", [tf((0, 3.4, 0)), {"type": "BoxCollider", "size": [1.2, 0.2, belt_len]},
-                     {"type": "MeshRenderer", "mesh": "Cube", "properties": [{"name": "color", "color": ASPHALT}]}],
-            layer=7),
-        obj("StartPoint", [tf((0, 3.9, -belt_len / 2 + 0.5))])])
+    # A flat belt high over the bay, its end over the truck's bed: the goods slide off it and drop in. The belt's
+    # collider is the conveyor's own, whose losing a good lets the next one come.
+    belt_len, belt_y = 9, 5.6
+    legs = [cube(f"Leg{i}", (side * 0.7, -belt_y / 2, z), (0.25, belt_y, 0.25), [0.3, 0.32, 0.35, 1])
+            for i, (side, z) in enumerate([(-1, -4), (1, -4), (-1, 0), (1, 0)])]
+    conveyor = obj("Conveyor", [tf((0.7, belt_y, 30), (0, 90, 0)), {
+        "type": "TransmissionControl", "speed": 0.02, "goodsName": "GoodOnBelt"},
+        {"type": "BoxCollider", "size": [1.2, 0.3, belt_len], "material": {"friction": 0.2}}], [
+        cube("Belt", (0, 0, 0), (1.2, 0.3, belt_len), ASPHALT),
+        cube("SideL", (-0.7, 0.25, 0), (0.15, 0.5, belt_len), YELLOW),
+        cube("SideR", (0.7, 0.25, 0), (0.15, 0.5, belt_len), YELLOW),
+        cube("Hopper", (0, 0.9, -belt_len / 2 + 0.6), (1.8, 1.4, 1.4), YELLOW)] + legs + [
+        obj("StartPoint", [tf((0, 0.6, -belt_len / 2 + 1.6))])], layer=7)
     arrow = obj("GuideArrow", [tf((0, 4, 0), None, (0.5, 0.5, 1.6)), {"type": "Arrow", "offset": [0, 4.5, 0]},
                                {"type": "MeshRenderer", "mesh": "Cube", "castShadows": False,
                                 "properties": [{"name": "color", "color": [0.2, 0.9, 0.3, 1]},
@@ -419,7 +427,7 @@ def level4():
         goods_sensor("FilledSensor", (6, 1.5, 30), (4, 3, 9), "../Mission/Filled:MissionNode"),
         prop("Silo1", "scene2/silo", (-8, 0, 22), 0),
         prop("Silo2", "scene2/silo", (-8, 0, 38), 0),
-        prop("Heap", "scene2/sand_heap", (-10, 0, 30), 90),
+        prop("Heap", "scene2/sand_heap", (-10, 0, 30), 90, collide=False),
         prop("Shed", "scene4/shed", (16, 0, 44), -90),
         prop("Crates", "scene4/crate_stack", (14, 0, 14), 0),
         obj("Cones", [tf()], [prop(f"Cone{i}", "shared/traffic_cone", (x, 0, z), collide=False)
