@@ -53,6 +53,7 @@ constexpr double kStartLimitSeconds = 60;    // game time for the level scene to
 constexpr double kNoControlLimit = 90;       // game time with neither vehicle in hand and nothing to press
 constexpr double kCareerLimitSeconds = 900;  // a Career run has no clock to run out
 constexpr double kFrozenLimit = 120;         // seconds of frames beyond the game-time limit
+constexpr float kGateRunIn = 12;             // metres of road before a gate driven straight
 constexpr double kReasonWait = 5;            // seconds of frames to wait for a failure's message
 constexpr float kModalPatience = 2;          // seconds of frozen time before an unknown modal is tapped away
 constexpr const char* kLevelScene = "ingame";
@@ -346,6 +347,15 @@ class Autoplayer {
       return goal;
     }
     if (object.GetComponent<game::GuidePointNode>()) {
+      // A gate stands across its road: from afar, go through it along its axis, from the side the vehicle is on, so
+      // that the way in follows the road rather than cutting the corner.
+      // Close by, it is simply driven at.
+      Vec3 axis = Flat(target.forward());
+      Vec3 from = Flat(vehicle.transform().position() - target.position());
+      if (glm::dot(from, axis) > 0) axis = -axis;
+      if (glm::length(from) > kGateRunIn * 1.5f) goal.approach = axis;
+      goal.runIn = kGateRunIn;
+      goal.through = true;
       goal.speed = 8;
       return goal;
     }

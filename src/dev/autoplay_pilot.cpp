@@ -17,7 +17,6 @@ constexpr float kStuckSeconds = 1.2f;  // how long before it backs out
 constexpr float kEscapeSeconds = 1.6f;
 constexpr float kSteerSlack = 0.06f;    // steering error the keys leave alone
 constexpr float kFullLockDegrees = 30;  // heading error that asks for full lock
-constexpr float kRunIn = 18;            // metres of straight line before a spot that must be entered straight
 constexpr float kLookAhead = 6;         // metres ahead on the run-in that the wheel aims at
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
@@ -107,14 +106,14 @@ void Pilot::Drive(const engine::WheelVehicle& vehicle, const PilotGoal& goal, fl
     float s = glm::dot(from, line);  // negative before the end
     float aside = glm::length(from - line * s);
     if (runningIn_ && (s > 1 || aside > 4)) runningIn_ = false;
-    if (!runningIn_ && s < -kRunIn * 0.6f && aside < 2 && std::fabs(SignedAngle(forward, line)) < 30) {
+    if (!runningIn_ && s < -goal.runIn * 0.6f && aside < 2 && std::fabs(SignedAngle(forward, line)) < 30) {
       runningIn_ = true;
     }
     PilotGoal leg = goal;
     leg.approach = {0, 0, 0};
     leg.lead = {0, 0, 0};
     if (!runningIn_) {
-      leg.point = goal.point - line * kRunIn;
+      leg.point = goal.point - line * goal.runIn;
       leg.stopWithin = 0;
       leg.speed = std::min(goal.speed, 5.0f);
       float d = glm::length(Flat(leg.point - body.position()));
@@ -122,6 +121,10 @@ void Pilot::Drive(const engine::WheelVehicle& vehicle, const PilotGoal& goal, fl
         runningIn_ = true;
       else
         return Drive(vehicle, leg, dt);
+    }
+    if (goal.through) {
+      leg.point = goal.point + line * (std::max(s, 0.0f) + kLookAhead);
+      return Drive(vehicle, leg, dt);
     }
     if (s >= -0.05f) {
       Stop(vehicle);

@@ -25,6 +25,8 @@ struct PilotGoal {
   /// The heading to arrive with, along a straight run-in that ends at `point`, where the vehicle stops; zero for
   /// none.
   engine::Vec3 approach{0, 0, 0};
+  float runIn = 18;      ///< metres of the straight run-in
+  bool through = false;  ///< drive on through the end of the run-in instead of stopping there
 };
 
 class Pilot {
