@@ -229,6 +229,15 @@ class Autoplayer {
       vehicle = loader;
     if (!vehicle) {
       pilot_.Release();
+      if (options_.trace && world().time().frameCount() % 120 == 0) {
+        for (const WheelVehicle* machine : {truck, loader}) {
+          if (!machine) continue;
+          Vec3 at = machine->transform().position();
+          engine::LogInfo("autoplay: waiting; {} at [{:.1f}, {:.1f}, {:.1f}], {:.1f} m/s{}",
+                          machine->sceneObject().name(), at.x, at.y, at.z, machine->forwardSpeed(),
+                          machine->controlByOther ? ", driven by script" : "");
+        }
+      }
       return false;
     }
     if (vehicle != seen_.vehicle) {
@@ -252,6 +261,9 @@ class Autoplayer {
       seen_.target = target;
       seen_.hint = FindHint(rule, *target, isLoader);
       seen_.hintStep = 0;
+      // Whether a gate is far enough to be driven straight through is settled once: deciding again on the way
+      // would turn in early and cut the corner after all.
+      seen_.runIn = FlatDistance(vehicle->transform().position(), target->position()) > kGateRunIn * 1.5f;
       engine::LogInfo("autoplay: heading for {}{}", target->sceneObject().Path(),
                       seen_.hint ? " by the route hint " + seen_.hint->sceneObject().Path() : "");
     }
@@ -353,7 +365,7 @@ class Autoplayer {
       Vec3 axis = Flat(target.forward());
       Vec3 from = Flat(vehicle.transform().position() - target.position());
       if (glm::dot(from, axis) > 0) axis = -axis;
-      if (glm::length(from) > kGateRunIn * 1.5f) goal.approach = axis;
+      if (seen_.runIn) goal.approach = axis;
       goal.runIn = kGateRunIn;
       goal.through = true;
       goal.speed = 8;
@@ -550,6 +562,7 @@ class Autoplayer {
     Transform* target = nullptr;
     game::RouteHint* hint = nullptr;
     size_t hintStep = 0;
+    bool runIn = false;
   } seen_;
 };
 
