@@ -1,6 +1,6 @@
 """Writes the four teaching levels: content/templates/Level/Level1.json to Level4.json, the tutorial tips
-content/templates/LevelTip1_1.json to LevelTip1_7.json and LevelTip2_1.json, a sample scene for each level
-(content/scenes/samples/Level1Sample.json ...) and the cargo parts of the machines (machines.py).
+content/templates/LevelTip1_1.json to LevelTip1_7.json and LevelTip2_1.json, and the cargo parts of the machines
+(machines.py). The scene "ingame" plays them.
 
 A level is a template: the mission tree (its nodes run the level), the work site and the yard round it. Repeated
 pieces (gates, parking bays, barrier rows, trees) are made by one function each. Each level is laid out on the
@@ -8,7 +8,6 @@ scene's flat ground: +z is north, the machines start near the origin, nothing st
 machines are spawned there before the first nodes place them).
 
 Run from the repository's root: python3 art/levels/levels.py"""
-import copy
 import json
 import math
 import os
@@ -449,7 +448,7 @@ TIPS = {
     "LevelTip1_4": ("Bucket full", "Carry the load to the truck: drive up to its side, with the bucket over the bed."),
     "LevelTip1_5": ("Nearly there", "Bring the bucket right over the truck's bed."),
     "LevelTip1_6": ("Pour the load", "Push the BUCKET slider up to tip the bucket and pour the load into the bed."),
-    "LevelTip1_7": ("Well done", "The bed is loaded. Now drive the truck to the tipping point and tip the load."),
+    "LevelTip1_7": ("Well done", "The bed is loaded. Now drive the truck to the tipping point and press TIP."),
     "LevelTip2_1": ("Checkpoints", "Drive the truck through every gate, pick up the coins, then park in the bay."),
 }
 
@@ -482,28 +481,10 @@ def tip_template(key, title, text):
             "children": [tip]}
 
 
-def sample_scene(level):
-    """The level sample with its layout chosen: a copy of samples/LevelSample that plays level `level`."""
-    with open("content/scenes/samples/LevelSample.json") as f:
-        scene = json.load(f)
-    scene = copy.deepcopy(scene)
-    for o in scene["objects"]:
-        if o["name"] == "LevelSample":
-            o["components"] = [{"type": "LevelSample", "level": level}]
-        if o["name"] == "Canvas":
-            for c in o["components"]:
-                if c["type"] == "CarParkUICtrl":
-                    # A stroke of a slider takes about 1.5 s.
-                    c["crankSliderMoveSpeed"] = 67
-                    c["shovelSliderMoveSpeed"] = 67
-    return scene
-
-
 def main():
     write_machines()
     for n, make in enumerate([level1, level2, level3, level4], start=1):
         save(f"content/templates/Level/Level{n}.json", make())
-        save(f"content/scenes/samples/Level{n}Sample.json", sample_scene(n))
     for key, (title, text) in TIPS.items():
         save(f"content/templates/{key}.json", tip_template(key, title, text))
 
