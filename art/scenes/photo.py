@@ -15,7 +15,7 @@ DIM = [0.0, 0.0, 0.0, 0.72]
 LOGO = "textures/photo/photo_logo.svg"
 # A 16:9 picture in the preview and on the gallery's pages.
 PREVIEW = (800, 450)
-PAGE = (896, 504)
+PAGE = (736, 414)
 
 
 def photo_logo():
@@ -49,7 +49,8 @@ def manager_template():
     frame = Node("Frame", preview)
     rect(frame, PREVIEW, (0, 40))
     image(frame, "Border", (PREVIEW[0] + 24, PREVIEW[1] + 24), color=WHITE)
-    picture = image(frame, "Picture", PREVIEW, color=WHITE, sprite="")
+    # A picture of another shape than the frame (a 4:3 screen) keeps its proportions.
+    picture = image(frame, "Picture", PREVIEW, color=WHITE, sprite="", preserveAspect=True)
     frame.add("MobileScreenshotElement", image=frame.ref(picture, "Image"))
     keep = button(preview, "Keep", "KEEP", (240, 88), (150, 64), (0.5, 0), color=GREEN, glyph="\ue5ca",
                   text_color=WHITE)
@@ -92,10 +93,9 @@ def manager_template():
     template = Node("ElementTemplate", page_root)
     rect(template, PAGE)
     template.active = False
-    frame_image = image(template, "Frame", (PAGE[0] + 16, PAGE[1] + 16), color=[0.2275, 0.2588, 0.302, 1])
-    page_picture = image(template, "Picture", PAGE, color=WHITE, sprite="")
+    image(template, "Frame", (PAGE[0] + 16, PAGE[1] + 16), color=[0.2275, 0.2588, 0.302, 1])
+    page_picture = image(template, "Picture", PAGE, color=WHITE, sprite="", preserveAspect=True)
     template.add("MobileScreenshotElement", image=template.ref(page_picture, "Image"))
-    del frame_image
     area.add("ScrollView", content=area.ref(page_root, "RectTransform"), horizontal=True, vertical=False,
              movementType="Unrestricted", inertia=False)
     area.add("MobileScreenshotScrollRect",
@@ -105,9 +105,9 @@ def manager_template():
     show_at = Node("ShowPosition", area)
     rect(show_at, (10, 10))
     spinner = icon(gallery, "Loading", "\ue863", (96, 96), (0, 10), color=YELLOW, font_size=72)
-    left = button(gallery, "Left", "", (88, 120), (32, 10), (0, 0.5), color=CHARCOAL, glyph="\ue5cb",
+    left = button(gallery, "Left", "", (88, 120), (16, 10), (0, 0.5), color=CHARCOAL, glyph="\ue5cb",
                   text_color=WHITE)
-    right = button(gallery, "Right", "", (88, 120), (-32, 10), (1, 0.5), color=CHARCOAL, glyph="\ue5cc",
+    right = button(gallery, "Right", "", (88, 120), (-16, 10), (1, 0.5), color=CHARCOAL, glyph="\ue5cc",
                    text_color=WHITE)
     for arrow, step in ((left, -1), (right, 1)):
         arrow.overrides["Icon"]["components"][0]["fontSize"] = 64
