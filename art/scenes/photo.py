@@ -41,7 +41,9 @@ def manager_template():
                        screenshotTargetSize=[1920, 1080], pictureFormat="jpg")
 
     # The preview: the new picture over a dimmed game, keep or discard, or the flight into the gallery button.
+    # Shown only while a picture is offered.
     preview = Node("MobileScreenshotAutoShow", root)
+    preview.active = False
     stretch(preview)
     preview.add("CanvasGroup")
     mask = image(preview, "BgMask", (0, 0), color=DIM, sprite="", raycast=True)
@@ -76,8 +78,9 @@ def manager_template():
 
     # The gallery: one picture a page, newest first.
     gallery = Node("MobileScreenshotScrollView", root)
+    gallery.active = False
     stretch(gallery)
-    back = image(gallery, "Background", (0, 0), color=[0.1176, 0.1373, 0.1647, 0.97], sprite="", raycast=True)
+    back = image(gallery, "Background", (0, 0), color=CHARCOAL, sprite="", raycast=True)
     back.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1])
     title = label(gallery, "Title", "PHOTOS", (400, 60), (40, -28), font_size=48, anchor=(0, 1), align="MiddleLeft")
     title.components[0]["pivot"] = [0, 1]

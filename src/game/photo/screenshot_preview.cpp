@@ -237,6 +237,10 @@ void MobileScreenshotAutoShow::OnEnable() {
   if (engine::Image* mask = bgMask.Get()) initBgMaskColor = mask->color;
 }
 
+void MobileScreenshotAutoShow::OnDisable() {
+  if (setTimeScale) TimeManager::SetScale(1);
+}
+
 bool MobileScreenshotAutoShow::ShowWithCheck(const ScreenshotDataRef& data) {
   if (!browerButton.Get()) browerButton = MobileScreenshotBrowerButton::Instance();
   if (!enableAutoShow || ScreenshotData::IsNullOrEmpty(data)) return false;

@@ -93,6 +93,8 @@ class MobileScreenshotAutoShow : public engine::Component {
   static void Describe(engine::Type<MobileScreenshotAutoShow>& type);
 
   void OnEnable() override;
+  /// Closed in any way (its screen closed under it too): the game's time runs again.
+  void OnDisable() override;
   void OnFrame() override;
 
   /// Shows `data`; false when the preview is off or the record has no path.
