@@ -134,7 +134,7 @@ class MobileScreenshotAutoShow : public engine::Component {
  private:
   void HideBgAndButtons();
   void ShowButtons(bool shown);
-  void Turn(float degrees, float seconds, float delay, std::function<void()> done);
+  void Turn(float degrees, float seconds, float delay, engine::Ease ease, std::function<void()> done);
 
   engine::Vec3 initLocalScale_{1, 1, 1};
   bool recorded_ = false;

@@ -300,27 +300,40 @@ TEST_F(PhotoTest, KeepFliesToTheBadgeAndDiscardDeletesWithoutCounting) {
     const char* press;
     bool fileStays;
     int count;
-  } cases[] = {{"keep", true, 1}, {"discard", false, 1}, {"discard gone", false, 1}, {"keep", true, 2}};
+  } cases[] = {{"keep", true, 1},
+               {"discard", false, 1},
+               {"discard gone", false, 1},
+               {"discard refused", true, 1},
+               {"keep", true, 2}};
   int i = 0;
   for (const auto& c : cases) {
-    const std::string path = Shot("2026030514301" + std::to_string(i++));
+    std::string path = Shot("2026030514301" + std::to_string(i++));
+    const std::string press = c.press;
+    if (press == "discard refused") {
+      // A folder full of things where the file should be: it cannot be deleted as a file.
+      fs::remove(path);
+      fs::create_directories(fs::path(path) / "inside");
+    }
+    engine::LogCapture log;
     manager->LockScreenshotProcess(nullptr);
     ASSERT_TRUE(preview->ShowWithCheck(std::make_shared<ScreenshotData>(path)));
     EXPECT_TRUE(preview->sceneObject().activeSelf());
     Frames(0.1);
     EXPECT_EQ(world.time().timeScale(), 0) << "time stands still under the preview";
-    if (std::string(c.press) == "keep") {
+    if (press == "keep") {
       preview->SaveCurrentScreenshot();
     } else {
-      if (std::string(c.press) == "discard gone") fs::remove(path);  // removed behind the game's back
+      if (press == "discard gone") fs::remove(path);  // removed behind the game's back
       preview->DiscardCurrentScreenshot();
     }
     Frames(2);
-    EXPECT_FALSE(preview->sceneObject().activeSelf()) << c.press;
-    EXPECT_FALSE(manager->inProcessNow()) << c.press;
-    EXPECT_EQ(fs::exists(path), c.fileStays) << c.press;
-    EXPECT_EQ(MobileScreenshotBrowerButton::elementCount(), c.count) << c.press;
-    EXPECT_EQ(world.time().timeScale(), 1) << c.press;
+    EXPECT_FALSE(preview->sceneObject().activeSelf()) << press;
+    EXPECT_FALSE(manager->inProcessNow()) << press;
+    EXPECT_EQ(fs::exists(path), c.fileStays) << press;
+    EXPECT_EQ(MobileScreenshotBrowerButton::elementCount(), c.count) << press;
+    EXPECT_EQ(world.time().timeScale(), 1) << press;
+    EXPECT_EQ(log.Count("cannot delete the picture", engine::LogLevel::Error), press == "discard refused" ? 1 : 0);
+    if (press == "discard refused") fs::remove_all(path);
   }
   EXPECT_EQ(preferences->GetInt(MobileScreenshotBrowerButton::kCountKey), 2);
   MobileScreenshotBrowerButton::FreshElementCount(-3);
