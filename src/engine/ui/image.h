@@ -85,6 +85,28 @@ class Image : public Graphic {
   Color gradientColor{1, 1, 1, 1};
 };
 
+/// A whole texture on a canvas: a picture file, or one that code fills as it goes (a video, a camera's view), stretched
+/// over the rectangle.
+class RawImage : public Graphic {
+ public:
+  static void Describe(Type<RawImage>& type);
+
+  /// Shows `id` in place of the picture file; 0 goes back to the file.
+  void SetTexture(TextureId id) { texture_ = id; }
+  /// What it shows: the texture given in code, else the picture file's; 0 for plain colour.
+  TextureId texture() const;
+
+  void Populate(MeshBuilder& mesh, const Rect& rect) const override;
+  Vec2 preferredSize() const override;
+
+  SpritePath picture;
+  /// The part of the texture shown: x, y from its top left, width, height, all 0 to 1.
+  Vec4 uvRect{0, 0, 1, 1};
+
+ private:
+  TextureId texture_ = 0;
+};
+
 /// Clips everything below its object to the rectangle of its object's graphic; the graphic itself is drawn only with
 /// `showMaskGraphic`.
 class Mask : public Component {
