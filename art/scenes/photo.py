@@ -7,8 +7,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from ui_tree import (CHARCOAL, GREEN, WHITE, YELLOW, Node, binding, button, canvas, icon, image, label, rect,  # noqa
-                     stretch, write)
+from ui_tree import CHARCOAL, GREEN, WHITE, YELLOW, Node, binding, button, canvas, icon, image, label, rect, stretch, write  # noqa: E402,E501
 
 RED = [0.82, 0.22, 0.18, 1]
 DIM = [0.0, 0.0, 0.0, 0.72]
@@ -224,8 +223,7 @@ def demo_scene():
                screenshotSingleCameraButton=screen.ref(shots[1], "Button"),
                screenshotCameraListButton=screen.ref(shots[2], "Button"),
                cameraList=[screen.ref(main, "Camera"), screen.ref(side, "Camera")], timeText=screen.ref(time_text, "Text"))
-    gallery = gallery_button(screen, (-24, 140), (1, 0))
-    del gallery
+    gallery_button(screen, (-24, 140), (1, 0))
     manager = Node("MobileScreenshotManager", ui, template="photo/MobileScreenshotManager")
     manager.add("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
     audio = Node("AudioManager")
