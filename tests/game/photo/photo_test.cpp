@@ -351,3 +351,26 @@ TEST_F(PhotoTest, KeepFliesToTheBadgeAndDiscardDeletesWithoutCounting) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(PhotoTest, APreviewThatHidesByItselfKeepsThePictureAfterTwiceItsTime) {
+  preview->autoHide = true;
+  manager->LockScreenshotProcess(nullptr);
+  ASSERT_TRUE(preview->ShowWithCheck(std::make_shared<ScreenshotData>(Shot("20260305143020"))));
+  EXPECT_FALSE(manager->CheckPreloadScreenshotFlag({preview->showElement.Get()}, ScreenshotData::Empty().get()));
+  Frames(3.9);
+  EXPECT_TRUE(preview->sceneObject().activeSelf()) << "shown for twice the base duration";
+  EXPECT_EQ(MobileScreenshotBrowerButton::elementCount(), 0);
+  Frames(2);
+  EXPECT_FALSE(preview->sceneObject().activeSelf());
+  EXPECT_FALSE(manager->inProcessNow());
+  EXPECT_EQ(MobileScreenshotBrowerButton::elementCount(), 1);
+  // Switched off, the preview refuses and the capture unlocks at once.
+  preview->enableAutoShow = false;
+  EXPECT_FALSE(preview->ShowWithCheck(std::make_shared<ScreenshotData>(Shot("20260305143021"))));
+}
+
+}  // namespace
+}  // namespace game
