@@ -710,6 +710,11 @@ def garage_scene():
     gold.overrides = {"Icon": {"components": [{"type": "Text", "text": "\ue8d0", "color": [0.98, 0.66, 0.12, 1]}]}}
     # The photo mode: opens the screen with the capture and gallery buttons, and closes it again.
     photo = icon_button(top, "Photo", "\ue412", (88, 88), (-432, 0), (1, 1), [])
+    chosen = image(photo, "SelectedImage", (88, 88), color=[1.0, 0.7608, 0.102, 0.22], sprite="textures/ui/button.svg",
+                   imageType="Sliced", border=[24, 24, 24, 24])
+    chosen.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
+    image(chosen, "Bar", (48, 8), (0, 6), (0.5, 0), color=YELLOW, sprite="textures/ui/rounded.svg")
+    photo.add("ThreeStateButton", _button=":Button", selectedObj="SelectedImage")
     photo.add("WidgetButton", togglePushAndPopClick=True, actionDelayTime=0, widgetData={"id": "PhotoPanel"})
 
     # The state buttons down the left side.
