@@ -720,6 +720,14 @@ def garage_scene():
              sizeDelta=[170, 64])
     gold.add("moneyShow", text="Value:Text", _moneyType="gold")
     gold.overrides = {"Icon": {"components": [{"type": "Text", "text": "\ue8d0", "color": [0.98, 0.66, 0.12, 1]}]}}
+    # The photo mode: opens the screen with the capture and gallery buttons, and closes it again.
+    photo = icon_button(top, "Photo", "\ue412", (88, 88), (-624, -4), (1, 1), [])
+    chosen = image(photo, "SelectedImage", (88, 88), color=[1.0, 0.7608, 0.102, 0.22], sprite="textures/ui/button.svg",
+                   imageType="Sliced", border=[24, 24, 24, 24])
+    chosen.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
+    image(chosen, "Bar", (48, 8), (0, 6), (0.5, 0), color=YELLOW, sprite="textures/ui/rounded.svg")
+    photo.add("ThreeStateButton", _button=":Button", selectedObj="SelectedImage")
+    photo.add("WidgetButton", togglePushAndPopClick=True, actionDelayTime=0, widgetData={"id": "PhotoPanel"})
     # The daily bonus and the prize wheel: round tabs of the top bar, each with its badge.
     tabs = {}
     for i, (name, glyph) in enumerate([("Daily", "\ue8df"), ("Spin", "\ueb40")]):
@@ -894,7 +902,7 @@ def garage_scene():
     checker.add("CheckExitGame", exitGameTemplate="ExitGame")
     roots.append(checker)
     roots.append(widget_database(["OutletsTipPanel", "ModesSelectPanel", "LevelSelectPanel", "CompositeShops",
-                                  "DailyPanel", "SpinPrizeWheelPanel"]))
+                                  "PhotoPanel", "DailyPanel", "SpinPrizeWheelPanel"]))
     return roots
 
 
@@ -904,6 +912,7 @@ def widget_database(ids):
     node = Node("WidgetDatabase", template="WidgetDatabase")
     paths = {"ModesSelectPanel": "garage/ModesSelectPanel", "LevelSelectPanel": "garage/LevelSelectPanel",
              "CompositeShops": "garage/CompositeShops", "OutletsTipPanel": "OutletsTipPanel",
+             "PhotoPanel": "photo/PhotoPanel",
              "DailyPanel": "rewards/DailyPanel", "SpinPrizeWheelPanel": "rewards/SpinPrizeWheelPanel"}
     rows = json.load(open("content/templates/WidgetDatabase.json"))["components"][0]["database"]
     for i in ids:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/log.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -48,16 +47,7 @@ int LevelNumber(const std::string& key) {
 }
 
 /// Loads the level scene through the loading scene for the level the player record names.
-void StartLevel(engine::Component& from) {
-  // TODO: the level scene comes with the levels; until "ingame" is in the scene list, a level says so and stays.
-  if (from.world().SceneIndex(kLevelScene) < 0) {
-    engine::LogWarning("SceneSelect: there is no level scene {} yet; level {} stays closed", kLevelScene,
-                       Main::Sington().GetUserData()->nowlevel.get());
-    InfoWindowsCtrl::AddInfo(&from.sceneObject(), "This work site is still being built.\nCome back soon!", "", true);
-    return;
-  }
-  Loading::LoadScene(kLevelScene, "Loading");
-}
+void StartLevel() { Loading::LoadScene(kLevelScene, "Loading"); }
 
 bool WaitsForReward(const LevelDataData& level) {
   return level.isCompleted.get() && !level.hadRewarded.get() && level.levelRewardItems.size() > 0;
@@ -172,7 +162,7 @@ void LevelIcon::OnClick() {
   PlaySoundEffect("Menu_Click01");
   if (islock) return;
   Main::Sington().GetUserData()->nowlevel = level;
-  StartLevel(*this);
+  StartLevel();
 }
 
 RecordList<UnLockItemData> LevelIcon::GetRewardList(const LevelDataData& level) {
@@ -317,7 +307,7 @@ void SceneButton::FreashSceneChooseButton() {
     ChangeToLevel(false);  // the Career run starts from the map face
     if (hasClicked) {
       Main::Sington().GetUserData()->nowlevel = 1;
-      StartLevel(*this);
+      StartLevel();
     }
     return;
   }
