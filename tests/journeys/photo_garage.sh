@@ -2,7 +2,8 @@
 # The garage's photo mode on a fresh profile, by taps: a picture of the truck is kept and flies to the badge, a
 # second one is discarded and its file goes; the count survives a restart and the gallery clears it. A file that is
 # no picture and a picture removed behind the game's back leave the gallery paging, a picture folder that cannot be
-# written never reports a picture as saved, and clearing all empties the folder.
+# written never reports a picture as saved, and clearing all empties the folder. The daily bonus, which opens by itself
+# on the first garage visit of a day, counts as seen.
 source "$(dirname "$0")/journey.sh"
 # Every step draws in an offscreen graphics context. The driver is unloaded with it before a sanitizer's leak report,
 # so its own leaks cannot be told from ours there; the photo mode's leaks are looked for by its unit tests instead.
@@ -24,7 +25,7 @@ no_errors() {
   fi
 }
 
-drive 0 --scene Garage --clock 2026-03-05T14:30:00 <<'SCRIPT'
+drive 0 --scene Garage --clock 2026-03-05T14:30:00 --pref IsFirstEnter_TodayData=64 <<'SCRIPT'
 wait 1
 => true
 tap Canvas/TopRow/Photo
@@ -75,7 +76,7 @@ PY' "the picture opens as a 1280x720 JPEG"
 # After a restart the badge still counts it; the gallery opens on it and clears the count. A file that is no picture
 # comes first (newest name) and shows no picture.
 echo "a note, not a picture" >"$FOLDER/20991231235959.jpg"
-drive 0 --scene Garage <<'SCRIPT'
+drive 0 --scene Garage --pref IsFirstEnter_TodayData=1 <<'SCRIPT'
 wait 1
 => true
 tap Canvas/TopRow/Photo
@@ -136,7 +137,7 @@ no_errors
 # The picture folder replaced by a file: the capture fails, says so, and never reports a picture as saved.
 mv "$FOLDER" "$PROFILE/pictures/kept"
 touch "$FOLDER"
-drive 0 --scene Garage <<'SCRIPT'
+drive 0 --scene Garage --pref IsFirstEnter_TodayData=1 <<'SCRIPT'
 wait 1
 => true
 tap Canvas/TopRow/Photo
@@ -162,7 +163,7 @@ rm "$FOLDER"
 mv "$PROFILE/pictures/kept" "$FOLDER"
 
 # Clearing all empties the folder (the note and a new picture), and the gallery shows its tip.
-drive 0 --scene Garage <<'SCRIPT'
+drive 0 --scene Garage --pref IsFirstEnter_TodayData=1 <<'SCRIPT'
 wait 1
 => true
 tap Canvas/TopRow/Photo
