@@ -342,6 +342,8 @@ GIFT_PATHS = [
 ]
 
 
+# TODO: the level scene "ingame" nests "rewards/FlyReward" as a root object, and its sound manager names a start
+# playlist ("InGame"), so that the music comes back after a gift; its fail panel nests "rewards/SkipLevelButton".
 def fly_reward():
     """An overlay canvas above the level's HUD: the gift, its three paths, the question and the "+ 100%" label."""
     root = Node("FlyReward")
