@@ -284,12 +284,17 @@ TEST_F(SpinScreenTest, PrizesAreCountedAndPaidByTheirKind) {
   EXPECT_EQ(DataExtensions::TryGetCustom<UnLockItemData>("carUnlock7")->goodCount.get(), 0);
   screen.RefreshData();
   EXPECT_EQ(Cell(screen, "Lottery7")->data->unLockItem->Key, "LotteryRewardCoin14");
+  // No more ads: the offer falls back to cash on the next refresh.
+  screen.OnReward(Cell(screen, "Lottery15"));
+  screen.RefreshData();
+  EXPECT_EQ(Cell(screen, "Lottery15")->data->unLockItem->Key, "LotteryRewardCoin5");
+  EXPECT_EQ(prefs().GetInt("IsInterstitialOpen", 1), 0);
   // Nothing: no payment, and the video spin stays offered.
   screen.OnReward(Cell(screen, "Lottery11"));
-  EXPECT_EQ(prefs().GetInt("HasGetRewardIndex", 0), 3);
+  EXPECT_EQ(prefs().GetInt("HasGetRewardIndex", 0), 4);
   EXPECT_TRUE(screen.watchaAdButton->activeSelf());
   screen.OnReward(nullptr);  // no cell: nothing
-  EXPECT_EQ(prefs().GetInt("HasGetRewardIndex", 0), 3);
+  EXPECT_EQ(prefs().GetInt("HasGetRewardIndex", 0), 4);
 }
 
 TEST_F(SpinScreenTest, TheFirstSpinIsForcedOntoItsPrize) {
