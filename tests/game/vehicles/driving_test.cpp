@@ -1,4 +1,4 @@
-// The loader and the first truck, as the game makes them from their templates, driven by keys and by script.
+// The loader and the eight trucks, as the game makes them from their templates, driven by keys and by script.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ using testing_support::MachineTest;
 
 TEST_P(MachineTest, ReachesTopSpeedKeepsItAndBrakesToAStop) {
   testing_support::MakeFlatGround(*world);
-  ASSERT_NE(Machine(), nullptr);
+  ASSERT_NE(Machine({0, 0, -450}), nullptr);  // the fastest truck covers some 600 m here
   Seconds(2);
   Key("Up", true);
   Seconds(20);

@@ -26,7 +26,11 @@ struct MachineCase {
 
 inline void PrintTo(const MachineCase& machine, std::ostream* out) { *out << machine.name; }
 
-inline std::vector<MachineCase> GameMachines() { return {{"Loader", "Bus/Loader"}, {"Truck", "Bus/car1"}}; }
+inline std::vector<MachineCase> GameMachines() {
+  std::vector<MachineCase> machines = {{"Loader", "Bus/Loader"}};
+  for (int n = 1; n <= 8; ++n) machines.push_back({"Truck" + std::to_string(n), "Bus/car" + std::to_string(n)});
+  return machines;
+}
 
 inline std::unique_ptr<engine::World> MakeMachineWorld() {
   const char* content = std::getenv("HAULYARD_CONTENT");
