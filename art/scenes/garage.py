@@ -146,7 +146,7 @@ def driving_template(n, car1):
                       round(bed_front - clo[2], 3)]
     if wheel_y > 0.8:
         # Tyres taller than a barrier: bumpers ahead of and behind them meet it, or the wheels would climb it.
-        low, high = 0.45, wheel_y + 0.2
+        low, high = 0.6, wheel_y + 0.2
         for z in (chi[2] - 0.25, clo[2] + 0.25):
             bumper = json.loads(json.dumps(cab[1]))
             bumper["center"] = [0, round((low + high) / 2, 3), round(z, 3)]
@@ -210,10 +210,15 @@ def driving_template(n, car1):
                                                                    "center": r([0, blo[1] + height * 0.55, bhi[2] - 0.1]),
                                                                    "size": r([width - 0.1, height * 0.85, 0.2])}],
          "layer": 3}]}
+    wall_x, wall_low = thi[0] - tlo[0] - 0.1, tlo[1]
+    if thi[0] - tlo[0] < 0.6 * width:
+        # The hauler's rear is a spoon with a small spill plate: its wall closes the whole back of the bed, down
+        # to the floor, so that loose goods stay in until it tips.
+        wall_x, wall_low = width - 0.1, blo[1] + 0.16 - tail_pos[1]
     t["overrides"]["Bed/Tailgate"] = {"children": [
         {"name": "TailgateWall", "components": [{"type": "Transform"}, {"type": "BoxCollider",
-                                                                       "center": r([0, (tlo[1] + thi[1]) / 2, (tlo[2] + thi[2]) / 2]),
-                                                                       "size": r([thi[0] - tlo[0] - 0.1, thi[1] - tlo[1], 0.2])}],
+                                                                       "center": r([0, (wall_low + thi[1]) / 2, (tlo[2] + thi[2]) / 2]),
+                                                                       "size": r([wall_x, thi[1] - wall_low, 0.2])}],
          "layer": 3}]}
     # Scripted driving measures the heading from the truck's origin and the distance from this point: with the two
     # on one line across the truck, a long truck reversing onto a point beside its path still reaches it.
