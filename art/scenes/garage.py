@@ -225,6 +225,13 @@ def driving_template(n, car1):
     park = parts["ParkCube"]["components"][0]["localPosition"]
     t["overrides"]["ParkCube"]["components"] = [{"type": "Transform", "localPosition": [0, park[1], 0]}] + [
         c for c in t["overrides"]["ParkCube"]["components"] if c["type"] != "Transform"]
+    # The follow camera looks at this point and is pulled in front of what lies between: under the top of a tall
+    # bed it would be pulled into the bed.
+    aim = parts["CameraTarget"]["components"][0]["localPosition"]
+    bed_top = bed_pos[1] + bhi[1]
+    if aim[1] < bed_top:
+        t["overrides"]["CameraTarget"] = {"components": [
+            {"type": "Transform", "localPosition": [aim[0], round(bed_top + 0.6, 3), aim[2]]}]}
     # Truck 1's own look component is replaced by this truck's.
     t["components"] = [c for c in t["components"] if c["type"] != "PartyBus"]
     t["components"].append({"type": "PartyBus", "CarName": f"car{n}"})
