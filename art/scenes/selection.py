@@ -1,12 +1,13 @@
 """Writes the map and level screens: the templates "garage/LevelSelectPanel" (map cards that turn over to their levels
 and stars) and "garage/ModesSelectPanel" (the mode screen), the scene "SceneSelect" that Play on the title leads to,
-and the sample "samples/SelectSample" with the level grid and the older map screen; also their small pictures.
+the sample "samples/SelectSample" with the level grid and the older map screen, and the sample "samples/ItemSample"
+with the older item rows; also their small pictures.
 Run from the repository's root: python3 art/scenes/selection.py"""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from ui_tree import (CHARCOAL, GREEN, PANEL, WHITE, YELLOW, Node, base_scene, binding, button, canvas, fade_tween,
+from ui_tree import (CHARCOAL, GREEN, GREY, PANEL, WHITE, YELLOW, Node, base_scene, binding, button, canvas, fade_tween,
                      icon, image, label, rect, stretch, unlock_widget, write)
 
 # --- Pictures --------------------------------------------------------------------------------------------------------
@@ -417,3 +418,82 @@ def select_sample():
 
 
 write("content/scenes/samples/SelectSample.json", {"objects": [n.json() for n in select_sample()]})
+
+
+# --- Sample: the older item rows -------------------------------------------------------------------------------------
+
+def item_button(parent, name, kind, x=None):
+    """An older item button: a tile with the paint or the wheel, and a lock with the price under it."""
+    node = Node(name, parent)
+    node.add("RectTransform", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0.5, 0.5],
+             anchoredPosition=[x if x is not None else 0, 0], sizeDelta=[60, 60])
+    node.add("Image", sprite="textures/ui/rounded.svg", imageType="Sliced", border=[24, 24, 24, 24], color=WHITE)
+    node.add("Button", onClick=[{"target": ":ItemBuyButton", "operation": "OnClick"}])
+    node.add("ButtonScaleTween", scaleTarget=[1.08, 1.08, 1.08], tweenTime=0.12)
+    face = image(node, "Face", (46, 46), color=CHARCOAL if kind == "wheel" else WHITE,
+                 sprite="textures/ui/rounded.svg")
+    if kind == "wheel":
+        face.components[-1].update(sprite="textures/icons/wheel1.png", imageType="Simple", preserveAspect=True)
+    # The lock mark carries the price under the tile; both go when the item is had.
+    lock = image(node, "Lock", (26, 26), (0, 0), sprite="textures/ui/lock.svg")
+    price = label(lock, "Price", "0", (62, 22), (0, -44), 16, font="regular", color=YELLOW)
+    # Its kind (paint by default) is set by the sample for the wheels: a scene file has no room for a field "type".
+    node.add("ItemBuyButton", paintColor=node.ref(face, "Image"), button=":Image", carlock=node.ref(lock, "Image"),
+             needmoney=node.ref(price, "Text"))
+    return node
+
+
+def item_sample():
+    roots = base_scene()
+    ui = canvas()
+    roots.append(ui)
+    backdrop(ui)
+    dim = Node("Dim", ui)
+    stretch(dim)
+    dim.add("Image", color=[0.1176, 0.1373, 0.1647, 0.55], raycastTarget=False)
+    money = Node("Money", ui, template="ui/Counter")
+    money.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-16, -16],
+              sizeDelta=[230, 64])
+    money.add("moneyShow", text="Value:Text", _moneyType="money")
+    box = Node("ItemRows", ui)
+    rect(box, (820, 440), (0, -20))
+    box.add("Image", sprite="textures/ui/rounded.svg", imageType="Sliced", border=[24, 24, 24, 24], color=CHARCOAL)
+    label(box, "Title", "OLDER ITEM ROWS", (600, 52), (0, 176), 40)
+    rows = {}
+    for kind, y in [("paint", 64), ("wheel", -84)]:
+        label(box, f"{kind.title()}Label", f"{kind.upper()}S", (200, 32), (-300, y + 52), 26, align="MiddleLeft")
+        row = Node(f"{kind.title()}Row", box)
+        rect(row, (400, 64), (-390, y), (0.5, 0.5), (0, 0.5))
+        row.add("Image", color=[1, 1, 1, 0], raycastTarget=False)
+        if kind == "paint":
+            # Made from the template button, one a paint, at the row's own spacing.
+            template = item_button(row, "PaintButton", "paint")
+            row.add("ItemListCtrl", plane=":RectTransform", copyobj=row.ref(template), itemSize=[64, 64])
+        else:
+            # Laid out by hand at the same spacing; the row finds them among its children.
+            for i in range(6):
+                item_button(row, f"Wheel{i + 1}", "wheel", 63 * i + 50)
+            row.add("ItemListCtrl", plane=":RectTransform", itemSize=[64, 64])
+        rows[kind] = row
+    shown = Node("Chosen", box)
+    rect(shown, (260, 300), (250, -30))
+    shown.add("Image", sprite="textures/ui/rounded.svg", imageType="Sliced", border=[24, 24, 24, 24], color=PANEL)
+    label(shown, "Caption", "CHOSEN", (220, 36), (0, 116), 28)
+    swatch = image(shown, "Paint", (200, 90), (0, 40), sprite="textures/ui/rounded.svg", color=GREY)
+    wheel = image(shown, "Wheel", (90, 90), (0, -66), sprite="textures/icons/wheel1.png", sliced=False,
+                  preserveAspect=True)
+    name = label(shown, "Name", "Tap a paint or a wheel", (240, 28), (0, -128), 18, font="regular")
+    fwindow = Node("FWindow", ui)
+    stretch(fwindow)
+    controller = Node("ItemSample")
+    controller.add("ItemRowSample", truck="car1", paints="../Canvas/ItemRows/PaintRow:ItemListCtrl",
+                   wheels="../Canvas/ItemRows/WheelRow:ItemListCtrl",
+                   paintSwatch="../Canvas/ItemRows/Chosen/Paint:Image",
+                   wheelSwatch="../Canvas/ItemRows/Chosen/Wheel:Image",
+                   chosen="../Canvas/ItemRows/Chosen/Name:Text")
+    roots.append(controller)
+    del rows, swatch, wheel, name
+    return roots
+
+
+write("content/scenes/samples/ItemSample.json", {"objects": [n.json() for n in item_sample()]})
