@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/log.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -17,7 +16,6 @@
 #include "game/garage/mode_info.h"
 #include "game/garage/unlock_type_panel.h"
 #include "game/rewards/first_purchase_control.h"
-#include "game/ui/dialogs/info_windows.h"
 #include "game/ui/screens/items_tip.h"
 #include "game/ui/widget/ui_tween.h"
 #include "game/ui/widget/widget_manager.h"
@@ -47,16 +45,7 @@ int LevelNumber(const std::string& key) {
 }
 
 /// Loads the level scene through the loading scene for the level the player record names.
-void StartLevel(engine::Component& from) {
-  // TODO: the level scene comes with the levels; until "ingame" is in the scene list, a level says so and stays.
-  if (from.world().SceneIndex(kLevelScene) < 0) {
-    engine::LogWarning("SceneSelect: there is no level scene {} yet; level {} stays closed", kLevelScene,
-                       Main::Sington().GetUserData()->nowlevel.get());
-    InfoWindowsCtrl::AddInfo(&from.sceneObject(), "This work site is still being built.\nCome back soon!", "", true);
-    return;
-  }
-  Loading::LoadScene(kLevelScene, "Loading");
-}
+void StartLevel() { Loading::LoadScene(kLevelScene, "Loading"); }
 
 bool WaitsForReward(const LevelDataData& level) {
   return level.isCompleted.get() && !level.hadRewarded.get() && level.levelRewardItems.size() > 0;
@@ -171,7 +160,7 @@ void LevelIcon::OnClick() {
   PlaySoundEffect("Menu_Click01");
   if (islock) return;
   Main::Sington().GetUserData()->nowlevel = level;
-  StartLevel(*this);
+  StartLevel();
 }
 
 RecordList<UnLockItemData> LevelIcon::GetRewardList(const LevelDataData& level) {
@@ -316,7 +305,7 @@ void SceneButton::FreashSceneChooseButton() {
     ChangeToLevel(false);  // the Career run starts from the map face
     if (hasClicked) {
       Main::Sington().GetUserData()->nowlevel = 1;
-      StartLevel(*this);
+      StartLevel();
     }
     return;
   }
