@@ -160,7 +160,7 @@ def photo_panel():
     root.add("UITween", tweenType="CanvasGroupAlpha", tweenName="PhotoPanel", showTime=0.2, hideTime=0.15,
              startAlpha=0, showTargetAlpha=1, hideAlpha=0)
     root.add("Widget")
-    # A drop-down under the top row's photo button (same right edge), clear of the garage's side panels.
+    # A drop-down under the garage top row's photo button (art/scenes/garage.py), clear of its side panels.
     bar = Node("PhotoBar", root)
     rect(bar, (112, 216), (-628, -116), (1, 1))
     image(bar, "Plate", (112, 216), color=[0.1176, 0.1373, 0.1647, 0.85])
