@@ -144,13 +144,22 @@ def driving_template(n, car1):
     cab[1]["center"] = [0, round((wheel_y + frame_top) / 2, 3), round((clo[2] + bed_front) / 2, 3)]
     cab[1]["size"] = [round(max(1.6, 0.6 * (chi[0] - clo[0])), 3), round(max(0.2, frame_top - wheel_y), 3),
                       round(bed_front - clo[2], 3)]
+    if wheel_y > 0.8:
+        # Tyres taller than a barrier: bumpers ahead of and behind them meet it, or the wheels would climb it.
+        low, high = 0.6, wheel_y + 0.2
+        for z in (chi[2] - 0.25, clo[2] + 0.25):
+            bumper = json.loads(json.dumps(cab[1]))
+            bumper["center"] = [0, round((low + high) / 2, 3), round(z, 3)]
+            bumper["size"] = [round(chi[0] - clo[0] - 0.2, 3), round(high - low, 3), 0.5]
+            t["components"].insert(t["components"].index(cab[1]) + 1, bumper)
     vehicle = comps["WheelVehicle"]
     vehicle["acceleration"] = round(3 + 0.15 * (n - 1), 2)
-    # Ahead of the first truck as its record is ahead of the first record; the truck look puts the record's values,
-    # upgrades included, in when the game's records are there.
-    record, first = GAME_DATA[f"car{n}"], GAME_DATA["car1"]
-    vehicle["steerAngle"] = vehicle["steerAngle"] + record["handl"] - first["handl"]
-    vehicle["maxspeed"] = vehicle["maxspeed"] + record["speed"] - first["speed"]
+    # The record's values before upgrades; the truck look puts the upgraded ones in when the game's records are there.
+    record = GAME_DATA[f"car{n}"]
+    vehicle["steerAngle"] = record["handl"]
+    vehicle["maxspeed"] = record["speed"]
+    # A long truck needs its lock soon when a script drives it round a corner.
+    comps["VehiclePositionAiControl"]["steerInputMoveSpeed"] = 1.5
     front_z = max(w["components"][0]["localPosition"][2] for w in wheels)
     steer = [w for w in wheels if w["components"][0]["localPosition"][2] > 0]
     if len(steer) > 4 or len(steer) == len(wheels):
@@ -201,11 +210,28 @@ def driving_template(n, car1):
                                                                    "center": r([0, blo[1] + height * 0.55, bhi[2] - 0.1]),
                                                                    "size": r([width - 0.1, height * 0.85, 0.2])}],
          "layer": 3}]}
+    wall_x, wall_low = thi[0] - tlo[0] - 0.1, tlo[1]
+    if thi[0] - tlo[0] < 0.6 * width:
+        # The hauler's rear is a spoon with a small spill plate: its wall closes the whole back of the bed, down
+        # to the floor, so that loose goods stay in until it tips.
+        wall_x, wall_low = width - 0.1, blo[1] + 0.16 - tail_pos[1]
     t["overrides"]["Bed/Tailgate"] = {"children": [
         {"name": "TailgateWall", "components": [{"type": "Transform"}, {"type": "BoxCollider",
-                                                                       "center": r([0, (tlo[1] + thi[1]) / 2, (tlo[2] + thi[2]) / 2]),
-                                                                       "size": r([thi[0] - tlo[0] - 0.1, thi[1] - tlo[1], 0.2])}],
+                                                                       "center": r([0, (wall_low + thi[1]) / 2, (tlo[2] + thi[2]) / 2]),
+                                                                       "size": r([wall_x, thi[1] - wall_low, 0.2])}],
          "layer": 3}]}
+    # Scripted driving measures the heading from the truck's origin and the distance from this point: with the two
+    # on one line across the truck, a long truck reversing onto a point beside its path still reaches it.
+    park = parts["ParkCube"]["components"][0]["localPosition"]
+    t["overrides"]["ParkCube"]["components"] = [{"type": "Transform", "localPosition": [0, park[1], 0]}] + [
+        c for c in t["overrides"]["ParkCube"]["components"] if c["type"] != "Transform"]
+    # The follow camera looks at this point and is pulled in front of what lies between: under the top of a tall
+    # bed it would be pulled into the bed.
+    aim = parts["CameraTarget"]["components"][0]["localPosition"]
+    bed_top = bed_pos[1] + bhi[1]
+    if aim[1] < bed_top:
+        t["overrides"]["CameraTarget"] = {"components": [
+            {"type": "Transform", "localPosition": [aim[0], round(bed_top + 0.6, 3), aim[2]]}]}
     # Truck 1's own look component is replaced by this truck's.
     t["components"] = [c for c in t["components"] if c["type"] != "PartyBus"]
     t["components"].append({"type": "PartyBus", "CarName": f"car{n}"})
@@ -720,7 +746,8 @@ def garage_scene():
              sizeDelta=[170, 64])
     gold.add("moneyShow", text="Value:Text", _moneyType="gold")
     gold.overrides = {"Icon": {"components": [{"type": "Text", "text": "\ue8d0", "color": [0.98, 0.66, 0.12, 1]}]}}
-    # The photo mode: opens the screen with the capture and gallery buttons, and closes it again.
+    # The photo mode: opens the screen with the capture and gallery buttons, and closes it again. That screen's
+    # drop-down (art/scenes/photo.py) stands under this button: move the two together.
     photo = icon_button(top, "Photo", "\ue412", (88, 88), (-624, -4), (1, 1), [])
     chosen = image(photo, "SelectedImage", (88, 88), color=[1.0, 0.7608, 0.102, 0.22], sprite="textures/ui/button.svg",
                    imageType="Sliced", border=[24, 24, 24, 24])
