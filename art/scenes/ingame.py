@@ -1,15 +1,16 @@
-"""Writes the level scene "ingame" and the first Career run "Level/Careerscene1": the world every level and Career run is laid into (sun, sky, a wide yard, the
-follow camera, the mission arrow, the loader's guide arrow and the minimap's camera), the level referee, and the HUD
-with its panels: clock, star bar, level and task counters, goods, info line, fuel gauge, minimap, pause and camera
-buttons, the loader's arm and bucket sliders, the tip button, and the pause, fail, continue, win and result panels.
+"""Writes the level scene "ingame" and the first Career run "Level/Careerscene1".
+
+The scene is the world every level and Career run is laid into (sun, sky, a wide yard, the follow camera, the mission
+arrow, the loader's guide arrow and the minimap's camera), the level referee, and the HUD with its panels: clock, star
+bar, level and task counters, goods, info line, fuel gauge, minimap, pause and camera buttons, the loader's arm and
+bucket sliders, the tip button, and the pause, fail, continue, win and result panels.
 The referee lays the level's own layout ("Level/LevelN" or "Level/CareerMAP") into it when the scene opens.
 Run from the repository's root: python3 art/scenes/ingame.py"""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from ui_tree import (CHARCOAL, GREEN, PANEL, WHITE, YELLOW, Node, binding, button, image, label, rect, stretch,
-                     write)
+from ui_tree import CHARCOAL, GREEN, WHITE, YELLOW, Node, binding, button, image, label, rect, stretch, write
 
 RED = [0.85, 0.2, 0.2, 1]
 DIM = [0.1176, 0.1373, 0.1647, 0.88]
@@ -19,8 +20,7 @@ GREY_STAR = [0.35, 0.37, 0.4, 0.7]
 # Icon-font glyphs.
 PAUSE, CAMERA, PLAY, REPLAY, HOME, NEXT, UP, DOWN = "\ue034", "\ue3b0", "\ue037", "\ue042", "\ue88a", "\ue044", \
     "\ue5d8", "\ue5db"
-STAR, COIN, VIDEO, FUEL, FLAG, TIP, CHECK, BOX = "\ue838", "\ue263", "\ue04a", "\ue546", "\ue153", "\ue8d4", \
-    "\ue5ca", "\ue1a1"
+STAR, COIN, VIDEO, FUEL, FLAG, CHECK, CLOCK = "\ue838", "\ue263", "\ue04a", "\ue546", "\ue153", "\ue5ca", "\ue425"
 
 # Every panel opens with the same pop.
 POP = dict(tweenType="uiScale", showTime=0.35, hideTime=0.2, showEase="OutBack", hideEase="InQuad",
@@ -248,7 +248,7 @@ def reward_row(parent, name, pos, size=(340, 44)):
     side = Node(name, parent)
     rect(side, (size[0], 200), pos)
     rows = {}
-    for i, (key, caption, y) in enumerate((("good1", STAR, 66), ("good2", "\ue425", 20))):
+    for i, (key, caption, y) in enumerate((("good1", STAR, 66), ("good2", CLOCK, 20))):
         row = Node("Stars" if i == 0 else "Seconds", side)
         rect(row, size, (0, y))
         label(row, "Icon", caption, (40, 40), (22, 0), 30, (0, 0.5), YELLOW, font="icons", fit=False)
@@ -303,13 +303,15 @@ def win_panel(canvas, hud, referee):
     rect(ways, (600, 100), (0, -110))
     ways.add("UITween", tweenType="uiScale", tweenName="RateOver", showTime=0.2, hideTime=0.2,
              showStartScale=[1, 1, 1], showTargetScale=[1, 1, 1], hideScale=[1, 1, 1])
-    nxt = button(ways, "Next", "NEXT", (260, 96), (140, 0), (0.5, 0.5), [(referee, "CarParkGameRule", "OnNextLevel", None)],
+    nxt = button(ways, "Next", "NEXT", (260, 96), (140, 0), (0.5, 0.5),
+                 [(referee, "CarParkGameRule", "OnNextLevel", None)],
                  glyph=NEXT)
     nxt.active = False
     retry = button(ways, "Restart", "RETRY", (260, 96), (-140, 0), (0.5, 0.5),
                    [(referee, "CarParkGameRule", "OnReset", None)], color=WHITE, glyph=REPLAY)
     retry.active = False
-    garage = icon_only(win, "Garage", HOME, (88, 88), (-24, -24), (1, 1), [(referee, "CarParkGameRule", "OnGarage", None)],
+    garage = icon_only(win, "Garage", HOME, (88, 88), (-24, -24), (1, 1),
+                       [(referee, "CarParkGameRule", "OnGarage", None)],
                        color=WHITE)
     garage.add("UITween", tweenType="uiScale", tweenName="winOver", showTime=0.3, hideTime=0.1, showEase="OutBack",
                showStartScale=[0, 0, 1], showTargetScale=[1, 1, 1], hideScale=[0, 0, 1])
@@ -379,7 +381,8 @@ def pause_panel(canvas, referee):
     pause = panel(canvas, "Pause", "PAUSED", (720, 440))
     button(pause, "Resume", "RESUME", (420, 96), (0, 40), (0.5, 0.5), [(referee, "CarParkGameRule", "HidePause", None)],
            glyph=PLAY)
-    button(pause, "Restart", "RETRY", (200, 88), (-110, -90), (0.5, 0.5), [(referee, "CarParkGameRule", "OnReset", None)],
+    button(pause, "Restart", "RETRY", (200, 88), (-110, -90), (0.5, 0.5),
+           [(referee, "CarParkGameRule", "OnReset", None)],
            color=WHITE, glyph=REPLAY, font_size=30)
     button(pause, "Garage", "GARAGE", (200, 88), (110, -90), (0.5, 0.5),
            [(referee, "CarParkGameRule", "OnGarage", None)], color=WHITE, glyph=HOME, font_size=30)
@@ -390,9 +393,11 @@ def fail_panel(canvas, referee):
     fail = panel(canvas, "Fail", "LEVEL FAILED", (720, 440))
     hint = text(fail, "Hint", "Try again: the clock starts over.", (620, 60), (0, 40), font_size=30, font="regular")
     hint.components[1].pop("resizeTextForBestFit")
-    button(fail, "Restart", "RETRY", (220, 96), (-120, -90), (0.5, 0.5), [(referee, "CarParkGameRule", "OnReset", None)],
+    button(fail, "Restart", "RETRY", (220, 96), (-120, -90), (0.5, 0.5),
+           [(referee, "CarParkGameRule", "OnReset", None)],
            glyph=REPLAY)
-    button(fail, "Garage", "GARAGE", (220, 96), (120, -90), (0.5, 0.5), [(referee, "CarParkGameRule", "OnGarage", None)],
+    button(fail, "Garage", "GARAGE", (220, 96), (120, -90), (0.5, 0.5),
+           [(referee, "CarParkGameRule", "OnGarage", None)],
            color=WHITE, glyph=HOME)
     return fail
 
