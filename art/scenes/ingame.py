@@ -1,4 +1,5 @@
-"""Writes the level scene "ingame" and the first Career run "Level/Careerscene1".
+"""Writes the level scene "ingame", the first Career run "Level/Careerscene1" and the tutorial slider
+"level/TipSlider".
 
 The scene is the world every level and Career run is laid into (sun, sky, a wide yard, the follow camera, the mission
 arrow, the loader's guide arrow and the minimap's camera), the level referee, and the HUD with its panels: clock, star
@@ -118,19 +119,12 @@ def arrow_shape(parent, colour, glow, height, scale):
 
 # --- HUD -------------------------------------------------------------------------------------------------------------
 
-def slider_group(canvas, hud, obj_name, mask_name, slider_name, caption, up_op, down_op, active=True):
-    group = Node(obj_name, canvas)
-    group.active = active
-    # Above the pedals, clear of the buttons at the top.
-    rect(group, (260, 320), (-24, 250), (1, 0))
-    mask = Node(mask_name, group)
-    rect(mask, (260, 320))
-    image(mask, "Back", (260, 320), color=[0.1176, 0.1373, 0.1647, 0.6])
-    text(mask, "Caption", caption, (240, 36), (0, -22), (0.5, 1), 24)
-    slider = Node(slider_name, mask)
-    rect(slider, (72, 250), (24, -14), (0, 0.5))
+def vertical_slider(parent, name, size, pos, calls):
+    """The loader's slider: 0 at the top (arm or bucket up), 1 at the bottom."""
+    slider = Node(name, parent)
+    rect(slider, size, pos, (0, 0.5))
     slider.add("Slider", direction="TopToBottom", fillRect="FillArea/Fill", handleRect="HandleArea/Handle",
-               onValueChanged=[binding(slider, hud, "CarParkUICtrl", "freshCrankAndShovelDirection")])
+               onValueChanged=[binding(slider, *call) for call in calls])
     track = Node("Track", slider)
     track.add("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 1], sizeDelta=[20, 0])
     track.add("Image", imageType="Sliced", sprite="textures/ui/rounded.svg", color=TRACK, border=[24, 24, 24, 24])
@@ -145,6 +139,20 @@ def slider_group(canvas, hud, obj_name, mask_name, slider_name, caption, up_op, 
     handle = Node("Handle", handle_area)
     handle.add("RectTransform", anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[72, 56])
     handle.add("Image", imageType="Sliced", sprite="textures/ui/rounded.svg", color=WHITE, border=[24, 24, 24, 24])
+    return slider
+
+
+def slider_group(canvas, hud, obj_name, mask_name, slider_name, caption, up_op, down_op, active=True):
+    group = Node(obj_name, canvas)
+    group.active = active
+    # Above the pedals, clear of the buttons at the top.
+    rect(group, (260, 320), (-24, 250), (1, 0))
+    mask = Node(mask_name, group)
+    rect(mask, (260, 320))
+    image(mask, "Back", (260, 320), color=[0.1176, 0.1373, 0.1647, 0.6])
+    text(mask, "Caption", caption, (240, 36), (0, -22), (0.5, 1), 24)
+    slider = vertical_slider(mask, slider_name, (72, 250), (24, -14),
+                             [(hud, "CarParkUICtrl", "freshCrankAndShovelDirection")])
     icon_only(mask, up_op[0], UP, (88, 88), (-24, 40), (1, 0.5), [(hud, "CarParkUICtrl", up_op[1], True)])
     icon_only(mask, down_op[0], DOWN, (88, 88), (-24, -80), (1, 0.5), [(hud, "CarParkUICtrl", down_op[1], True)])
     return group, mask, slider
@@ -588,6 +596,21 @@ def career_scene1():
     return layout.json()
 
 
+def tip_slider():
+    """"level/TipSlider": the arm slider a tutorial tip shows while the game stands still. It drives the HUD's own
+    slider and raises its `targetEvent` while it stands at `requireValue`; a tip names it "Shovel" to drive the
+    bucket instead, sets the value and binds the event."""
+    root = Node("TipSlider")
+    rect(root, (140, 330))
+    image(root, "Glow", (140, 330), color=[1, 0.76, 0.1, 0.35])
+    image(root, "Back", (124, 314), color=[0.1176, 0.1373, 0.1647, 0.9])
+    slider = vertical_slider(root, "Crank", (72, 270), (34, -10), [])
+    slider.add("TipSlider", currentSlier=":Slider", requireValue=1)
+    label(root, "Hint", DOWN, (60, 40), (0, 8), 36, (0.5, 0), YELLOW, font="icons", fit=False)
+    return root.json()
+
+
 if __name__ == "__main__":
     write("content/scenes/ingame.json", scene())
     write("content/templates/Level/Careerscene1.json", career_scene1())
+    write("content/templates/level/TipSlider.json", tip_slider())
