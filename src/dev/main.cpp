@@ -5,9 +5,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "dev/autoplay.h"
 #include "dev/check.h"
 #include "dev/drive.h"
 #include "dev/import_model.h"
+#include "dev/promo_server_command.h"
 #include "engine/base/clock.h"
 #include "engine/runtime/application.h"
 
@@ -39,12 +41,39 @@ int main(int argc, char** argv) {
                             "The model under the content folder, such as models/machines/loader.glb");
   importModel.AddPositional("TEMPLATE", templatePath,
                             "The template to write under content/templates, such as models/loader");
+  engine::CommandLine& autoplay =
+      line.AddCommand("autoplay", "Plays levels to their end with a player's inputs only, one JSON line a run");
+  std::vector<std::string> autoplayLevels;
+  dev::AutoplayOptions autoplayOptions;
+  autoplay.AddList("--level", autoplayLevels, "N", "A Mission level to play (may be repeated)");
+  autoplay.AddList("--career", autoplayOptions.maps, "MAP", "A Career map to play, such as scene1 (may be repeated)");
+  autoplay.AddFlag("--all", autoplayOptions.all, "Every level and Career map whose layout exists");
+  autoplay.AddOption("--truck", autoplayOptions.truck, "KEY", "The truck to drive, such as car1");
+  autoplay.AddFlag("--trace", autoplayOptions.trace, "Log the driven machine's place and goal once a game second");
+  autoplay.AddOption("--scene", autoplayOptions.scene, "NAME", "The level scene (a sample that picks its own level)");
+  engine::CommandLine& promoServer =
+      line.AddCommand("promo-server", "A promotion server on loopback, for development and tests");
+  int64_t promoPort = 8090;
+  std::string promoFolder;
+  std::vector<std::string> promoFlags;
+  promoServer.AddOption("--port", promoPort, "N", "Port on 127.0.0.1 (8090)");
+  promoServer.AddOption("--folder", promoFolder, "DIR", "Where the certificate and the secret are written");
+  promoServer.AddList("--flag", promoFlags, "KEY=VALUE",
+                      "A switch of the flag record, such as enable_cash_ad_banner=0 or enable_interstitial_pos=2,4");
   line.RequireCommand();
 
   engine::ParseOutcome parsed = line.Parse(argc, argv);
   if (!parsed.proceed) {
     std::fputs(parsed.text.c_str(), parsed.toStandardError ? stderr : stdout);
     return parsed.status;
+  }
+
+  if (promoServer.chosen()) {
+    if (promoPort < 0 || promoPort > 65535) {
+      std::fprintf(stderr, "%s: --port: expected 0 to 65535\n", program.c_str());
+      return 2;
+    }
+    return dev::RunPromoServer({static_cast<int>(promoPort), promoFolder, promoFlags}, line.common().content);
   }
 
   engine::StartOptions options;
@@ -82,13 +111,27 @@ int main(int argc, char** argv) {
     file.open(script);
     if (!file) return engine::ReportStartFailure(program, "cannot read the script " + script);
   }
-  if (check.chosen() || importModel.chosen()) options.loadFirstScene = false;
+  for (const std::string& word : autoplayLevels) {
+    int level = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), level);
+    if (ec != std::errc() || end != word.data() + word.size() || level < 1) {
+      std::fprintf(stderr, "%s: --level: expected a level number from 1, not '%s'\n", program.c_str(), word.c_str());
+      return 2;
+    }
+    autoplayOptions.levels.push_back(level);
+  }
+  if (autoplay.chosen() && autoplayLevels.empty() && autoplayOptions.maps.empty() && !autoplayOptions.all) {
+    std::fprintf(stderr, "%s: autoplay: give --level N, --career MAP or --all\n", program.c_str());
+    return 2;
+  }
+  if (check.chosen() || importModel.chosen() || autoplay.chosen()) options.loadFirstScene = false;
 
   std::string error;
   auto app = engine::Application::Start(line.common(), options, &error);
   if (!app) return engine::ReportStartFailure(program, error);
   if (check.chosen()) return dev::RunCheck(*app, std::cout);
   if (importModel.chosen()) return dev::RunImportModel(*app, modelPath, templatePath, std::cerr);
+  if (autoplay.chosen()) return dev::RunAutoplay(*app, autoplayOptions, std::cout);
   dev::Driver driver(*app);
   return driver.Run(script == "-" ? std::cin : file, std::cout);
 }
