@@ -50,7 +50,7 @@ pref level40_isCompleted
 => 1
 call @TimeManager scale
 => 0.0
-tap Canvas/Win/Garage
+tap Canvas/Win/Received/Ways/Garage
 => true
 until scene Garage
 => true
