@@ -1,6 +1,6 @@
 """Writes the four teaching levels: content/templates/Level/Level1.json to Level4.json, the tutorial tips
-content/templates/LevelTip1_1.json to LevelTip1_7.json and LevelTip2_1.json, and the cargo parts of the machines
-(machines.py). The scene "ingame" plays them.
+content/templates/LevelTip1_1.json to LevelTip1_7.json and LevelTip2_1.json, the weather test
+content/templates/level/SnowTest.json, and the cargo parts of the machines (machines.py). The scene "ingame" plays them.
 
 A level is a template: the mission tree (its nodes run the level), the work site and the yard round it. Repeated
 pieces (gates, parking bays, barrier rows, trees) are made by one function each. Each level is laid out on the
@@ -510,10 +510,40 @@ def tip_template(key, title, text):
             "children": [tip]}
 
 
+def snow_test():
+    """The weather test: three snowfalls over the camera's view and four buttons at the top that switch them (one
+    alone, or none). Placed in a scene to try the snow out; no level uses it."""
+    def fall(name, rate, speed, size, drift):
+        return obj(name, [tf((0, 14, 0), (90, 0, 0)), {
+            "type": "ParticleSystem", "emissionRate": rate, "lifetime": 6, "speed": speed, "coneAngle": 25,
+            "startSize": size, "endSize": size, "startColor": [1, 1, 1, 0.9], "endColor": [1, 1, 1, 0.6],
+            "gravity": [drift, -1, 0], "maxParticles": 1200}], active=False)
+
+    def button(name, label, operation, x):
+        return {"template": "ui/Button", "name": name, "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+             "anchoredPosition": [x, -24], "sizeDelta": [220, 72]},
+            {"type": "Button", "onClick": [{"target": ":AudioSource", "operation": "Play"},
+                                           {"target": "../..:Snow", "operation": operation}]}],
+            "overrides": {"Label": {"components": [{"type": "Text", "text": label}]}}}
+
+    canvas = obj("Buttons", [{"type": "Canvas", "sortingOrder": 350}, {"type": "CanvasScaler", "matchWidthOrHeight": 1},
+                             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}])
+    canvas["children"] = [button("Blizzard", "Blizzard", "ShowBlizzard", -360),
+                          button("FastSnow", "FastSnow", "ShowFastSnow", -120),
+                          button("FluffySnow", "FluffySnow", "ShowFluffySnow", 120),
+                          button("Close", "Close", "Close", 360)]
+    return {"name": "SnowTest", "components": [tf(), {"type": "Snow", "Blizzard": "Blizzard", "FastSnow": "FastSnow",
+                                                       "FluffySnow": "FluffySnow"}],
+            "children": [fall("Blizzard", 260, 9, 0.12, 4), fall("FastSnow", 160, 6, 0.1, 0.5),
+                         fall("FluffySnow", 60, 1.5, 0.25, 0.2), canvas]}
+
+
 def main():
     write_machines()
     for n, make in enumerate([level1, level2, level3, level4], start=1):
         save(f"content/templates/Level/Level{n}.json", make())
+    save("content/templates/level/SnowTest.json", snow_test())
     for key, (title, text) in TIPS.items():
         save(f"content/templates/{key}.json", tip_template(key, title, text))
 
