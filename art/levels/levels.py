@@ -86,8 +86,25 @@ def barrier_row(name, a, b, piece="shared/barrier_concrete", step=2.0, far=False
     children = []
     for i in range(n):
         t = (i + 0.5) / n
-        children.append(prop(f"Piece{i}", piece, (x0 + (x1 - x0) * t, 0, z0 + (z1 - z0) * t), yaw, far=far))
-    return obj(name, [tf()], children)
+        children.append(prop(f"Piece{i}", piece, (x0 + (x1 - x0) * t, 0, z0 + (z1 - z0) * t), yaw, collide=False,
+                             far=far))
+    # One collider for the whole row: the pieces stand in a straight line, and the physics steps faster with one
+    # long box than with a box a piece.
+    low, high = model_bounds(piece)
+    thick, tall = high[2] - low[2], high[1] - low[1]
+    row = obj(name, [tf(((x0 + x1) / 2, 0, (z0 + z1) / 2), (0, yaw - 90, 0)),
+                     {"type": "BoxCollider", "center": [0, round(tall / 2, 3), 0],
+                      "size": [round(thick, 3), round(tall, 3), round(length, 3)]}], layer=7)
+    for child in children:
+        x, y, z = child["components"][0]["localPosition"]
+        a = math.radians(yaw - 90)
+        dx, dz = x - (x0 + x1) / 2, z - (z0 + z1) / 2
+        # into the row's own frame (turned by yaw - 90 about y)
+        child["components"][0]["localPosition"] = [round(dx * math.cos(a) - dz * math.sin(a), 4), y,
+                                                   round(dx * math.sin(a) + dz * math.cos(a), 4)]
+        child["components"][0]["localEulerAngles"] = [0, 90, 0]
+    row["children"] = children
+    return row
 
 
 def cone_row(name, a, b, step=6):
