@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game's own test clip: 4 s of 320 x 180 at 24 pictures a second, with a sound track; a blue sky above a road.
-const fs::path kClip = fs::absolute(fs::path(__FILE__).parent_path() / "../../../content/videos/yard_clip.mp4");
+const fs::path kClip = SourcePath("content/videos/yard_clip.mp4");
 
 class VideoTest : public ::testing::Test {
  protected:
