@@ -107,14 +107,6 @@ def barrier_row(name, a, b, piece="shared/barrier_concrete", step=2.0, far=False
     return row
 
 
-def cone_row(name, a, b, step=6):
-    """Cones along a line: they mark a lane and are knocked aside, so they close no way."""
-    (x0, z0), (x1, z1) = a, b
-    n = max(1, int(round(math.hypot(x1 - x0, z1 - z0) / step)))
-    return obj(name, [tf()], [prop(f"Cone{i}", "shared/traffic_cone", (x0 + (x1 - x0) * i / n, 0, z0 + (z1 - z0) * i / n),
-                                   collide=False) for i in range(n + 1)])
-
-
 def fence(name, half_x, half_z, centre=(0, 0)):
     """The yard's border as four thin walls of trigger: a vehicle that reaches one has left the area."""
     cx, cz = centre
@@ -519,7 +511,8 @@ def tip_template(key, title, text):
         label("Text", text, (640, 110), (0, -6), 28, "regular"),
         label("Hint", "Tap to continue", (640, 40), (0, -112), 20, "regular", [1, 1, 1, 0.7])])
     # Named for its tip, so that a tip shown over the scene is told from one put back under its template.
-    tip = obj(key.replace("LevelTip", "Tip"), [{"type": "Canvas", "sortingOrder": 400}, {"type": "CanvasScaler", "matchWidthOrHeight": 1},
+    tip = obj(key.replace("LevelTip", "Tip"), [{"type": "Canvas", "sortingOrder": 400},
+                                               {"type": "CanvasScaler", "matchWidthOrHeight": 1},
                       {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], [
         obj("Shade", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                       {"type": "Image", "color": [0, 0, 0, 0.35]}]), panel], active=False)
