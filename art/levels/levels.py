@@ -169,16 +169,21 @@ def minimap_point(colour=None, flash=True, size=22):
     return point
 
 
-def gate(name, position, yaw, width=9, record=True):
-    """A checkpoint the truck drives through: two glowing posts and a bar; it records the reset pose."""
+def gate(name, position, yaw, width=9, record=True, low=False):
+    """A checkpoint the truck drives through: two glowing posts and a bar; it records the reset pose. A low one is a
+    glowing line with knee-high posts, for a place where the follow camera passes close (behind a reversing
+    loader)."""
     extra = [{"type": "BoxCollider", "isTrigger": True, "center": [0, 2, 0], "size": [width, 4, 1.5]}]
     if record:
         extra.append({"type": "RecordPosition"})
-    view = obj("View", [tf(), minimap_point()], [
-        cube("PostL", (-width / 2 - 0.1, 2, 0), (0.5, 4, 0.5), YELLOW, GLOW, shadows=False),
-        cube("PostR", (width / 2 + 0.1, 2, 0), (0.5, 4, 0.5), YELLOW, GLOW, shadows=False),
-        cube("Bar", (0, 4.2, 0), (width + 0.7, 0.5, 0.5), YELLOW, GLOW, shadows=False),
-        cube("Line", (0, 0.03, 0), (width, 0.05, 0.6), WHITE, shadows=False)])
+    height = 0.8 if low else 4
+    parts = [cube("PostL", (-width / 2 - 0.1, height / 2, 0), (0.5, height, 0.5), YELLOW, GLOW, shadows=False),
+             cube("PostR", (width / 2 + 0.1, height / 2, 0), (0.5, height, 0.5), YELLOW, GLOW, shadows=False)]
+    if not low:
+        parts.append(cube("Bar", (0, 4.2, 0), (width + 0.7, 0.5, 0.5), YELLOW, GLOW, shadows=False))
+    parts.append(cube("Line", (0, 0.03, 0), (width, 0.05, 0.6), YELLOW if low else WHITE, GLOW if low else None,
+                      shadows=False))
+    view = obj("View", [tf(), minimap_point()], parts)
     return node(name, "GuidePointNode", (position[0], 0, position[1]), yaw, [view], extra, view="View")
 
 
@@ -388,7 +393,7 @@ def level3():
         waiting_node("Loaded"),
         # The loader backs away from the truck once its run is over: only then does the truck take over, so that
         # the run's end (which hands the loader back its controls) cannot leave both machines driven.
-        gate("BackOff", (-7.6, 17), 90, width=5, record=False),
+        gate("BackOff", (-7.6, 17), 90, width=5, record=False, low=True),
         change_vehicle("HaulAway", True),
         park_node("TippingPoint", (2, 62), 0),
         node("Success", "SuccessNode")])
