@@ -1,6 +1,6 @@
 """Writes the four teaching levels: content/templates/Level/Level1.json to Level4.json, the tutorial tips
-content/templates/LevelTip1_1.json to LevelTip1_7.json and LevelTip2_1.json, and the cargo parts of the machines
-(machines.py). The scene "ingame" plays them.
+content/templates/LevelTip1_1.json to LevelTip1_7.json and LevelTip2_1.json, the weather test
+content/templates/level/SnowTest.json, and the cargo parts of the machines (machines.py). The scene "ingame" plays them.
 
 A level is a template: the mission tree (its nodes run the level), the work site and the yard round it. Repeated
 pieces (gates, parking bays, barrier rows, trees) are made by one function each. Each level is laid out on the
@@ -86,8 +86,25 @@ def barrier_row(name, a, b, piece="shared/barrier_concrete", step=2.0, far=False
     children = []
     for i in range(n):
         t = (i + 0.5) / n
-        children.append(prop(f"Piece{i}", piece, (x0 + (x1 - x0) * t, 0, z0 + (z1 - z0) * t), yaw, far=far))
-    return obj(name, [tf()], children)
+        children.append(prop(f"Piece{i}", piece, (x0 + (x1 - x0) * t, 0, z0 + (z1 - z0) * t), yaw, collide=False,
+                             far=far))
+    # One collider for the whole row: the pieces stand in a straight line, and the physics steps faster with one
+    # long box than with a box a piece.
+    low, high = model_bounds(piece)
+    thick, tall = high[2] - low[2], high[1] - low[1]
+    row = obj(name, [tf(((x0 + x1) / 2, 0, (z0 + z1) / 2), (0, yaw - 90, 0)),
+                     {"type": "BoxCollider", "center": [0, round(tall / 2, 3), 0],
+                      "size": [round(thick, 3), round(tall, 3), round(length, 3)]}], layer=7)
+    for child in children:
+        x, y, z = child["components"][0]["localPosition"]
+        a = math.radians(yaw - 90)
+        dx, dz = x - (x0 + x1) / 2, z - (z0 + z1) / 2
+        # into the row's own frame (turned by yaw - 90 about y)
+        child["components"][0]["localPosition"] = [round(dx * math.cos(a) - dz * math.sin(a), 4), y,
+                                                   round(dx * math.sin(a) + dz * math.cos(a), 4)]
+        child["components"][0]["localEulerAngles"] = [0, 90, 0]
+    row["children"] = children
+    return row
 
 
 def fence(name, half_x, half_z, centre=(0, 0)):
@@ -152,16 +169,21 @@ def minimap_point(colour=None, flash=True, size=22):
     return point
 
 
-def gate(name, position, yaw, width=9, record=True):
-    """A checkpoint the truck drives through: two glowing posts and a bar; it records the reset pose."""
+def gate(name, position, yaw, width=9, record=True, low=False):
+    """A checkpoint the truck drives through: two glowing posts and a bar; it records the reset pose. A low one is a
+    glowing line with knee-high posts, for a place where the follow camera passes close (behind a reversing
+    loader)."""
     extra = [{"type": "BoxCollider", "isTrigger": True, "center": [0, 2, 0], "size": [width, 4, 1.5]}]
     if record:
         extra.append({"type": "RecordPosition"})
-    view = obj("View", [tf(), minimap_point()], [
-        cube("PostL", (-width / 2 - 0.1, 2, 0), (0.5, 4, 0.5), YELLOW, GLOW, shadows=False),
-        cube("PostR", (width / 2 + 0.1, 2, 0), (0.5, 4, 0.5), YELLOW, GLOW, shadows=False),
-        cube("Bar", (0, 4.2, 0), (width + 0.7, 0.5, 0.5), YELLOW, GLOW, shadows=False),
-        cube("Line", (0, 0.03, 0), (width, 0.05, 0.6), WHITE, shadows=False)])
+    height = 0.8 if low else 4
+    parts = [cube("PostL", (-width / 2 - 0.1, height / 2, 0), (0.5, height, 0.5), YELLOW, GLOW, shadows=False),
+             cube("PostR", (width / 2 + 0.1, height / 2, 0), (0.5, height, 0.5), YELLOW, GLOW, shadows=False)]
+    if not low:
+        parts.append(cube("Bar", (0, 4.2, 0), (width + 0.7, 0.5, 0.5), YELLOW, GLOW, shadows=False))
+    parts.append(cube("Line", (0, 0.03, 0), (width, 0.05, 0.6), YELLOW if low else WHITE, GLOW if low else None,
+                      shadows=False))
+    view = obj("View", [tf(), minimap_point()], parts)
     return node(name, "GuidePointNode", (position[0], 0, position[1]), yaw, [view], extra, view="View")
 
 
@@ -206,6 +228,19 @@ def goods_sensor(name, position, size, waiting):
         "type": "VehicleEventTrigger", "triggerLayers": GOODS_MASK,
         "triggerEnterEvent": [{"target": waiting, "operation": "MissionComplete"},
                               {"target": ".", "operation": "SetActive", "argument": False}]}])
+
+
+def route_hint(name, target, points, loader=False, reach=3, speed=0):
+    """A way through the yard for the test driver (the game never reads it): the points to pass before it heads for
+    `target` (a path from the hint to a mission target)."""
+    hint = {"type": "RouteHint", "target": target, "forLoader": loader, "reachRadius": reach}
+    if speed:
+        hint["topSpeed"] = speed
+    return obj(name, [tf(), hint], [obj(f"Point{i}", [tf((x, 0, z))]) for i, (x, z) in enumerate(points)])
+
+
+def hints(children):
+    return obj("RouteHints", [tf()], children)
 
 
 def mission(children):
@@ -358,7 +393,7 @@ def level3():
         waiting_node("Loaded"),
         # The loader backs away from the truck once its run is over: only then does the truck take over, so that
         # the run's end (which hands the loader back its controls) cannot leave both machines driven.
-        gate("BackOff", (-7.6, 17), 90, width=5, record=False),
+        gate("BackOff", (-7.6, 17), 90, width=5, record=False, low=True),
         change_vehicle("HaulAway", True),
         park_node("TippingPoint", (2, 62), 0),
         node("Success", "SuccessNode")])
@@ -403,19 +438,22 @@ def level4():
                                {"type": "MeshRenderer", "mesh": "Cube", "castShadows": False,
                                 "properties": [{"name": "color", "color": [0.2, 0.9, 0.3, 1]},
                                                {"name": "emission", "color": [0.1, 0.5, 0.15, 1]}]}], active=False)
-    exit_marker = obj("Exit", [tf((6, 0, 60))], [cube("Post", (0, 2, 0), (0.6, 4, 0.6), YELLOW, GLOW, shadows=False)],
+    exit_marker = obj("Exit", [tf((6, 0, 62))], [cube("Post", (0, 2, 0), (0.6, 4, 0.6), YELLOW, GLOW, shadows=False)],
                       active=False)
     tree = mission([
         start_pose("TruckStart", (6, 6), 0),
-        start_pose("LoaderStart", (-12, -2), 90, loader=True),
+        start_pose("LoaderStart", (-8, -2), 90, loader=True),
         change_vehicle("ToTruck", True),
         gate("ToConveyor", (6, 22), 0, width=6, record=True),
         waiting_node("Filled"),
-        park_node("Delivery", (6, 66), 0),
+        park_node("Delivery", (34, 40), 180),
         node("Success", "SuccessNode")])
     yard = [
         strip("Yard", (4, 34), (26, 72), GRAVEL, y=0.01),
-        road("Haul", (6, 2), (6, 72), width=7),
+        road("Haul", (6, 2), (6, 71.5), width=7),
+        road("Cross", (2.5, 68), (37.5, 68), width=7),
+        road("Back", (34, 71.5), (34, 30), width=7),
+        strip("DropYard", (34, 36), (12, 18), GRAVEL, y=0.012),
         conveyor,
         obj("DropTarget", [tf((6, 1, 30))]),
         # The bay under the belt starts it (and takes the truck's control while the goods come).
@@ -427,15 +465,20 @@ def level4():
         prop("Silo1", "scene2/silo", (-8, 0, 22), 0),
         prop("Silo2", "scene2/silo", (-8, 0, 38), 0),
         prop("Heap", "scene2/sand_heap", (-10, 0, 30), 90, collide=False),
-        prop("Shed", "scene4/shed", (16, 0, 44), -90),
+        prop("Shed", "scene4/shed", (20, 0, 46), -90),
         prop("Crates", "scene4/crate_stack", (14, 0, 14), 0),
+        prop("Crates2", "scene4/crate_stack", (26, 0, 20), 90),
+        prop("Containers", "scene4/container_blue", (40, 0, 16), 0),
+        prop("Containers2", "scene4/container_red", (44, 0, 30), 0),
+        prop("Spoil", "shared/gravel_heap", (34, 0, 24), 0),
         obj("Cones", [tf()], [prop(f"Cone{i}", "shared/traffic_cone", (x, 0, z), collide=False)
                               for i, (x, z) in enumerate([(2.5, 24), (9.5, 24), (2.5, 36), (9.5, 36)])]),
-        barrier_row("NorthWall", (-4, 76), (16, 76)),
+        barrier_row("NorthWall", (-4, 76), (42, 76)),
         barrier_row("WestRow", (-14, -6), (-14, 72)),
-        barrier_row("EastRow", (18, -6), (18, 72)),
-        fence("Border", 20, 44, (2, 34)),
-        scenery("Scenery", 22, 46, (2, 34), seed=4)]
+        barrier_row("EastRow", (48, 10), (48, 72)),
+        barrier_row("SouthRow", (-14, -6), (48, -6)),
+        fence("Border", 32, 46, (16, 36)),
+        scenery("Scenery", 34, 48, (16, 36), seed=4)]
     return layout(4, [tree] + yard)
 
 
@@ -473,7 +516,8 @@ def tip_template(key, title, text):
         label("Text", text, (640, 110), (0, -6), 28, "regular"),
         label("Hint", "Tap to continue", (640, 40), (0, -112), 20, "regular", [1, 1, 1, 0.7])])
     # Named for its tip, so that a tip shown over the scene is told from one put back under its template.
-    tip = obj(key.replace("LevelTip", "Tip"), [{"type": "Canvas", "sortingOrder": 400}, {"type": "CanvasScaler", "matchWidthOrHeight": 1},
+    tip = obj(key.replace("LevelTip", "Tip"), [{"type": "Canvas", "sortingOrder": 400},
+                                               {"type": "CanvasScaler", "matchWidthOrHeight": 1},
                       {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], [
         obj("Shade", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                       {"type": "Image", "color": [0, 0, 0, 0.35]}]), panel], active=False)
@@ -481,10 +525,40 @@ def tip_template(key, title, text):
             "children": [tip]}
 
 
+def snow_test():
+    """The weather test: three snowfalls over the camera's view and four buttons at the top that switch them (one
+    alone, or none). Placed in a scene to try the snow out; no level uses it."""
+    def fall(name, rate, speed, size, drift):
+        return obj(name, [tf((0, 14, 0), (90, 0, 0)), {
+            "type": "ParticleSystem", "emissionRate": rate, "lifetime": 6, "speed": speed, "coneAngle": 25,
+            "startSize": size, "endSize": size, "startColor": [1, 1, 1, 0.9], "endColor": [1, 1, 1, 0.6],
+            "gravity": [drift, -1, 0], "maxParticles": 1200}], active=False)
+
+    def button(name, label, operation, x):
+        return {"template": "ui/Button", "name": name, "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+             "anchoredPosition": [x, -24], "sizeDelta": [220, 72]},
+            {"type": "Button", "onClick": [{"target": ":AudioSource", "operation": "Play"},
+                                           {"target": "../..:Snow", "operation": operation}]}],
+            "overrides": {"Label": {"components": [{"type": "Text", "text": label}]}}}
+
+    canvas = obj("Buttons", [{"type": "Canvas", "sortingOrder": 350}, {"type": "CanvasScaler", "matchWidthOrHeight": 1},
+                             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}])
+    canvas["children"] = [button("Blizzard", "Blizzard", "ShowBlizzard", -360),
+                          button("FastSnow", "FastSnow", "ShowFastSnow", -120),
+                          button("FluffySnow", "FluffySnow", "ShowFluffySnow", 120),
+                          button("Close", "Close", "Close", 360)]
+    return {"name": "SnowTest", "components": [tf(), {"type": "Snow", "Blizzard": "Blizzard", "FastSnow": "FastSnow",
+                                                       "FluffySnow": "FluffySnow"}],
+            "children": [fall("Blizzard", 260, 9, 0.12, 4), fall("FastSnow", 160, 6, 0.1, 0.5),
+                         fall("FluffySnow", 60, 1.5, 0.25, 0.2), canvas]}
+
+
 def main():
     write_machines()
     for n, make in enumerate([level1, level2, level3, level4], start=1):
         save(f"content/templates/Level/Level{n}.json", make())
+    save("content/templates/level/SnowTest.json", snow_test())
     for key, (title, text) in TIPS.items():
         save(f"content/templates/{key}.json", tip_template(key, title, text))
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Level 4 played with the driving keys: the truck passes the gate and stops in the bay under the belt, which
-# takes its controls and drops ten goods into the bed; the HUD counts them. Driven on to the tipping point, it
+# takes its controls and drops ten goods into the bed; the HUD counts them. Driven round two bends to the tipping point, it
 # tips them out, and the level is won.
 source "$(dirname "$0")/journey.sh"
 CONTENT=$(cd "$(dirname "$0")/../.." && pwd)/content
@@ -468,23 +468,9 @@ wait 0.1
 => true
 wait 0.05
 => true
-key Up up
-=> true
 wait 0.1
 => true
 wait 0.05
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-key Up down
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-key Up up
 => true
 wait 0.1
 => true
@@ -498,23 +484,9 @@ wait 0.1
 => true
 wait 0.05
 => true
-key Up down
-=> true
 wait 0.1
 => true
 wait 0.05
-=> true
-key Up up
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-key Up down
 => true
 wait 0.1
 => true
@@ -537,82 +509,6 @@ wait 0.1
 wait 0.05
 => true
 key Up up
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-key Up down
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-key Up up
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-key Up down
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-key Up up
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-key Up down
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-key Up up
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-key Up down
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-key Up up
-=> true
-wait 0.1
-=> true
-wait 0.05
 => true
 wait 0.1
 => true
@@ -631,14 +527,6 @@ wait 0.1
 wait 0.05
 => true
 key Down down
-=> true
-wait 0.1
-=> true
-wait 0.05
-=> true
-wait 0.1
-=> true
-wait 0.05
 => true
 wait 0.1
 => true
@@ -650,7 +538,541 @@ wait 0.1
 => true
 wait 0.05
 => true
+wait 0.1
+=> true
+wait 0.05
+=> true
 key Down down
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Down up
+=> true
+wait 0.1
+=> true
+key Right down
+=> true
+wait 0.05
+=> true
+key Up down
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Right up
+=> true
+wait 0.05
+=> true
+key Up up
+=> true
+wait 0.1
+=> true
+key Left down
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Left up
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Right down
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Right up
+=> true
+key Right down
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Up down
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Up up
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Up down
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Up up
+=> true
+wait 0.1
+=> true
+key Right up
+=> true
+key Left down
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Left up
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Right down
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Right up
+=> true
+key Right down
+=> true
+wait 0.05
+=> true
+key Up down
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Right up
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Left down
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Left up
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Up up
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Down down
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Down up
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Down down
+=> true
+wait 0.1
+=> true
+key Right down
+=> true
+wait 0.05
+=> true
+key Up down
+=> true
+key Down up
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Up up
+=> true
+wait 0.1
+=> true
+key Right up
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Left down
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Left up
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Right down
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Up down
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Right up
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Left down
+=> true
+wait 0.05
+=> true
+key Up up
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Left up
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Right down
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+key Right up
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+get Referee:CarParkGameRule nowGoods
+=> 10
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Up down
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Up up
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Up down
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Up up
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Up down
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Up up
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Up down
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Up up
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Up down
+=> true
+wait 0.1
+=> true
+key Left down
+=> true
+wait 0.05
+=> true
+key Up up
+=> true
+wait 0.1
+=> true
+key Left up
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+key Down down
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
+=> true
+wait 0.1
+=> true
+wait 0.05
 => true
 wait 0.1
 => true

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Level 2 played with the driving keys: the truck takes the loop through its four gates, past the coins and the
-# fuel can, parks in the bay and tips; the level is won and the next one opens. The gates and coins pay as pickups
-# and the last gate is the reset point.
+# Level 2 played with the driving keys: the truck takes the loop through its four gates, past the coins and
+# the fuel can, parks in the bay and tips; the level is won and the next one opens. The gates and coins pay as
+# pickups and the last gate is the reset point.
 source "$(dirname "$0")/journey.sh"
 CONTENT=$(cd "$(dirname "$0")/../.." && pwd)/content
 
