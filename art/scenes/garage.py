@@ -708,6 +708,9 @@ def garage_scene():
              sizeDelta=[170, 64])
     gold.add("moneyShow", text="Value:Text", _moneyType="gold")
     gold.overrides = {"Icon": {"components": [{"type": "Text", "text": "\ue8d0", "color": [0.98, 0.66, 0.12, 1]}]}}
+    # The photo mode: opens the screen with the capture and gallery buttons, and closes it again.
+    photo = icon_button(top, "Photo", "\ue412", (88, 88), (-432, 0), (1, 1), [])
+    photo.add("WidgetButton", togglePushAndPopClick=True, actionDelayTime=0, widgetData={"id": "PhotoPanel"})
 
     # The state buttons down the left side.
     states = Node("States", ui)
@@ -866,7 +869,8 @@ def garage_scene():
     checker = Node("ExitCheck")
     checker.add("CheckExitGame", exitGameTemplate="ExitGame")
     roots.append(checker)
-    roots.append(widget_database(["OutletsTipPanel", "ModesSelectPanel", "LevelSelectPanel", "CompositeShops"]))
+    roots.append(widget_database(["OutletsTipPanel", "ModesSelectPanel", "LevelSelectPanel", "CompositeShops",
+                                  "PhotoPanel"]))
     return roots
 
 
@@ -875,7 +879,8 @@ def widget_database(ids):
     the script again when the mode and map screens arrive)."""
     node = Node("WidgetDatabase", template="WidgetDatabase")
     paths = {"ModesSelectPanel": "garage/ModesSelectPanel", "LevelSelectPanel": "garage/LevelSelectPanel",
-             "CompositeShops": "garage/CompositeShops", "OutletsTipPanel": "OutletsTipPanel"}
+             "CompositeShops": "garage/CompositeShops", "OutletsTipPanel": "OutletsTipPanel",
+             "PhotoPanel": "photo/PhotoPanel"}
     rows = json.load(open("content/templates/WidgetDatabase.json"))["components"][0]["database"]
     for i in ids:
         if not os.path.exists(f"content/templates/{paths[i]}.json"):

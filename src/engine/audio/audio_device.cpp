@@ -69,6 +69,9 @@ struct Voice {
   std::deque<double> queued;  // seconds in each queued buffer, oldest first
   double played = 0;          // seconds of the buffers already played through
   bool streamEnded = false;
+  // Sound made as it plays: read instead of `stream`; buffers it could not fill wait here for more.
+  std::shared_ptr<SampleStream> live;
+  std::vector<ALuint> spare;
 };
 
 struct DeviceEntry {
@@ -228,6 +231,7 @@ struct AudioDevice::Impl {
     int frameBytes = voice.clip->channels * 2;
     int bytes = static_cast<int>(voice.clip->bytesPerSecond() * kStreamBufferSeconds) / frameBytes * frameBytes;
     scratch.resize(static_cast<size_t>(bytes));
+    if (voice.live) return FillLive(voice, buffer, bytes, frameBytes);
     long got = voice.stream->Read(scratch.data(), bytes);
     if (got == 0 && voice.settings.loop && voice.clip->seconds > 0 && voice.stream->Rewind()) {
       got = voice.stream->Read(scratch.data(), bytes);
@@ -240,6 +244,38 @@ struct AudioDevice::Impl {
     alBufferData(buffer, voice.clip->format(), scratch.data(), static_cast<ALsizei>(got), voice.clip->rate);
     alSourceQueueBuffers(voice.source, 1, &buffer);
     voice.queued.push_back(static_cast<double>(got) / voice.clip->bytesPerSecond());
+    return true;
+  }
+
+  bool FillLive(Voice& voice, ALuint buffer, int bytes, int frameBytes) {
+    long got = voice.live->Read(scratch.data(), bytes);
+    if (got < 0) {
+      voice.streamEnded = true;
+      return false;
+    }
+    got = got / frameBytes * frameBytes;
+    if (got == 0) {
+      voice.spare.push_back(buffer);
+      return false;
+    }
+    alBufferData(buffer, voice.clip->format(), scratch.data(), static_cast<ALsizei>(got), voice.clip->rate);
+    alSourceQueueBuffers(voice.source, 1, &buffer);
+    voice.queued.push_back(static_cast<double>(got) / voice.clip->bytesPerSecond());
+    return true;
+  }
+
+  // Without output a live stream is drained at the pace it would be heard; false once it has ended.
+  bool DrainLive(Voice& voice, float seconds) {
+    voice.position += static_cast<double>(seconds) * std::max(voice.settings.pitch, 0.0f);
+    int frameBytes = voice.clip->channels * 2;
+    double owed = voice.position * voice.clip->bytesPerSecond() - voice.played;
+    long bytes = static_cast<long>(owed) / frameBytes * frameBytes;
+    if (bytes <= 0) return true;
+    scratch.resize(static_cast<size_t>(bytes));
+    long got = voice.live->Read(scratch.data(), static_cast<int>(bytes));
+    if (got < 0) return false;
+    // What was not ready is not owed later: the stream is heard as it comes.
+    voice.played += static_cast<double>(bytes);
     return true;
   }
 
@@ -259,7 +295,11 @@ struct AudioDevice::Impl {
     }
     voice.source = source;
     Apply(voice);
-    if (voice.clip->streamed) {
+    if (voice.live) {
+      voice.buffers.resize(kStreamBuffers);
+      alGenBuffers(kStreamBuffers, voice.buffers.data());
+      for (ALuint buffer : voice.buffers) Fill(voice, buffer);
+    } else if (voice.clip->streamed) {
       std::string error;
       voice.stream = OggFile::Open(voice.clip->file, &error);
       if (!voice.stream) {
@@ -289,11 +329,13 @@ struct AudioDevice::Impl {
     if (!voice.buffers.empty()) alDeleteBuffers(static_cast<ALsizei>(voice.buffers.size()), voice.buffers.data());
     voice.buffers.clear();
     voice.queued.clear();
+    voice.spare.clear();
     voice.stream.reset();
   }
 
   // Moves a playing voice on by `seconds`; false once it has ended.
   bool Advance(Voice& voice, float seconds) {
+    if (voice.live && voice.source == 0) return DrainLive(voice, seconds);
     if (voice.source == 0) {
       voice.position += static_cast<double>(seconds) * std::max(voice.settings.pitch, 0.0f);
       double length = voice.clip->seconds;
@@ -317,6 +359,18 @@ struct AudioDevice::Impl {
         voice.queued.pop_front();
       }
       Fill(voice, buffer);
+    }
+    if (voice.live) {
+      // Buffers left empty while the stream had nothing take what has come since.
+      std::vector<ALuint> waiting;
+      waiting.swap(voice.spare);
+      for (size_t i = 0; i < waiting.size(); ++i) {
+        if (!Fill(voice, waiting[i])) {
+          voice.spare.insert(voice.spare.end(), waiting.begin() + static_cast<ptrdiff_t>(i) + 1, waiting.end());
+          break;
+        }
+      }
+      if (voice.queued.empty()) return !voice.streamEnded;
     }
     if (voice.queued.empty()) return false;
     alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
@@ -430,6 +484,25 @@ VoiceId AudioDevice::Play(std::string_view clip, const VoiceSettings& settings, 
   Voice& made = *voice;
   impl_->voices.push_back(std::move(voice));
   if (delaySeconds <= 0) impl_->Begin(made);
+  return made.state == VoiceState::Stopped ? 0 : made.id;
+}
+
+VoiceId AudioDevice::PlayStream(std::shared_ptr<SampleStream> stream, const VoiceSettings& settings) {
+  if (!stream || (stream->channels() != 1 && stream->channels() != 2) || stream->rate() <= 0) return 0;
+  auto clip = std::make_shared<Clip>();
+  clip->channels = stream->channels();
+  clip->rate = stream->rate();
+  clip->streamed = true;
+  clip->file = "(made as it plays)";
+  auto voice = std::make_unique<Voice>();
+  voice->id = impl_->nextId++;
+  voice->clip = std::move(clip);
+  voice->live = std::move(stream);
+  voice->settings = settings;
+  voice->settings.loop = false;
+  Voice& made = *voice;
+  impl_->voices.push_back(std::move(voice));
+  impl_->Begin(made);
   return made.state == VoiceState::Stopped ? 0 : made.id;
 }
 

@@ -47,6 +47,18 @@ enum class VoiceState { Stopped, Waiting, Playing, Paused };
 
 using VoiceId = uint32_t;
 
+/// Sound made while it plays, such as a video's track: 16-bit interleaved samples that the device pulls a piece at a
+/// time. It is read on the game's thread, from the device's update.
+class SampleStream {
+ public:
+  virtual ~SampleStream() = default;
+  virtual int channels() const = 0;  ///< 1 or 2
+  virtual int rate() const = 0;      ///< samples a second
+  /// Copies up to `bytes` of samples into `out` and gives how many it wrote: fewer, even 0, when no more are ready
+  /// yet; -1 once the sound has ended for good.
+  virtual long Read(char* out, int bytes) = 0;
+};
+
 class AudioDevice {
  public:
   /// Opens the world's device with `options`, once: a later call gives the device already open. The device lives
@@ -72,6 +84,9 @@ class AudioDevice {
   /// Starts `clip` (a sound of the catalogue, or an .ogg file under the content folder) after `delaySeconds` of real
   /// time. 0 when it cannot play: an unknown name or an unreadable file is logged once, naming it.
   VoiceId Play(std::string_view clip, const VoiceSettings& settings, float delaySeconds = 0);
+  /// Plays sound from `stream` until it ends or the voice is stopped; silence while it has nothing ready. Without
+  /// output the samples are read and dropped at the pace of real time. 0 for a stream of an unusable format.
+  VoiceId PlayStream(std::shared_ptr<SampleStream> stream, const VoiceSettings& settings);
   void Set(VoiceId voice, const VoiceSettings& settings);
   /// Holds a playing or waiting voice where it is.
   void Pause(VoiceId voice);

@@ -37,13 +37,35 @@ void Screen::SetSleepTimeout(int timeout) {
 
 void Screen::SetDisplaySize(int width, int height) {
   if (width < 1 || height < 1) return;
+  ScreenOrientation before = orientation();
   displayWidth_ = width;
   displayHeight_ = height;
   if (!resolutionSet_ && (width_ != width || height_ != height)) {
     width_ = width;
     height_ = height;
     Changed();
+  } else if (orientation() != before) {
+    Changed();
   }
+}
+
+ScreenOrientation Screen::orientation() const {
+  if (displayHeight_ > displayWidth_) {
+    bool upsideDown =
+        requested_ == ScreenOrientation::PortraitUpsideDown ||
+        (requested_ == ScreenOrientation::AutoRotation && !autorotateToPortrait && autorotateToPortraitUpsideDown);
+    return upsideDown ? ScreenOrientation::PortraitUpsideDown : ScreenOrientation::Portrait;
+  }
+  bool right =
+      requested_ == ScreenOrientation::LandscapeRight ||
+      (requested_ == ScreenOrientation::AutoRotation && !autorotateToLandscapeLeft && autorotateToLandscapeRight);
+  return right ? ScreenOrientation::LandscapeRight : ScreenOrientation::LandscapeLeft;
+}
+
+void Screen::RequestOrientation(ScreenOrientation orientation) {
+  if (orientation == ScreenOrientation::Unknown || orientation == requested_) return;
+  requested_ = orientation;
+  Changed();
 }
 
 int Screen::AddListener(std::function<void()> listener) {

@@ -12,6 +12,16 @@ namespace engine {
 
 class World;
 
+/// Which way up the screen shows the game. The device's own position uses 1 to 4 as well, and 0 when it names none.
+enum class ScreenOrientation {
+  Unknown = 0,
+  Portrait = 1,
+  PortraitUpsideDown = 2,
+  LandscapeLeft = 3,
+  LandscapeRight = 4,
+  AutoRotation = 5,  ///< as a request: turn with the device, among the allowed directions
+};
+
 class Screen {
  public:
   /// Sleep time-out: the display never dims while the game runs.
@@ -38,6 +48,21 @@ class Screen {
   int sleepTimeout() const { return sleepTimeout_; }
   void SetSleepTimeout(int timeout);
 
+  /// The orientation shown now. A phone turns to what the game requests; on a desktop the window's shape decides:
+  /// landscape while it is at least as wide as it is high, else portrait, each the requested way up when it asks
+  /// for one of that shape.
+  ScreenOrientation orientation() const;
+  /// The request: a fixed orientation, or AutoRotation among the directions allowed below.
+  ScreenOrientation requestedOrientation() const { return requested_; }
+  void RequestOrientation(ScreenOrientation orientation);
+  /// The directions auto-rotation may turn to.
+  bool autorotateToPortrait = true;
+  bool autorotateToPortraitUpsideDown = true;
+  bool autorotateToLandscapeLeft = true;
+  bool autorotateToLandscapeRight = true;
+  /// The device's physical position; a desktop has no sensor, so it is the screen's orientation.
+  ScreenOrientation deviceOrientation() const { return orientation(); }
+
   /// For the program that owns the window: the display's size changed. A resolution the game never set follows it.
   void SetDisplaySize(int width, int height);
   /// Calls `listener` after each change of the resolution or the sleep time-out; gives its id for RemoveListener.
@@ -58,6 +83,7 @@ class Screen {
   bool fullScreen_ = true;
   bool resolutionSet_ = false;
   int sleepTimeout_ = kSystemSetting;
+  ScreenOrientation requested_ = ScreenOrientation::AutoRotation;
   std::vector<Listener> listeners_;
   int nextListener_ = 1;
 };

@@ -14,6 +14,7 @@ namespace engine {
 
 static Registration<Graphic> graphicRegistration("Graphic");
 static Registration<Image> imageRegistration("Image");
+static Registration<RawImage> rawImageRegistration("RawImage");
 static Registration<Mask> maskRegistration("Mask");
 static Registration<RectMask> rectMaskRegistration("RectMask");
 static EnumRegistration<ImageType> imageTypes("ImageType", {{"Simple", ImageType::Simple},
@@ -58,6 +59,26 @@ void Image::Describe(Type<Image>& type) {
       .Operation("SetNativeSize", &Image::SetNativeSize);
 }
 
+void RawImage::Describe(Type<RawImage>& type) {
+  type.Base<Graphic>().Field("picture", &RawImage::picture).Field("uvRect", &RawImage::uvRect);
+}
+
+TextureId RawImage::texture() const {
+  if (texture_ != 0) return texture_;
+  return picture.path.empty() ? 0 : Textures::Of(world()).Load(picture.path);
+}
+
+void RawImage::Populate(MeshBuilder& mesh, const Rect& rect) const {
+  mesh.SetTexture(texture());
+  Vec2 uvMin(uvRect.x, uvRect.y);
+  mesh.AddQuad(rect.min, rect.min + rect.size, uvMin, uvMin + Vec2(uvRect.z, uvRect.w), color);
+}
+
+Vec2 RawImage::preferredSize() const {
+  TextureId shown = texture();
+  return shown ? Textures::Of(world()).Size(shown) : Vec2(-1, -1);
+}
+
 void Mask::Describe(Type<Mask>& type) { type.Base<Component>().Field("showMaskGraphic", &Mask::showMaskGraphic); }
 
 void RectMask::Describe(Type<RectMask>& type) { type.Base<Component>().Field("padding", &RectMask::padding); }
@@ -67,6 +88,7 @@ void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 
 namespace {
 
 TextureId TextureOf(const Image& image) {
+  if (image.texture != 0) return image.texture;
   if (image.sprite.path.empty()) return 0;
   return Textures::Of(image.world()).Load(image.sprite.path);
 }

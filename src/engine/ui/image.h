@@ -3,6 +3,7 @@
 
 #include "engine/base/math.h"
 #include "engine/reflect/type.h"
+#include "engine/render/ui_batch.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -60,6 +61,9 @@ class Image : public Graphic {
   Vec2 preferredSize() const override;
 
   SpritePath sprite;
+  /// A picture made while the game runs (a photo), drawn instead of `sprite` while it is not 0; never saved. A
+  /// released texture draws plain colour.
+  TextureId texture = 0;
   /// Pixels of the picture used: x, y from its top left, width, height; a width of 0 or less uses all of it. Lets
   /// many small pictures share one texture.
   Vec4 spriteRect{0, 0, 0, 0};
@@ -79,6 +83,28 @@ class Image : public Graphic {
   /// A second colour towards the top (Vertical) or the right (Horizontal), multiplied like `color`.
   GradientDirection gradient = GradientDirection::None;
   Color gradientColor{1, 1, 1, 1};
+};
+
+/// A whole texture on a canvas: a picture file, or one that code fills as it goes (a video, a camera's view), stretched
+/// over the rectangle.
+class RawImage : public Graphic {
+ public:
+  static void Describe(Type<RawImage>& type);
+
+  /// Shows `id` in place of the picture file; 0 goes back to the file.
+  void SetTexture(TextureId id) { texture_ = id; }
+  /// What it shows: the texture given in code, else the picture file's; 0 for plain colour.
+  TextureId texture() const;
+
+  void Populate(MeshBuilder& mesh, const Rect& rect) const override;
+  Vec2 preferredSize() const override;
+
+  SpritePath picture;
+  /// The part of the texture shown: x, y from its top left, width, height, all 0 to 1.
+  Vec4 uvRect{0, 0, 1, 1};
+
+ private:
+  TextureId texture_ = 0;
 };
 
 /// Clips everything below its object to the rectangle of its object's graphic; the graphic itself is drawn only with
