@@ -74,7 +74,7 @@ def user_data():
 
 # The teaching levels played for their clocks and star thresholds (Time, then seconds left for 3, 2 and 1 star); level 1
 # keeps the rule of the rest.
-PLAYED_LEVELS = {2: (150.0, 75, 45, 15), 3: (210.0, 110, 65, 20), 4: (180.0, 95, 55, 15)}
+PLAYED_LEVELS = {2: (150.0, 75, 45, 15), 3: (210.0, 110, 65, 20), 4: (180.0, 90, 50, 15)}
 
 
 def levels():

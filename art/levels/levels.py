@@ -1,6 +1,6 @@
 """Writes the four teaching levels: content/templates/Level/Level1.json to Level4.json, the tutorial tips
-content/templates/LevelTip1_1.json to LevelTip1_7.json and LevelTip2_1.json, a sample scene for each level
-(content/scenes/samples/Level1Sample.json ...) and the cargo parts of the machines (machines.py).
+content/templates/LevelTip1_1.json to LevelTip1_7.json and LevelTip2_1.json, and the cargo parts of the machines
+(machines.py). The scene "ingame" plays them.
 
 A level is a template: the mission tree (its nodes run the level), the work site and the yard round it. Repeated
 pieces (gates, parking bays, barrier rows, trees) are made by one function each. Each level is laid out on the
@@ -8,7 +8,6 @@ scene's flat ground: +z is north, the machines start near the origin, nothing st
 machines are spawned there before the first nodes place them).
 
 Run from the repository's root: python3 art/levels/levels.py"""
-import copy
 import json
 import math
 import os
@@ -89,6 +88,14 @@ def barrier_row(name, a, b, piece="shared/barrier_concrete", step=2.0, far=False
         t = (i + 0.5) / n
         children.append(prop(f"Piece{i}", piece, (x0 + (x1 - x0) * t, 0, z0 + (z1 - z0) * t), yaw, far=far))
     return obj(name, [tf()], children)
+
+
+def cone_row(name, a, b, step=6):
+    """Cones along a line: they mark a lane and are knocked aside, so they close no way."""
+    (x0, z0), (x1, z1) = a, b
+    n = max(1, int(round(math.hypot(x1 - x0, z1 - z0) / step)))
+    return obj(name, [tf()], [prop(f"Cone{i}", "shared/traffic_cone", (x0 + (x1 - x0) * i / n, 0, z0 + (z1 - z0) * i / n),
+                                   collide=False) for i in range(n + 1)])
 
 
 def fence(name, half_x, half_z, centre=(0, 0)):
@@ -207,6 +214,19 @@ def goods_sensor(name, position, size, waiting):
         "type": "VehicleEventTrigger", "triggerLayers": GOODS_MASK,
         "triggerEnterEvent": [{"target": waiting, "operation": "MissionComplete"},
                               {"target": ".", "operation": "SetActive", "argument": False}]}])
+
+
+def route_hint(name, target, points, loader=False, reach=3, speed=0):
+    """A way through the yard for the test driver (the game never reads it): the points to pass before it heads for
+    `target` (a path from the hint to a mission target)."""
+    hint = {"type": "RouteHint", "target": target, "forLoader": loader, "reachRadius": reach}
+    if speed:
+        hint["topSpeed"] = speed
+    return obj(name, [tf(), hint], [obj(f"Point{i}", [tf((x, 0, z))]) for i, (x, z) in enumerate(points)])
+
+
+def hints(children):
+    return obj("RouteHints", [tf()], children)
 
 
 def mission(children):
@@ -404,19 +424,22 @@ def level4():
                                {"type": "MeshRenderer", "mesh": "Cube", "castShadows": False,
                                 "properties": [{"name": "color", "color": [0.2, 0.9, 0.3, 1]},
                                                {"name": "emission", "color": [0.1, 0.5, 0.15, 1]}]}], active=False)
-    exit_marker = obj("Exit", [tf((6, 0, 60))], [cube("Post", (0, 2, 0), (0.6, 4, 0.6), YELLOW, GLOW, shadows=False)],
+    exit_marker = obj("Exit", [tf((6, 0, 62))], [cube("Post", (0, 2, 0), (0.6, 4, 0.6), YELLOW, GLOW, shadows=False)],
                       active=False)
     tree = mission([
         start_pose("TruckStart", (6, 6), 0),
-        start_pose("LoaderStart", (-12, -2), 90, loader=True),
+        start_pose("LoaderStart", (-8, -2), 90, loader=True),
         change_vehicle("ToTruck", True),
         gate("ToConveyor", (6, 22), 0, width=6, record=True),
         waiting_node("Filled"),
-        park_node("Delivery", (6, 66), 0),
+        park_node("Delivery", (34, 40), 180),
         node("Success", "SuccessNode")])
     yard = [
         strip("Yard", (4, 34), (26, 72), GRAVEL, y=0.01),
-        road("Haul", (6, 2), (6, 72), width=7),
+        road("Haul", (6, 2), (6, 71.5), width=7),
+        road("Cross", (2.5, 68), (37.5, 68), width=7),
+        road("Back", (34, 71.5), (34, 30), width=7),
+        strip("DropYard", (34, 36), (12, 18), GRAVEL, y=0.012),
         conveyor,
         obj("DropTarget", [tf((6, 1, 30))]),
         # The bay under the belt starts it (and takes the truck's control while the goods come).
@@ -428,15 +451,20 @@ def level4():
         prop("Silo1", "scene2/silo", (-8, 0, 22), 0),
         prop("Silo2", "scene2/silo", (-8, 0, 38), 0),
         prop("Heap", "scene2/sand_heap", (-10, 0, 30), 90, collide=False),
-        prop("Shed", "scene4/shed", (16, 0, 44), -90),
+        prop("Shed", "scene4/shed", (20, 0, 46), -90),
         prop("Crates", "scene4/crate_stack", (14, 0, 14), 0),
+        prop("Crates2", "scene4/crate_stack", (26, 0, 20), 90),
+        prop("Containers", "scene4/container_blue", (40, 0, 16), 0),
+        prop("Containers2", "scene4/container_red", (44, 0, 30), 0),
+        prop("Spoil", "shared/gravel_heap", (34, 0, 24), 0),
         obj("Cones", [tf()], [prop(f"Cone{i}", "shared/traffic_cone", (x, 0, z), collide=False)
                               for i, (x, z) in enumerate([(2.5, 24), (9.5, 24), (2.5, 36), (9.5, 36)])]),
-        barrier_row("NorthWall", (-4, 76), (16, 76)),
+        barrier_row("NorthWall", (-4, 76), (42, 76)),
         barrier_row("WestRow", (-14, -6), (-14, 72)),
-        barrier_row("EastRow", (18, -6), (18, 72)),
-        fence("Border", 20, 44, (2, 34)),
-        scenery("Scenery", 22, 46, (2, 34), seed=4)]
+        barrier_row("EastRow", (48, 10), (48, 72)),
+        barrier_row("SouthRow", (-14, -6), (48, -6)),
+        fence("Border", 32, 46, (16, 36)),
+        scenery("Scenery", 34, 48, (16, 36), seed=4)]
     return layout(4, [tree] + yard)
 
 
@@ -449,7 +477,7 @@ TIPS = {
     "LevelTip1_4": ("Bucket full", "Carry the load to the truck: drive up to its side, with the bucket over the bed."),
     "LevelTip1_5": ("Nearly there", "Bring the bucket right over the truck's bed."),
     "LevelTip1_6": ("Pour the load", "Push the BUCKET slider up to tip the bucket and pour the load into the bed."),
-    "LevelTip1_7": ("Well done", "The bed is loaded. Now drive the truck to the tipping point and tip the load."),
+    "LevelTip1_7": ("Well done", "The bed is loaded. Now drive the truck to the tipping point and press TIP."),
     "LevelTip2_1": ("Checkpoints", "Drive the truck through every gate, pick up the coins, then park in the bay."),
 }
 
@@ -482,28 +510,10 @@ def tip_template(key, title, text):
             "children": [tip]}
 
 
-def sample_scene(level):
-    """The level sample with its layout chosen: a copy of samples/LevelSample that plays level `level`."""
-    with open("content/scenes/samples/LevelSample.json") as f:
-        scene = json.load(f)
-    scene = copy.deepcopy(scene)
-    for o in scene["objects"]:
-        if o["name"] == "LevelSample":
-            o["components"] = [{"type": "LevelSample", "level": level}]
-        if o["name"] == "Canvas":
-            for c in o["components"]:
-                if c["type"] == "CarParkUICtrl":
-                    # A stroke of a slider takes about 1.5 s.
-                    c["crankSliderMoveSpeed"] = 67
-                    c["shovelSliderMoveSpeed"] = 67
-    return scene
-
-
 def main():
     write_machines()
     for n, make in enumerate([level1, level2, level3, level4], start=1):
         save(f"content/templates/Level/Level{n}.json", make())
-        save(f"content/scenes/samples/Level{n}Sample.json", sample_scene(n))
     for key, (title, text) in TIPS.items():
         save(f"content/templates/{key}.json", tip_template(key, title, text))
 

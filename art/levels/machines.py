@@ -3,6 +3,7 @@ truck's bed load, tipping, goods and bed counter. They are written into the hand
 (Loader and car1 to car8) by name, so that running this again gives the same files. Run from the repository's root:
 python3 art/levels/levels.py (which calls this too)."""
 import json
+import os
 
 MAPS = ["scene1", "scene2", "scene3", "scene4"]
 # What each map's loads look like: gravel, sand, snow, rubbish.
@@ -19,8 +20,15 @@ def load(path):
 
 
 def save(path, document):
+    """Writes with the indent the file already has (one or two spaces), so that a rewrite changes only its contents."""
+    indent = 1
+    if os.path.exists(path):
+        with open(path) as f:
+            lines = f.read().split("\n")
+        if len(lines) > 1 and lines[1].startswith("  "):
+            indent = 2
     with open(path, "w") as out:
-        json.dump(document, out, indent=2)
+        json.dump(document, out, indent=indent)
         out.write("\n")
 
 

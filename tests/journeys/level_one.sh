@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Level 1 played as a player would: each tip read and tapped away, the arm slider pushed down to lower the blade, the
 # rubble patch cleared by driving through it, the loader driven on into the truck's side with its bucket over the
-# bed, the bucket slider pushed to pour, then the truck driven to the tipping point, where it parks and tips. The
-# level is won with three stars and the next level opens.
+# bed, the bucket slider pushed to pour, then the truck driven to the tipping point, where it parks, and the TIP
+# button tips it. The level is won with three stars and the next level opens.
 source "$(dirname "$0")/journey.sh"
 CONTENT=$(cd "$(dirname "$0")/../.." && pwd)/content
 
-drive 0 --scene samples/Level1Sample <<'SCRIPT'
+drive 0 --scene ingame --pref UserData_nowlevel=1 <<'SCRIPT'
 until Tip1_1/Panel
 => true
 wait 1.1
@@ -113,18 +113,18 @@ wait 1
 => true
 key Down up
 => true
-wait 3
+until Canvas/UnloadButton
 => true
-wait 3
+tap Canvas/UnloadButton
 => true
-wait 8
-=> true
-wait 3
+wait 14
 => true
 get Referee:CarParkGameRule hasWin
 => true
 get car1/Bed/BedArea/Load_scene1:PitArea value
 => 0.0
+wait 3
+=> true
 tap SampleInterstitial/Card/AdClose
 => true
 wait 3
