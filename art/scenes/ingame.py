@@ -1,15 +1,17 @@
-"""Writes the level scene "ingame" and the first Career run "Level/Careerscene1": the world every level and Career run is laid into (sun, sky, a wide yard, the
-follow camera, the mission arrow, the loader's guide arrow and the minimap's camera), the level referee, and the HUD
-with its panels: clock, star bar, level and task counters, goods, info line, fuel gauge, minimap, pause and camera
-buttons, the loader's arm and bucket sliders, the tip button, and the pause, fail, continue, win and result panels.
+"""Writes the level scene "ingame", the first Career run "Level/Careerscene1" and the tutorial slider
+"level/TipSlider".
+
+The scene is the world every level and Career run is laid into (sun, sky, a wide yard, the follow camera, the mission
+arrow, the loader's guide arrow and the minimap's camera), the level referee, and the HUD with its panels: clock, star
+bar, level and task counters, goods, info line, fuel gauge, minimap, pause and camera buttons, the loader's arm and
+bucket sliders, the tip button, and the pause, fail, continue, win and result panels.
 The referee lays the level's own layout ("Level/LevelN" or "Level/CareerMAP") into it when the scene opens.
 Run from the repository's root: python3 art/scenes/ingame.py"""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from ui_tree import (CHARCOAL, GREEN, PANEL, WHITE, YELLOW, Node, binding, button, image, label, rect, stretch,
-                     write)
+from ui_tree import CHARCOAL, GREEN, WHITE, YELLOW, Node, binding, button, image, label, rect, stretch, write
 
 RED = [0.85, 0.2, 0.2, 1]
 DIM = [0.1176, 0.1373, 0.1647, 0.88]
@@ -19,8 +21,7 @@ GREY_STAR = [0.35, 0.37, 0.4, 0.7]
 # Icon-font glyphs.
 PAUSE, CAMERA, PLAY, REPLAY, HOME, NEXT, UP, DOWN = "\ue034", "\ue3b0", "\ue037", "\ue042", "\ue88a", "\ue044", \
     "\ue5d8", "\ue5db"
-STAR, COIN, VIDEO, FUEL, FLAG, TIP, CHECK, BOX = "\ue838", "\ue263", "\ue04a", "\ue546", "\ue153", "\ue8d4", \
-    "\ue5ca", "\ue1a1"
+STAR, COIN, VIDEO, FUEL, FLAG, CHECK, CLOCK = "\ue838", "\ue263", "\ue04a", "\ue546", "\ue153", "\ue5ca", "\ue425"
 
 # Every panel opens with the same pop.
 POP = dict(tweenType="uiScale", showTime=0.35, hideTime=0.2, showEase="OutBack", hideEase="InQuad",
@@ -118,18 +119,12 @@ def arrow_shape(parent, colour, glow, height, scale):
 
 # --- HUD -------------------------------------------------------------------------------------------------------------
 
-def slider_group(canvas, hud, obj_name, mask_name, slider_name, caption, up_op, down_op, active=True):
-    group = Node(obj_name, canvas)
-    group.active = active
-    rect(group, (260, 360), (-180, 430), (1, 0))
-    mask = Node(mask_name, group)
-    rect(mask, (260, 360))
-    image(mask, "Back", (260, 360), color=[0.1176, 0.1373, 0.1647, 0.6])
-    text(mask, "Caption", caption, (240, 36), (0, -22), (0.5, 1), 24)
-    slider = Node(slider_name, mask)
-    rect(slider, (72, 290), (60, -14), (0, 0.5))
+def vertical_slider(parent, name, size, pos, calls):
+    """The loader's slider: 0 at the top (arm or bucket up), 1 at the bottom."""
+    slider = Node(name, parent)
+    rect(slider, size, pos, (0, 0.5))
     slider.add("Slider", direction="TopToBottom", fillRect="FillArea/Fill", handleRect="HandleArea/Handle",
-               onValueChanged=[binding(slider, hud, "CarParkUICtrl", "freshCrankAndShovelDirection")])
+               onValueChanged=[binding(slider, *call) for call in calls])
     track = Node("Track", slider)
     track.add("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 1], sizeDelta=[20, 0])
     track.add("Image", imageType="Sliced", sprite="textures/ui/rounded.svg", color=TRACK, border=[24, 24, 24, 24])
@@ -144,8 +139,22 @@ def slider_group(canvas, hud, obj_name, mask_name, slider_name, caption, up_op, 
     handle = Node("Handle", handle_area)
     handle.add("RectTransform", anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[72, 56])
     handle.add("Image", imageType="Sliced", sprite="textures/ui/rounded.svg", color=WHITE, border=[24, 24, 24, 24])
-    icon_only(mask, up_op[0], UP, (88, 88), (-60, 50), (1, 0.5), [(hud, "CarParkUICtrl", up_op[1], True)])
-    icon_only(mask, down_op[0], DOWN, (88, 88), (-60, -70), (1, 0.5), [(hud, "CarParkUICtrl", down_op[1], True)])
+    return slider
+
+
+def slider_group(canvas, hud, obj_name, mask_name, slider_name, caption, up_op, down_op, active=True):
+    group = Node(obj_name, canvas)
+    group.active = active
+    # Above the pedals, clear of the buttons at the top.
+    rect(group, (260, 320), (-24, 250), (1, 0))
+    mask = Node(mask_name, group)
+    rect(mask, (260, 320))
+    image(mask, "Back", (260, 320), color=[0.1176, 0.1373, 0.1647, 0.6])
+    text(mask, "Caption", caption, (240, 36), (0, -22), (0.5, 1), 24)
+    slider = vertical_slider(mask, slider_name, (72, 250), (24, -14),
+                             [(hud, "CarParkUICtrl", "freshCrankAndShovelDirection")])
+    icon_only(mask, up_op[0], UP, (88, 88), (-24, 40), (1, 0.5), [(hud, "CarParkUICtrl", up_op[1], True)])
+    icon_only(mask, down_op[0], DOWN, (88, 88), (-24, -80), (1, 0.5), [(hud, "CarParkUICtrl", down_op[1], True)])
     return group, mask, slider
 
 
@@ -247,7 +256,7 @@ def reward_row(parent, name, pos, size=(340, 44)):
     side = Node(name, parent)
     rect(side, (size[0], 200), pos)
     rows = {}
-    for i, (key, caption, y) in enumerate((("good1", STAR, 66), ("good2", "\ue425", 20))):
+    for i, (key, caption, y) in enumerate((("good1", STAR, 66), ("good2", CLOCK, 20))):
         row = Node("Stars" if i == 0 else "Seconds", side)
         rect(row, size, (0, y))
         label(row, "Icon", caption, (40, 40), (22, 0), 30, (0, 0.5), YELLOW, font="icons", fit=False)
@@ -302,13 +311,15 @@ def win_panel(canvas, hud, referee):
     rect(ways, (600, 100), (0, -110))
     ways.add("UITween", tweenType="uiScale", tweenName="RateOver", showTime=0.2, hideTime=0.2,
              showStartScale=[1, 1, 1], showTargetScale=[1, 1, 1], hideScale=[1, 1, 1])
-    nxt = button(ways, "Next", "NEXT", (260, 96), (140, 0), (0.5, 0.5), [(referee, "CarParkGameRule", "OnNextLevel", None)],
+    nxt = button(ways, "Next", "NEXT", (260, 96), (140, 0), (0.5, 0.5),
+                 [(referee, "CarParkGameRule", "OnNextLevel", None)],
                  glyph=NEXT)
     nxt.active = False
     retry = button(ways, "Restart", "RETRY", (260, 96), (-140, 0), (0.5, 0.5),
                    [(referee, "CarParkGameRule", "OnReset", None)], color=WHITE, glyph=REPLAY)
     retry.active = False
-    garage = icon_only(win, "Garage", HOME, (88, 88), (-24, -24), (1, 1), [(referee, "CarParkGameRule", "OnGarage", None)],
+    garage = icon_only(win, "Garage", HOME, (88, 88), (-24, -24), (1, 1),
+                       [(referee, "CarParkGameRule", "OnGarage", None)],
                        color=WHITE)
     garage.add("UITween", tweenType="uiScale", tweenName="winOver", showTime=0.3, hideTime=0.1, showEase="OutBack",
                showStartScale=[0, 0, 1], showTargetScale=[1, 1, 1], hideScale=[0, 0, 1])
@@ -378,7 +389,8 @@ def pause_panel(canvas, referee):
     pause = panel(canvas, "Pause", "PAUSED", (720, 440))
     button(pause, "Resume", "RESUME", (420, 96), (0, 40), (0.5, 0.5), [(referee, "CarParkGameRule", "HidePause", None)],
            glyph=PLAY)
-    button(pause, "Restart", "RETRY", (200, 88), (-110, -90), (0.5, 0.5), [(referee, "CarParkGameRule", "OnReset", None)],
+    button(pause, "Restart", "RETRY", (200, 88), (-110, -90), (0.5, 0.5),
+           [(referee, "CarParkGameRule", "OnReset", None)],
            color=WHITE, glyph=REPLAY, font_size=30)
     button(pause, "Garage", "GARAGE", (200, 88), (110, -90), (0.5, 0.5),
            [(referee, "CarParkGameRule", "OnGarage", None)], color=WHITE, glyph=HOME, font_size=30)
@@ -389,9 +401,11 @@ def fail_panel(canvas, referee):
     fail = panel(canvas, "Fail", "LEVEL FAILED", (720, 440))
     hint = text(fail, "Hint", "Try again: the clock starts over.", (620, 60), (0, 40), font_size=30, font="regular")
     hint.components[1].pop("resizeTextForBestFit")
-    button(fail, "Restart", "RETRY", (220, 96), (-120, -90), (0.5, 0.5), [(referee, "CarParkGameRule", "OnReset", None)],
+    button(fail, "Restart", "RETRY", (220, 96), (-120, -90), (0.5, 0.5),
+           [(referee, "CarParkGameRule", "OnReset", None)],
            glyph=REPLAY)
-    button(fail, "Garage", "GARAGE", (220, 96), (120, -90), (0.5, 0.5), [(referee, "CarParkGameRule", "OnGarage", None)],
+    button(fail, "Garage", "GARAGE", (220, 96), (120, -90), (0.5, 0.5),
+           [(referee, "CarParkGameRule", "OnGarage", None)],
            color=WHITE, glyph=HOME)
     return fail
 
@@ -582,6 +596,21 @@ def career_scene1():
     return layout.json()
 
 
+def tip_slider():
+    """"level/TipSlider": the arm slider a tutorial tip shows while the game stands still. It drives the HUD's own
+    slider and raises its `targetEvent` while it stands at `requireValue`; a tip names it "Shovel" to drive the
+    bucket instead, sets the value and binds the event."""
+    root = Node("TipSlider")
+    rect(root, (140, 330))
+    image(root, "Glow", (140, 330), color=[1, 0.76, 0.1, 0.35])
+    image(root, "Back", (124, 314), color=[0.1176, 0.1373, 0.1647, 0.9])
+    slider = vertical_slider(root, "Crank", (72, 270), (34, -10), [])
+    slider.add("TipSlider", currentSlier=":Slider", requireValue=1)
+    label(root, "Hint", DOWN, (60, 40), (0, 8), 36, (0.5, 0), YELLOW, font="icons", fit=False)
+    return root.json()
+
+
 if __name__ == "__main__":
     write("content/scenes/ingame.json", scene())
     write("content/templates/Level/Careerscene1.json", career_scene1())
+    write("content/templates/level/TipSlider.json", tip_slider())
