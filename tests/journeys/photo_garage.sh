@@ -2,7 +2,8 @@
 # The garage's photo mode on a fresh profile, by taps: a picture of the truck is kept and flies to the badge, a
 # second one is discarded and its file goes; the count survives a restart and the gallery clears it. A file that is
 # no picture and a picture removed behind the game's back leave the gallery paging, a picture folder that cannot be
-# written never reports a picture as saved, and clearing all empties the folder.
+# written never reports a picture as saved, and clearing all empties the folder. The day's daily bonus, which opens
+# by itself on the first visit, is closed first.
 source "$(dirname "$0")/journey.sh"
 # Every step draws in an offscreen graphics context. The driver is unloaded with it before a sanitizer's leak report,
 # so its own leaks cannot be told from ours there; the photo mode's leaks are looked for by its unit tests instead.
@@ -25,7 +26,11 @@ no_errors() {
 }
 
 drive 0 --scene Garage --clock 2026-03-05T14:30:00 <<'SCRIPT'
-wait 1
+wait 3
+=> true
+tap Canvas/DailyPanel/Panel/Close
+=> true
+wait 0.5
 => true
 tap Canvas/TopRow/Photo
 => true
