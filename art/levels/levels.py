@@ -1,6 +1,6 @@
 """Writes the four teaching levels: content/templates/Level/Level1.json to Level4.json, the tutorial tips
-content/templates/LevelTip1_1.json to LevelTip1_7.json and LevelTip2_1.json, and the cargo parts of the machines
-(machines.py). The scene "ingame" plays them.
+content/templates/LevelTip1_1.json to LevelTip1_7.json and LevelTip2_1.json, the weather test
+content/templates/level/SnowTest.json, and the cargo parts of the machines (machines.py). The scene "ingame" plays them.
 
 A level is a template: the mission tree (its nodes run the level), the work site and the yard round it. Repeated
 pieces (gates, parking bays, barrier rows, trees) are made by one function each. Each level is laid out on the
@@ -86,16 +86,25 @@ def barrier_row(name, a, b, piece="shared/barrier_concrete", step=2.0, far=False
     children = []
     for i in range(n):
         t = (i + 0.5) / n
-        children.append(prop(f"Piece{i}", piece, (x0 + (x1 - x0) * t, 0, z0 + (z1 - z0) * t), yaw, far=far))
-    return obj(name, [tf()], children)
-
-
-def cone_row(name, a, b, step=6):
-    """Cones along a line: they mark a lane and are knocked aside, so they close no way."""
-    (x0, z0), (x1, z1) = a, b
-    n = max(1, int(round(math.hypot(x1 - x0, z1 - z0) / step)))
-    return obj(name, [tf()], [prop(f"Cone{i}", "shared/traffic_cone", (x0 + (x1 - x0) * i / n, 0, z0 + (z1 - z0) * i / n),
-                                   collide=False) for i in range(n + 1)])
+        children.append(prop(f"Piece{i}", piece, (x0 + (x1 - x0) * t, 0, z0 + (z1 - z0) * t), yaw, collide=False,
+                             far=far))
+    # One collider for the whole row: the pieces stand in a straight line, and the physics steps faster with one
+    # long box than with a box a piece.
+    low, high = model_bounds(piece)
+    thick, tall = high[2] - low[2], high[1] - low[1]
+    row = obj(name, [tf(((x0 + x1) / 2, 0, (z0 + z1) / 2), (0, yaw - 90, 0)),
+                     {"type": "BoxCollider", "center": [0, round(tall / 2, 3), 0],
+                      "size": [round(thick, 3), round(tall, 3), round(length, 3)]}], layer=7)
+    for child in children:
+        x, y, z = child["components"][0]["localPosition"]
+        a = math.radians(yaw - 90)
+        dx, dz = x - (x0 + x1) / 2, z - (z0 + z1) / 2
+        # into the row's own frame (turned by yaw - 90 about y)
+        child["components"][0]["localPosition"] = [round(dx * math.cos(a) - dz * math.sin(a), 4), y,
+                                                   round(dx * math.sin(a) + dz * math.cos(a), 4)]
+        child["components"][0]["localEulerAngles"] = [0, 90, 0]
+    row["children"] = children
+    return row
 
 
 def fence(name, half_x, half_z, centre=(0, 0)):
@@ -160,16 +169,21 @@ def minimap_point(colour=None, flash=True, size=22):
     return point
 
 
-def gate(name, position, yaw, width=9, record=True):
-    """A checkpoint the truck drives through: two glowing posts and a bar; it records the reset pose."""
+def gate(name, position, yaw, width=9, record=True, low=False):
+    """A checkpoint the truck drives through: two glowing posts and a bar; it records the reset pose. A low one is a
+    glowing line with knee-high posts, for a place where the follow camera passes close (behind a reversing
+    loader)."""
     extra = [{"type": "BoxCollider", "isTrigger": True, "center": [0, 2, 0], "size": [width, 4, 1.5]}]
     if record:
         extra.append({"type": "RecordPosition"})
-    view = obj("View", [tf(), minimap_point()], [
-        cube("PostL", (-width / 2 - 0.1, 2, 0), (0.5, 4, 0.5), YELLOW, GLOW, shadows=False),
-        cube("PostR", (width / 2 + 0.1, 2, 0), (0.5, 4, 0.5), YELLOW, GLOW, shadows=False),
-        cube("Bar", (0, 4.2, 0), (width + 0.7, 0.5, 0.5), YELLOW, GLOW, shadows=False),
-        cube("Line", (0, 0.03, 0), (width, 0.05, 0.6), WHITE, shadows=False)])
+    height = 0.8 if low else 4
+    parts = [cube("PostL", (-width / 2 - 0.1, height / 2, 0), (0.5, height, 0.5), YELLOW, GLOW, shadows=False),
+             cube("PostR", (width / 2 + 0.1, height / 2, 0), (0.5, height, 0.5), YELLOW, GLOW, shadows=False)]
+    if not low:
+        parts.append(cube("Bar", (0, 4.2, 0), (width + 0.7, 0.5, 0.5), YELLOW, GLOW, shadows=False))
+    parts.append(cube("Line", (0, 0.03, 0), (width, 0.05, 0.6), YELLOW if low else WHITE, GLOW if low else None,
+                      shadows=False))
+    view = obj("View", [tf(), minimap_point()], parts)
     return node(name, "GuidePointNode", (position[0], 0, position[1]), yaw, [view], extra, view="View")
 
 
@@ -379,7 +393,7 @@ def level3():
         waiting_node("Loaded"),
         # The loader backs away from the truck once its run is over: only then does the truck take over, so that
         # the run's end (which hands the loader back its controls) cannot leave both machines driven.
-        gate("BackOff", (-7.6, 17), 90, width=5, record=False),
+        gate("BackOff", (-7.6, 17), 90, width=5, record=False, low=True),
         change_vehicle("HaulAway", True),
         park_node("TippingPoint", (2, 62), 0),
         node("Success", "SuccessNode")])
@@ -502,7 +516,8 @@ def tip_template(key, title, text):
         label("Text", text, (640, 110), (0, -6), 28, "regular"),
         label("Hint", "Tap to continue", (640, 40), (0, -112), 20, "regular", [1, 1, 1, 0.7])])
     # Named for its tip, so that a tip shown over the scene is told from one put back under its template.
-    tip = obj(key.replace("LevelTip", "Tip"), [{"type": "Canvas", "sortingOrder": 400}, {"type": "CanvasScaler", "matchWidthOrHeight": 1},
+    tip = obj(key.replace("LevelTip", "Tip"), [{"type": "Canvas", "sortingOrder": 400},
+                                               {"type": "CanvasScaler", "matchWidthOrHeight": 1},
                       {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], [
         obj("Shade", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                       {"type": "Image", "color": [0, 0, 0, 0.35]}]), panel], active=False)
@@ -510,10 +525,40 @@ def tip_template(key, title, text):
             "children": [tip]}
 
 
+def snow_test():
+    """The weather test: three snowfalls over the camera's view and four buttons at the top that switch them (one
+    alone, or none). Placed in a scene to try the snow out; no level uses it."""
+    def fall(name, rate, speed, size, drift):
+        return obj(name, [tf((0, 14, 0), (90, 0, 0)), {
+            "type": "ParticleSystem", "emissionRate": rate, "lifetime": 6, "speed": speed, "coneAngle": 25,
+            "startSize": size, "endSize": size, "startColor": [1, 1, 1, 0.9], "endColor": [1, 1, 1, 0.6],
+            "gravity": [drift, -1, 0], "maxParticles": 1200}], active=False)
+
+    def button(name, label, operation, x):
+        return {"template": "ui/Button", "name": name, "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+             "anchoredPosition": [x, -24], "sizeDelta": [220, 72]},
+            {"type": "Button", "onClick": [{"target": ":AudioSource", "operation": "Play"},
+                                           {"target": "../..:Snow", "operation": operation}]}],
+            "overrides": {"Label": {"components": [{"type": "Text", "text": label}]}}}
+
+    canvas = obj("Buttons", [{"type": "Canvas", "sortingOrder": 350}, {"type": "CanvasScaler", "matchWidthOrHeight": 1},
+                             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}])
+    canvas["children"] = [button("Blizzard", "Blizzard", "ShowBlizzard", -360),
+                          button("FastSnow", "FastSnow", "ShowFastSnow", -120),
+                          button("FluffySnow", "FluffySnow", "ShowFluffySnow", 120),
+                          button("Close", "Close", "Close", 360)]
+    return {"name": "SnowTest", "components": [tf(), {"type": "Snow", "Blizzard": "Blizzard", "FastSnow": "FastSnow",
+                                                       "FluffySnow": "FluffySnow"}],
+            "children": [fall("Blizzard", 260, 9, 0.12, 4), fall("FastSnow", 160, 6, 0.1, 0.5),
+                         fall("FluffySnow", 60, 1.5, 0.25, 0.2), canvas]}
+
+
 def main():
     write_machines()
     for n, make in enumerate([level1, level2, level3, level4], start=1):
         save(f"content/templates/Level/Level{n}.json", make())
+    save("content/templates/level/SnowTest.json", snow_test())
     for key, (title, text) in TIPS.items():
         save(f"content/templates/{key}.json", tip_template(key, title, text))
 

@@ -1,6 +1,7 @@
 """The cargo parts of the machines that the levels need: the loader's blade, bucket load and automated runs, and each
 truck's bed load, tipping, goods and bed counter. They are written into the hand-made templates content/templates/Bus/
-(Loader and car1 to car8) by name, so that running this again gives the same files. Run from the repository's root:
+(Loader and car1 to car8) by name, so that running this again gives the same files. art/scenes/garage.py derives
+trucks 2 to 8 from car1 and writes their beds anew, so run this after it. Run from the repository's root:
 python3 art/levels/levels.py (which calls this too)."""
 import json
 import os

@@ -41,7 +41,11 @@ bool IsVisible(const Camera& camera, const Frustum& frustum, Vec3 cameraPosition
 }
 
 bool IsSeenByAnyCamera(World& world, const Bounds& box, int layer, float aspect) {
-  for (const Camera* camera : world.FindObjectsOfType<Camera>()) {
+  return IsSeenByCameras(world.FindObjectsOfType<Camera>(), box, layer, aspect);
+}
+
+bool IsSeenByCameras(const std::vector<Camera*>& cameras, const Bounds& box, int layer, float aspect) {
+  for (const Camera* camera : cameras) {
     if (!camera->isActiveAndEnabled() || (camera->cullingMask & (1 << layer)) == 0) continue;
     const Frustum frustum = Frustum::FromMatrix(ProjectionOf(*camera, aspect) * ViewOf(*camera));
     if (IsVisible(*camera, frustum, camera->transform().position(), box, layer)) return true;

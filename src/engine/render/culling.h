@@ -2,6 +2,7 @@
 // What a camera can see: the six planes of its view, and the per-layer distances past which objects are not drawn.
 
 #include <array>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/render/mesh.h"
@@ -30,6 +31,8 @@ bool IsVisible(const Camera& camera, const Frustum& frustum, Vec3 cameraPosition
 /// Whether any live camera whose culling mask takes `layer` would draw a box on that layer, in a picture `aspect`
 /// wide for each unit of height.
 bool IsSeenByAnyCamera(World& world, const Bounds& box, int layer, float aspect);
+/// The same test against cameras found beforehand: a caller that tests many boxes in one frame finds them once.
+bool IsSeenByCameras(const std::vector<Camera*>& cameras, const Bounds& box, int layer, float aspect);
 
 /// The camera's projection for a picture `aspect` wide for each unit of height.
 Mat4 ProjectionOf(const Camera& camera, float aspect);

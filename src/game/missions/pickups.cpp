@@ -1,10 +1,12 @@
 #include "game/missions/pickups.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/device/screen.h"
 #include "engine/physics/colliders.h"
 #include "engine/reflect/type.h"
+#include "engine/render/camera.h"
 #include "engine/render/culling.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/transform.h"
@@ -19,6 +21,30 @@ namespace {
 engine::Registration<EatItem> eatRegistration("EatItem");
 engine::Registration<DeadZone> deadRegistration("DeadZone");
 
+// The cameras of this frame, found once for all the pickups of a level rather than once a pickup: the search walks
+// every object of the scene.
+struct FrameCameras {
+  const engine::World* world = nullptr;
+  int frame = -1;
+  std::vector<engine::Ref<engine::Camera>> cameras;
+};
+FrameCameras frameCameras;
+
+std::vector<engine::Camera*> CamerasThisFrame(engine::World& world) {
+  if (frameCameras.world != &world || frameCameras.frame != world.time().frameCount()) {
+    if (frameCameras.world != &world) world.OnReset([] { frameCameras = {}; });
+    frameCameras.world = &world;
+    frameCameras.frame = world.time().frameCount();
+    frameCameras.cameras.clear();
+    for (engine::Camera* camera : world.FindObjectsOfType<engine::Camera>()) frameCameras.cameras.emplace_back(camera);
+  }
+  std::vector<engine::Camera*> live;
+  for (const engine::Ref<engine::Camera>& camera : frameCameras.cameras) {
+    if (engine::Camera* alive = camera.Get()) live.push_back(alive);
+  }
+  return live;
+}
+
 // Whether a camera sees the drawn parts of `object` (or its position, when it draws nothing).
 bool Seen(engine::SceneObject& object) {
   engine::Bounds box;
@@ -28,7 +54,7 @@ bool Seen(engine::SceneObject& object) {
   if (box.empty()) box.Encapsulate(object.transform().position());
   const engine::Screen& screen = engine::Screen::Of(object.world());
   const float aspect = screen.height() > 0 ? static_cast<float>(screen.width()) / screen.height() : 16.0f / 9;
-  return engine::IsSeenByAnyCamera(object.world(), box, object.layer(), aspect);
+  return engine::IsSeenByCameras(CamerasThisFrame(object.world()), box, object.layer(), aspect);
 }
 
 }  // namespace
