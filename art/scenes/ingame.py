@@ -21,7 +21,8 @@ GREY_STAR = [0.35, 0.37, 0.4, 0.7]
 # Icon-font glyphs.
 PAUSE, CAMERA, PLAY, REPLAY, HOME, NEXT, UP, DOWN = "\ue034", "\ue3b0", "\ue037", "\ue042", "\ue88a", "\ue044", \
     "\ue5d8", "\ue5db"
-STAR, COIN, VIDEO, FUEL, FLAG, CHECK, CLOCK = "\ue838", "\ue263", "\ue04a", "\ue546", "\ue153", "\ue5ca", "\ue425"
+STAR, COIN, VIDEO, FUEL, FLAG, CHECK, CLOCK, BOX = "\ue838", "\ue263", "\ue04a", "\ue546", "\ue153", "\ue5ca", \
+    "\ue425", "\ue1a1"
 
 # Every panel opens with the same pop.
 POP = dict(tweenType="uiScale", showTime=0.35, hideTime=0.2, showEase="OutBack", hideEase="InQuad",
@@ -158,12 +159,23 @@ def slider_group(canvas, hud, obj_name, mask_name, slider_name, caption, up_op, 
     return group, mask, slider
 
 
+def counter(canvas, name, glyph, x):
+    """A small plate under the star bar: an icon and a count, the plate drawn under the text on the same object."""
+    node = Node(name, canvas)
+    rect(node, (124, 44), (x, -154), (0.5, 1))
+    node.add("Image", sprite="textures/ui/rounded.svg", imageType="Sliced", border=[24, 24, 24, 24],
+             color=[0.1176, 0.1373, 0.1647, 0.8], raycastTarget=False)
+    node.add("Text", text="", fontSize=28, font="condensed-bold", alignment="MiddleCenter", raycastTarget=False,
+             color=WHITE, resizeTextForBestFit=True, resizeTextMinSize=16, resizeTextMaxSize=28)
+    label(node, "Icon", glyph, (32, 32), (8, 0), 28, (0, 0.5), YELLOW, font="icons", fit=False)
+    return node
+
+
 def hud_top(canvas, referee):
     clock = image(canvas, "ClockBox", (220, 80), (0, -12), (0.5, 1), color=[0.1176, 0.1373, 0.1647, 0.94])
     time = text(clock, "Time", "00:00", (180, 64), font_size=52)
     # Clearing tasks done and in all; shown only in levels that have some.
-    tasks_text = text(canvas, "Tasks", "", (110, 44), (20, -154), (0.5, 1), 34, align="MiddleLeft")
-    label(tasks_text, "Icon", CHECK, (40, 40), (-24, 0), 34, (0, 0.5), YELLOW, font="icons", fit=False)
+    tasks_text = counter(canvas, "Tasks", CHECK, -70)
 
     # The star bar: the time still needed for the next star, and the stars still to be had, placed along a track
     # by the seconds left that each needs.
@@ -191,8 +203,8 @@ def hud_top(canvas, referee):
             endPoint=bar.ref(end, "RectTransform"))
 
     level = text(canvas, "Level", "LEVEL", (220, 48), (28, -16), (0, 1), 40, align="MiddleLeft")
-    # Empty until a level counts goods on the truck.
-    goods_text = text(canvas, "Goods", "", (260, 40), (0, -200), (0.5, 1), 34, YELLOW)
+    # The goods on the truck's bed, as the truck counts them.
+    goods_text = counter(canvas, "Goods", BOX, 70)
     info = text(canvas, "Info", "", (900, 90), (0, 140), font_size=64, color=YELLOW)
     pop(info, "ShowInfo")
     return dict(time=time, tasks=tasks_text, bar=bar, level=level, goods_text=goods_text, info=info)
@@ -307,22 +319,24 @@ def win_panel(canvas, hud, referee):
     rect(received, (740, 330), (0, -60))
     got, got_rows = reward_row(received, "Got", (0, 60), (420, 44))
     pop(got, "winReward")
+    # The ways on come in once the stars have landed; next and retry only when the next level is open here.
     ways = Node("Ways", received)
-    rect(ways, (600, 100), (0, -110))
-    ways.add("UITween", tweenType="uiScale", tweenName="RateOver", showTime=0.2, hideTime=0.2,
-             showStartScale=[1, 1, 1], showTargetScale=[1, 1, 1], hideScale=[1, 1, 1])
-    nxt = button(ways, "Next", "NEXT", (260, 96), (140, 0), (0.5, 0.5),
-                 [(referee, "CarParkGameRule", "OnNextLevel", None)],
-                 glyph=NEXT)
-    nxt.active = False
-    retry = button(ways, "Restart", "RETRY", (260, 96), (-140, 0), (0.5, 0.5),
-                   [(referee, "CarParkGameRule", "OnReset", None)], color=WHITE, glyph=REPLAY)
+    rect(ways, (700, 100), (0, -110))
+    ways.add("UITween", tweenType="uiScale", tweenName="winOver", showTime=0.3, hideTime=0.1, showEase="OutBack",
+             showStartScale=[0, 0, 1], showTargetScale=[1, 1, 1], hideScale=[0, 0, 1])
+    retry = button(ways, "Restart", "RETRY", (210, 96), (-230, 0), (0.5, 0.5),
+                   [(referee, "CarParkGameRule", "OnReset", None)], color=WHITE, glyph=REPLAY, font_size=30)
     retry.active = False
-    garage = icon_only(win, "Garage", HOME, (88, 88), (-24, -24), (1, 1),
-                       [(referee, "CarParkGameRule", "OnGarage", None)],
-                       color=WHITE)
-    garage.add("UITween", tweenType="uiScale", tweenName="winOver", showTime=0.3, hideTime=0.1, showEase="OutBack",
-               showStartScale=[0, 0, 1], showTargetScale=[1, 1, 1], hideScale=[0, 0, 1])
+    button(ways, "Garage", "GARAGE", (210, 96), (0, 0), (0.5, 0.5), [(referee, "CarParkGameRule", "OnGarage", None)],
+           color=WHITE, glyph=HOME, font_size=30)
+    nxt = button(ways, "Next", "NEXT", (210, 96), (230, 0), (0.5, 0.5),
+                 [(referee, "CarParkGameRule", "OnNextLevel", None)], glyph=NEXT, font_size=30)
+    nxt.active = False
+    # What the rate-me answer brings in: nothing of its own here, the ways are already on screen.
+    rated = Node("Rated", received)
+    rect(rated, (0, 0))
+    rated.add("UITween", tweenType="uiScale", tweenName="RateOver", showTime=0.2, hideTime=0.2,
+              showStartScale=[1, 1, 1], showTargetScale=[1, 1, 1], hideScale=[1, 1, 1])
     refs = dict(rewardBase=info_refs(hud, plain_rows), rewardAdd=info_refs(hud, boosted_rows),
                 rewardGet=info_refs(hud, got_rows), compareRootLevel=hud.ref(choice), rewardRootLevel=hud.ref(received),
                 nextlevelButton=hud.ref(nxt), restartButton=hud.ref(retry))
