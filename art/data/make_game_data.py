@@ -72,6 +72,11 @@ def user_data():
         oilUseEmptyTime=600.0, nowcar="car1", nowScene="scene1")
 
 
+# The teaching levels played for their clocks and star thresholds (Time, then seconds left for 3, 2 and 1 star); level 1
+# keeps the rule of the rest.
+PLAYED_LEVELS = {2: (150.0, 75, 45, 15), 3: (210.0, 110, 65, 20), 4: (180.0, 90, 50, 15)}
+
+
 def levels():
     for n in range(1, MAPS * LEVELS_PER_MAP + 1):
         map_index = (n - 1) // LEVELS_PER_MAP  # 0-based
@@ -79,6 +84,8 @@ def levels():
         time = 150.0 + 15.0 * step + 20.0 * map_index
         # Thresholds are seconds left on the clock: finishing with more time left earns more stars.
         g3, g2, g1 = round(time * 0.45), round(time * 0.25), round(time * 0.05)
+        if n in PLAYED_LEVELS:
+            time, g3, g2, g1 = PLAYED_LEVELS[n]
         reward = f"LevelRewardCoin{min(8, (n + 4) // 5)}"
         add(f"level{n}", "LevelData", isunlcok=n == 1, hadRewarded=False, isCompleted=False, unlockMoney=0, hp=100,
             nowStars=0, money=100 + 20 * (n - 1), itemBounsRatio=2 + map_index, weather=map_index, Time=time,

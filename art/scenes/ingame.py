@@ -97,9 +97,9 @@ def world():
     # The minimap's picture of the ground: straight down over the machine in control, turning with it.
     map_camera = Node("MapCamera")
     map_camera.add("Transform", localPosition=[0, 100, 0], localEulerAngles=[90, 0, 0])
-    map_camera.add("Camera", orthographic=True, orthographicSize=50, nearClipPlane=1, farClipPlane=200,
+    map_camera.add("Camera", orthographic=True, orthographicSize=44, nearClipPlane=1, farClipPlane=200,
                    cullingMask=-257, clearFlags="Color", backgroundColor=[0.16, 0.18, 0.2, 1],
-                   targetTexture="camera:minimap", targetSize=[170, 170])
+                   targetTexture="camera:minimap", targetSize=[150, 150])
     map_camera.add("MiniMapCamera", height=100)
     return [audio, manager, sun, sky, ground, rig, arrow, guide, guide_arrow, map_camera]
 
@@ -153,7 +153,7 @@ def hud_top(canvas, referee):
     clock = image(canvas, "ClockBox", (220, 80), (0, -12), (0.5, 1), color=[0.1176, 0.1373, 0.1647, 0.94])
     time = text(clock, "Time", "00:00", (180, 64), font_size=52)
     # Clearing tasks done and in all; shown only in levels that have some.
-    tasks_text = text(canvas, "Tasks", "", (110, 48), (200, -28), (0.5, 1), 34, align="MiddleLeft")
+    tasks_text = text(canvas, "Tasks", "", (110, 44), (20, -154), (0.5, 1), 34, align="MiddleLeft")
     label(tasks_text, "Icon", CHECK, (40, 40), (-24, 0), 34, (0, 0.5), YELLOW, font="icons", fit=False)
 
     # The star bar: the time still needed for the next star, and the stars still to be had, placed along a track
@@ -183,33 +183,33 @@ def hud_top(canvas, referee):
 
     level = text(canvas, "Level", "LEVEL", (220, 48), (28, -16), (0, 1), 40, align="MiddleLeft")
     # Empty until a level counts goods on the truck.
-    goods_text = text(canvas, "Goods", "", (260, 40), (0, -154), (0.5, 1), 34, YELLOW)
+    goods_text = text(canvas, "Goods", "", (260, 40), (0, -200), (0.5, 1), 34, YELLOW)
     info = text(canvas, "Info", "", (900, 90), (0, 140), font_size=64, color=YELLOW)
     pop(info, "ShowInfo")
     return dict(time=time, tasks=tasks_text, bar=bar, level=level, goods_text=goods_text, info=info)
 
 
 def fuel_gauge(canvas):
-    fuel = image(canvas, "Fuel", (280, 64), (-290, -20), (0.5, 1), color=DIM)
+    fuel = image(canvas, "Fuel", (260, 60), (24, -14), (0, 1), color=DIM)
     label(fuel, "Icon", FUEL, (48, 48), (10, 0), 38, (0, 0.5), YELLOW, font="icons", fit=False)
     # The bar's edge turns red when the tank runs low.
     edge = Node("Edge", fuel)
-    edge.add("RectTransform", anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[63, 0],
-             sizeDelta=[-149, 28])
+    edge.add("RectTransform", anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[61, 0],
+             sizeDelta=[-145, 28])
     edge.add("Image", color=WHITE, raycastTarget=False)
     bar = Node("Bar", fuel)
-    bar.add("RectTransform", anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[66, 0],
-            sizeDelta=[-155, 22])
+    bar.add("RectTransform", anchorMin=[0, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[64, 0],
+            sizeDelta=[-151, 22])
     bar.add("Image", color=TRACK, raycastTarget=False)
     fill = Node("Fill", bar)
     fill.add("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
     fill.add("Image", imageType="Filled", fillMethod="Horizontal", fillAmount=1, color=YELLOW, raycastTarget=False)
     bar.add("FillImage", maskImage="Fill:Image", offsetMul=1)
     percent = text(fuel, "Percent", "100%", (76, 40), (-8, 0), (1, 0.5), 28)
-    warning = image(fuel, "Warning", (280, 36), (0, -6), (0.5, 0), color=RED)
-    warning.components[0]["pivot"] = [0.5, 1]
+    # The warning stands under the clock, where Career has no star bar.
+    warning = image(canvas, "FuelWarning", (220, 44), (0, -100), (0.5, 1), color=RED)
     warning.active = False
-    text(warning, "Label", "LOW FUEL", (260, 32), font_size=22)
+    text(warning, "Label", "LOW FUEL", (200, 32), font_size=22)
     fuel.add("OiShowlPanel", pesentText=fuel.ref(percent, "Text"), warningFlag=fuel.ref(warning),
              warningSoundName="Beep", fillImg=fuel.ref(bar, "FillImage"), fillInImage=fuel.ref(edge, "Image"))
     return fuel
@@ -217,19 +217,19 @@ def fuel_gauge(canvas):
 
 def minimap(canvas):
     root = Node("MiniMap", canvas)
-    root.add("RectTransform", anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[24, -72],
-             sizeDelta=[170, 170])
+    root.add("RectTransform", anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[24, -86],
+             sizeDelta=[150, 150])
     root.add("Image", color=[0.118, 0.137, 0.165, 0.9], raycastTarget=False)
     root.add("RectMask")
     ground = Node("Ground", root)
-    ground.add("RectTransform", sizeDelta=[170, 170], localScale=[1, -1, 1])
+    ground.add("RectTransform", sizeDelta=[150, 150], localScale=[1, -1, 1])
     ground.add("Image", sprite="camera:minimap", raycastTarget=False)
     center = Node("Center", root)
     center.add("RectTransform", sizeDelta=[0, 0])
     mp = Node("Map", center)
     mp.add("RectTransform", sizeDelta=[0, 0])
     edges = []
-    for name, pos in (("Top", [0, 76]), ("Bottom", [0, -76]), ("Left", [-76, 0]), ("Right", [76, 0])):
+    for name, pos in (("Top", [0, 66]), ("Bottom", [0, -66]), ("Left", [-66, 0]), ("Right", [66, 0])):
         edge = Node(name, root)
         edge.add("RectTransform", anchoredPosition=pos, sizeDelta=[0, 0])
         edges.append(name)
@@ -530,6 +530,11 @@ def cone(parent, name, pos):
     node.add("MeshRenderer", mesh="Cube", properties=[{"name": "color", "color": [1, 0.45, 0.1, 1]}])
 
 
+ROUTE = [(0, -20, 0), (14, 30, 20), (42, 76, 35), (88, 104, 75), (136, 96, 115), (162, 56, 160), (150, 6, 200),
+         (110, -26, 240)]
+BAY = (62, -40, 260)
+
+
 def career_scene1():
     """A short loaded run through the quarry yard: out of the depot, through three gates past money and fuel
     pickups, and into the unloading bay, where the run is done. The bed starts full in Career."""
@@ -544,11 +549,11 @@ def career_scene1():
     loader.add("SetCarPositionNode", nodeName="LoaderStart", isLoader=True)
     to_truck = Node("ToTruck", mission)
     to_truck.add("ChangeVehicle", nodeName="ToTruck")
-    gate(mission, "Gate1", [0, 0, -20], 0)
-    gate(mission, "Gate2", [26, 0, 20], 40)
-    gate(mission, "Gate3", [0, 0, 60], -40)
+    # A loop round the yard, each gate turned to the way the truck comes through it.
+    for i, (x, z, yaw) in enumerate(ROUTE, 1):
+        gate(mission, f"Gate{i}", [x, 0, z], yaw)
     bay = Node("Bay", mission)
-    bay.add("Transform", localPosition=[-10, 0, 92])
+    bay.add("Transform", localPosition=[BAY[0], 0, BAY[1]], localEulerAngles=[0, BAY[2], 0])
     bay.add("ParkNode", nodeName="Bay", isFinalPoint=True, parkArea="Spot:ParkArea", endPosition1="End",
             autoStopTime=1)
     spot = Node("Spot", bay)
@@ -568,10 +573,11 @@ def career_scene1():
     success.add("SuccessNode", nodeName="Success")
 
     site = Node("Site", layout)
-    pickup(site, "Coin1", [13, 0, 0], True)
-    pickup(site, "Coin2", [13, 0, 40], True)
-    pickup(site, "Fuel1", [4, 0, 75], False)
-    for i, (x, z) in enumerate(((-5, -40), (5, -40), (-5, -30), (5, -30), (-14, 86), (-6, 86), (-14, 98), (-6, 98))):
+    pickup(site, "Coin1", [8, 0, 5], True)
+    pickup(site, "Coin2", [112, 0, 104], True)
+    pickup(site, "Fuel1", [158, 0, 30], False)
+    pickup(site, "Coin3", [130, 0, -12], True)
+    for i, (x, z) in enumerate(((-5, -40), (5, -40), (-5, -30), (5, -30), (57, -47), (55, -35), (69, -45), (67, -33))):
         cone(site, f"Cone{i + 1}", (x, z))
     return layout.json()
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The first Career run: the truck starts on a full tank, the clock counts up, and the first gate pays its pickup.
 # Holding the throttle drains the tank; at empty the refill offer freezes the truck, and fuel bought with money
-# gives it back. Finishing early pays the pickups only; a finished run passes the map and pays its reward too.
+# gives it back; so does a watched video. Finishing early pays the pickups only; a finished run passes the map and pays its reward too.
 source "$(dirname "$0")/journey.sh"
 CONTENT=$(cd "$(dirname "$0")/../../content" && pwd)
 
@@ -26,7 +26,7 @@ call @OilAdder DecreasePLayerLife 98.5
 => true
 wait 3
 => true
-get Canvas/Fuel/Warning activeSelf
+get Canvas/FuelWarning activeSelf
 => true
 tap SampleInterstitial/Card/AdClose
 => true
@@ -77,5 +77,34 @@ pref UserData_money
 => 7700
 pref scene1_isPass
 => 1
+SCRIPT
+# The same offer paid by a video watched to its end.
+drive 0 --scene ingame --pref NowTypeIndex=1 <<'SCRIPT'
+wait 2.5
+=> true
+call @OilAdder DecreasePLayerLife 99.9
+=> true
+press Canvas/DriveControls/Pedals/Gas
+=> true
+wait 1.5
+=> true
+release Canvas/DriveControls/Pedals/Gas
+=> true
+tap SampleInterstitial/Card/AdClose
+=> true
+wait 0.5
+=> true
+tap OilAddCanvas/Root/Video
+=> true
+wait 5.5
+=> true
+tap SampleRewardedVideo/Card/AdClose
+=> true
+wait 0.5
+=> true
+pref UserData_gameOil
+=> 50.0
+get Canvas/FuelWarning activeSelf
+=> false
 SCRIPT
 finish

@@ -125,6 +125,38 @@ until scene Loading
 until scene ingame
 => true
 SCRIPT
+# A crash: the camera and time slow, the message, then the offer; a video continue rights the truck and gives it back.
+drive 0 --scene ingame --pref UserData_nowlevel=40 <<'SCRIPT'
+wait 3
+=> true
+call Referee:CarParkGameRule CarDead
+=> true
+wait 1
+=> true
+call @TimeManager scale
+=> 0.5
+wait 5
+=> true
+get Canvas/Info:Text text
+=> "Your vehicle crashed!"
+tap Canvas/Saveme/Panel/Video
+=> true
+wait 5.5
+=> true
+tap SampleRewardedVideo/Card/AdClose
+=> true
+wait 1
+=> true
+get Referee:CarParkGameRule isFail
+=> false
+press Canvas/DriveControls/Pedals/Gas
+=> true
+wait 5
+=> true
+get Referee:CarParkGameRule hasWin
+=> true
+SCRIPT
+
 # The tip button: shown when the truck stands at its tipping point, spent by its press, and hidden, ready for the
 # next load, when the tipping is over.
 drive 0 --scene ingame --pref UserData_nowlevel=40 <<'SCRIPT'

@@ -166,9 +166,8 @@ class GarbageCleator : public engine::Component, public engine::CollisionListene
   void OnTriggerEnter(engine::Collider& other) override;
 };
 
-/// A weather switch for trying out the snow effects.
-// TODO: its four on-screen test buttons ("Blizzard", "FastSnow", "FluffySnow", "Close"); for now the same switches
-// are operations that a button or the drive tool can call.
+/// A weather switch for trying out the snow effects. Its four test buttons ("Blizzard", "FastSnow", "FluffySnow",
+/// "Close") are content: the template "level/SnowTest" binds them to these operations.
 class Snow : public engine::Component {
  public:
   static void Describe(engine::Type<Snow>& type);

@@ -48,6 +48,8 @@ class ContinueTest : public ::testing::Test {
     // No interstitial covers the level, which would pause it.
     engine::Ads::Of(world()).Configure(engine::AdMode::NoFill, "test-key");
     test.preferences().SetInt("NowTypeIndex", career ? 1 : 0);
+    // A level with no layout of its own: the first levels' tips would freeze the time this test runs on.
+    Main::Sington().GetUserData()->nowlevel = 39;
     std::string error;
     auto document = engine::Json::Parse(std::string("{\"objects\": ") + kScene + "}", &error);
     EXPECT_TRUE(document) << error;

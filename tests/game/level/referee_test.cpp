@@ -22,6 +22,7 @@
 #include "game/core/time/time_manager.h"
 #include "game/level/car_park_game_rule.h"
 #include "game/level/car_park_ui_ctrl.h"
+#include "game/missions/mission_node.h"
 #include "game/rig/joint_item.h"
 
 namespace game {
@@ -62,7 +63,7 @@ const char* kLevel = R"([
    "children": [{"name": "AnchorPoint"}]},
   {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
      {"type": "CarParkUICtrl", "gameRule": "../Referee:CarParkGameRule", "gameTimeText": "Time:Text",
-      "infoText": "Info:Text", "goodText": "Goods:Text", "levelText": "Level:Text",
+      "infoText": "Info:Text", "goodText": "Goods:Text", "levelText": "Level:Text", "missionNumber": "Tasks:Text",
       "pause": "Pause", "win": "Win", "fail": "Fail", "result": "Result",
       "rewardBase": {"rewardTotal": "Win/Base:Text"}, "rewardAdd": {"rewardTotal": "Win/Add:Text"},
       "rewardGet": {"rewardTotal": "Win/Get:Text"},
@@ -76,6 +77,7 @@ const char* kLevel = R"([
      {"name": "Info", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
      {"name": "Goods", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
      {"name": "Level", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+     {"name": "Tasks", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
      {"name": "Pause", "active": false, "components": [{"type": "RectTransform"}]},
      {"name": "Fail", "active": false, "components": [{"type": "RectTransform"}]},
      {"name": "Result", "active": false, "components": [{"type": "RectTransform"}], "children": [
@@ -87,7 +89,8 @@ const char* kLevel = R"([
        {"name": "Next", "active": false, "components": [{"type": "RectTransform"}]},
        {"name": "Restart", "active": false, "components": [{"type": "RectTransform"}]}]}]},
   {"name": "Referee", "components": [{"type": "CarParkGameRule", "followCamera": "../Rig:SmoothFollow",
-     "cameraList": ["Camera1", "TruckCab", "LoaderCab"], "uiCtrl": "../Canvas:CarParkUICtrl"}]}])";
+     "cameraList": ["Camera1", "TruckCab", "LoaderCab"], "uiCtrl": "../Canvas:CarParkUICtrl",
+     "ingameMission": ":InGameMission"}, {"type": "InGameMission"}]}])";
 
 class RefereeTest : public testing_support::WidgetTest {
  protected:
@@ -352,6 +355,13 @@ TEST_F(RefereeTest, HudClockShowsWholeMinutesAndSeconds) {
     Frames(1);
     EXPECT_EQ(Shown("Canvas/Time"), shown);
   }
+  // The task counter shows only in a level that has clearing tasks.
+  EXPECT_FALSE(Active("Canvas/Tasks"));
+  rule.ingameMission->allMissionNumber = 3;
+  rule.ingameMission->nowmMissionNumber = 1;
+  Frames(1);
+  EXPECT_TRUE(Active("Canvas/Tasks"));
+  EXPECT_EQ(Shown("Canvas/Tasks"), "1 / 3");
 }
 
 TEST_F(RefereeTest, CrankSliderDrivesTheArmAtItsSpeedAndLandsOnTheTarget) {
