@@ -121,13 +121,14 @@ def arrow_shape(parent, colour, glow, height, scale):
 def slider_group(canvas, hud, obj_name, mask_name, slider_name, caption, up_op, down_op, active=True):
     group = Node(obj_name, canvas)
     group.active = active
-    rect(group, (260, 360), (-180, 430), (1, 0))
+    # Above the pedals, clear of the buttons at the top.
+    rect(group, (260, 320), (-24, 250), (1, 0))
     mask = Node(mask_name, group)
-    rect(mask, (260, 360))
-    image(mask, "Back", (260, 360), color=[0.1176, 0.1373, 0.1647, 0.6])
+    rect(mask, (260, 320))
+    image(mask, "Back", (260, 320), color=[0.1176, 0.1373, 0.1647, 0.6])
     text(mask, "Caption", caption, (240, 36), (0, -22), (0.5, 1), 24)
     slider = Node(slider_name, mask)
-    rect(slider, (72, 290), (60, -14), (0, 0.5))
+    rect(slider, (72, 250), (24, -14), (0, 0.5))
     slider.add("Slider", direction="TopToBottom", fillRect="FillArea/Fill", handleRect="HandleArea/Handle",
                onValueChanged=[binding(slider, hud, "CarParkUICtrl", "freshCrankAndShovelDirection")])
     track = Node("Track", slider)
@@ -144,8 +145,8 @@ def slider_group(canvas, hud, obj_name, mask_name, slider_name, caption, up_op, 
     handle = Node("Handle", handle_area)
     handle.add("RectTransform", anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[72, 56])
     handle.add("Image", imageType="Sliced", sprite="textures/ui/rounded.svg", color=WHITE, border=[24, 24, 24, 24])
-    icon_only(mask, up_op[0], UP, (88, 88), (-60, 50), (1, 0.5), [(hud, "CarParkUICtrl", up_op[1], True)])
-    icon_only(mask, down_op[0], DOWN, (88, 88), (-60, -70), (1, 0.5), [(hud, "CarParkUICtrl", down_op[1], True)])
+    icon_only(mask, up_op[0], UP, (88, 88), (-24, 40), (1, 0.5), [(hud, "CarParkUICtrl", up_op[1], True)])
+    icon_only(mask, down_op[0], DOWN, (88, 88), (-24, -80), (1, 0.5), [(hud, "CarParkUICtrl", down_op[1], True)])
     return group, mask, slider
 
 

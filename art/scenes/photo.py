@@ -7,15 +7,14 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from ui_tree import (CHARCOAL, GREEN, WHITE, YELLOW, Node, binding, button, canvas, icon, image, label, rect,  # noqa
-                     stretch, write)
+from ui_tree import CHARCOAL, GREEN, WHITE, YELLOW, Node, binding, button, canvas, icon, image, label, rect, stretch, write  # noqa: E402,E501
 
 RED = [0.82, 0.22, 0.18, 1]
 DIM = [0.0, 0.0, 0.0, 0.72]
 LOGO = "textures/photo/photo_logo.svg"
 # A 16:9 picture in the preview and on the gallery's pages.
 PREVIEW = (800, 450)
-PAGE = (896, 504)
+PAGE = (736, 414)
 
 
 def photo_logo():
@@ -41,7 +40,9 @@ def manager_template():
                        screenshotTargetSize=[1920, 1080], pictureFormat="jpg")
 
     # The preview: the new picture over a dimmed game, keep or discard, or the flight into the gallery button.
+    # Shown only while a picture is offered.
     preview = Node("MobileScreenshotAutoShow", root)
+    preview.active = False
     stretch(preview)
     preview.add("CanvasGroup")
     mask = image(preview, "BgMask", (0, 0), color=DIM, sprite="", raycast=True)
@@ -49,7 +50,8 @@ def manager_template():
     frame = Node("Frame", preview)
     rect(frame, PREVIEW, (0, 40))
     image(frame, "Border", (PREVIEW[0] + 24, PREVIEW[1] + 24), color=WHITE)
-    picture = image(frame, "Picture", PREVIEW, color=WHITE, sprite="")
+    # A picture of another shape than the frame (a 4:3 screen) keeps its proportions.
+    picture = image(frame, "Picture", PREVIEW, color=WHITE, sprite="", preserveAspect=True)
     frame.add("MobileScreenshotElement", image=frame.ref(picture, "Image"))
     keep = button(preview, "Keep", "KEEP", (240, 88), (150, 64), (0.5, 0), color=GREEN, glyph="\ue5ca",
                   text_color=WHITE)
@@ -75,8 +77,9 @@ def manager_template():
 
     # The gallery: one picture a page, newest first.
     gallery = Node("MobileScreenshotScrollView", root)
+    gallery.active = False
     stretch(gallery)
-    back = image(gallery, "Background", (0, 0), color=[0.1176, 0.1373, 0.1647, 0.97], sprite="", raycast=True)
+    back = image(gallery, "Background", (0, 0), color=CHARCOAL, sprite="", raycast=True)
     back.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1])
     title = label(gallery, "Title", "PHOTOS", (400, 60), (40, -28), font_size=48, anchor=(0, 1), align="MiddleLeft")
     title.components[0]["pivot"] = [0, 1]
@@ -92,10 +95,9 @@ def manager_template():
     template = Node("ElementTemplate", page_root)
     rect(template, PAGE)
     template.active = False
-    frame_image = image(template, "Frame", (PAGE[0] + 16, PAGE[1] + 16), color=[0.2275, 0.2588, 0.302, 1])
-    page_picture = image(template, "Picture", PAGE, color=WHITE, sprite="")
+    image(template, "Frame", (PAGE[0] + 16, PAGE[1] + 16), color=[0.2275, 0.2588, 0.302, 1])
+    page_picture = image(template, "Picture", PAGE, color=WHITE, sprite="", preserveAspect=True)
     template.add("MobileScreenshotElement", image=template.ref(page_picture, "Image"))
-    del frame_image
     area.add("ScrollView", content=area.ref(page_root, "RectTransform"), horizontal=True, vertical=False,
              movementType="Unrestricted", inertia=False)
     area.add("MobileScreenshotScrollRect",
@@ -105,9 +107,9 @@ def manager_template():
     show_at = Node("ShowPosition", area)
     rect(show_at, (10, 10))
     spinner = icon(gallery, "Loading", "\ue863", (96, 96), (0, 10), color=YELLOW, font_size=72)
-    left = button(gallery, "Left", "", (88, 120), (32, 10), (0, 0.5), color=CHARCOAL, glyph="\ue5cb",
+    left = button(gallery, "Left", "", (88, 120), (16, 10), (0, 0.5), color=CHARCOAL, glyph="\ue5cb",
                   text_color=WHITE)
-    right = button(gallery, "Right", "", (88, 120), (-32, 10), (1, 0.5), color=CHARCOAL, glyph="\ue5cc",
+    right = button(gallery, "Right", "", (88, 120), (-16, 10), (1, 0.5), color=CHARCOAL, glyph="\ue5cc",
                    text_color=WHITE)
     for arrow, step in ((left, -1), (right, 1)):
         arrow.overrides["Icon"]["components"][0]["fontSize"] = 64
@@ -221,8 +223,7 @@ def demo_scene():
                screenshotSingleCameraButton=screen.ref(shots[1], "Button"),
                screenshotCameraListButton=screen.ref(shots[2], "Button"),
                cameraList=[screen.ref(main, "Camera"), screen.ref(side, "Camera")], timeText=screen.ref(time_text, "Text"))
-    gallery = gallery_button(screen, (-24, 140), (1, 0))
-    del gallery
+    gallery_button(screen, (-24, 140), (1, 0))
     manager = Node("MobileScreenshotManager", ui, template="photo/MobileScreenshotManager")
     manager.add("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
     audio = Node("AudioManager")

@@ -464,8 +464,10 @@ class Autoplayer {
   bool Tap(const SceneObject* object) {
     if (!object || !object->activeInHierarchy()) return false;
     try {
-      driver_.Execute({"tap", object->Path()});
-      engine::LogInfo("autoplay: tapped {}", object->Path());
+      // The tap may destroy the object (an ad's close button): its path is taken first.
+      std::string path = object->Path();
+      driver_.Execute({"tap", path});
+      engine::LogInfo("autoplay: tapped {}", path);
       return true;
     } catch (const CommandError& e) {
       engine::LogInfo("autoplay: {}", e.message);

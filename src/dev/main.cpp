@@ -9,6 +9,7 @@
 #include "dev/check.h"
 #include "dev/drive.h"
 #include "dev/import_model.h"
+#include "dev/promo_server_command.h"
 #include "engine/base/clock.h"
 #include "engine/runtime/application.h"
 
@@ -50,12 +51,29 @@ int main(int argc, char** argv) {
   autoplay.AddOption("--truck", autoplayOptions.truck, "KEY", "The truck to drive, such as car1");
   autoplay.AddFlag("--trace", autoplayOptions.trace, "Log the driven machine's place and goal once a game second");
   autoplay.AddOption("--scene", autoplayOptions.scene, "NAME", "The level scene (a sample that picks its own level)");
+  engine::CommandLine& promoServer =
+      line.AddCommand("promo-server", "A promotion server on loopback, for development and tests");
+  int64_t promoPort = 8090;
+  std::string promoFolder;
+  std::vector<std::string> promoFlags;
+  promoServer.AddOption("--port", promoPort, "N", "Port on 127.0.0.1 (8090)");
+  promoServer.AddOption("--folder", promoFolder, "DIR", "Where the certificate and the secret are written");
+  promoServer.AddList("--flag", promoFlags, "KEY=VALUE",
+                      "A switch of the flag record, such as enable_cash_ad_banner=0 or enable_interstitial_pos=2,4");
   line.RequireCommand();
 
   engine::ParseOutcome parsed = line.Parse(argc, argv);
   if (!parsed.proceed) {
     std::fputs(parsed.text.c_str(), parsed.toStandardError ? stderr : stdout);
     return parsed.status;
+  }
+
+  if (promoServer.chosen()) {
+    if (promoPort < 0 || promoPort > 65535) {
+      std::fprintf(stderr, "%s: --port: expected 0 to 65535\n", program.c_str());
+      return 2;
+    }
+    return dev::RunPromoServer({static_cast<int>(promoPort), promoFolder, promoFlags}, line.common().content);
   }
 
   engine::StartOptions options;

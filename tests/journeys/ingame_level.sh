@@ -179,4 +179,15 @@ post UnloadThings
 get Canvas/UnloadButton:Button interactable
 => true
 SCRIPT
+# A level whose work site is not built yet says so and goes back to the garage, with time running.
+drive 0 --scene ingame --pref UserData_nowlevel=39 <<'SCRIPT'
+wait 1
+=> true
+until Dialog
+=> true
+until scene Garage
+=> true
+call @TimeManager scale
+=> 1.0
+SCRIPT
 finish

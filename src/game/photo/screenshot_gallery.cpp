@@ -243,6 +243,10 @@ void MobileScreenshotScrollView::OnEndDrag() {
   ShowPageElement(CurrentDataIndex(), false);
 }
 
+void MobileScreenshotScrollView::OnDisable() {
+  if (setTimeScale) TimeManager::SetScale(1);
+}
+
 void MobileScreenshotScrollView::OnFrame() {
   if (setTimeScale) TimeManager::SetScale(0);
   const float real = world().time().unscaledDeltaTime();

@@ -31,6 +31,8 @@ class MobileScreenshotScrollView : public engine::Component {
   static void Describe(engine::Type<MobileScreenshotScrollView>& type);
 
   void OnFrame() override;
+  /// Closed in any way (its screen closed under it too): the game's time runs again.
+  void OnDisable() override;
 
   /// Shows `list`, at page `showIndex` when it is 0 or more (else where it stands).
   void Load(const std::vector<ScreenshotDataRef>& list, int showIndex);

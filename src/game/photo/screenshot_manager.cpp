@@ -294,6 +294,7 @@ ScreenshotDataRef MobileScreenshotManager::GetScreenshot(const std::vector<engin
   ScreenshotDataRef data = CaptureCameraScreenshot(targetCameraList, static_cast<int>(screen.x),
                                                    static_cast<int>(screen.y), GetFullFileName(pictureFormat));
   currnetScreenshotData = data;
+  ForgetOlderPicture(data);
   CheckAutoShowScreenshotElement(data);
   if (inProcess && PreviewHoldsTime()) TimeManager::SetScale(0);
   return data;
@@ -329,7 +330,16 @@ void MobileScreenshotManager::CaptureMainCamera(engine::Button* evt) {
   GetScreenshot(camera, evt);
 }
 
+void MobileScreenshotManager::ForgetOlderPicture(const ScreenshotDataRef& data) {
+  if (ScreenshotData::IsNullOrEmpty(data)) return;
+  // A second picture within the same second replaced the file: a gallery record of it reads the new one.
+  for (const ScreenshotDataRef& old : dataList) {
+    if (old != data && old->Equals(data.get())) old->Dispose();
+  }
+}
+
 void MobileScreenshotManager::GetScreenshotResult(const ScreenshotDataRef& data) {
+  ForgetOlderPicture(data);
   CheckAutoShowScreenshotElement(data);
   if (getScreenshotCallbackAction) getScreenshotCallbackAction(data);
 }

@@ -237,6 +237,10 @@ void MobileScreenshotAutoShow::OnEnable() {
   if (engine::Image* mask = bgMask.Get()) initBgMaskColor = mask->color;
 }
 
+void MobileScreenshotAutoShow::OnDisable() {
+  if (setTimeScale) TimeManager::SetScale(1);
+}
+
 bool MobileScreenshotAutoShow::ShowWithCheck(const ScreenshotDataRef& data) {
   if (!browerButton.Get()) browerButton = MobileScreenshotBrowerButton::Instance();
   if (!enableAutoShow || ScreenshotData::IsNullOrEmpty(data)) return false;
@@ -310,7 +314,8 @@ void MobileScreenshotAutoShow::DiscardCurrentScreenshot() {
   BeginHideAnimation(false);
 }
 
-void MobileScreenshotAutoShow::Turn(float degrees, float seconds, float delay, std::function<void()> done) {
+void MobileScreenshotAutoShow::Turn(float degrees, float seconds, float delay, engine::Ease ease,
+                                    std::function<void()> done) {
   engine::RectTransform* frame = animationRoot.Get();
   if (frame == nullptr) {
     if (done) done();
@@ -330,7 +335,7 @@ void MobileScreenshotAutoShow::Turn(float degrees, float seconds, float delay, s
           .SetLink(*frame)
           .SetDelay(delay)
           .SetUnscaled()
-          .SetEase(saveMoveTweenType);
+          .SetEase(ease);
   world()
       .tweens()
       .DelayedCall(
@@ -368,7 +373,7 @@ void MobileScreenshotAutoShow::BeginSaveAnimation() {
   tweens.Kill(*frame);
   // First phase: shrink, turn a little and move to the starting point of the flight.
   tweens.Scale(*frame, endScale, d.x).SetUnscaled();
-  Turn(r.x, d.x, 0, nullptr);
+  Turn(r.x, d.x, 0, engine::Ease::Unset, nullptr);
   if (engine::RectTransform* start = animationSaveInitPosition.Get()) {
     tweens.Move(*frame, start->position(), d.x).SetUnscaled();
   }
@@ -376,10 +381,11 @@ void MobileScreenshotAutoShow::BeginSaveAnimation() {
   const float flight = d.x + 0.2f;
   tweens.Move(*frame, target, d.z).SetDelay(flight).SetEase(saveMoveTweenType).SetUnscaled();
   tweens.Scale(*frame, endScale * 0.125f, d.z).SetDelay(flight).SetEase(saveMoveTweenType).SetUnscaled();
-  Turn(r.y, d.y, flight, nullptr);
-  Turn(r.z, std::max(0.0f, d.z - d.y), flight + d.y, [self = engine::Ref<MobileScreenshotAutoShow>(this)] {
-    if (MobileScreenshotAutoShow* me = self.Get()) me->EndAnimation(true);
-  });
+  Turn(r.y, d.y, flight, saveMoveTweenType, nullptr);
+  Turn(r.z, std::max(0.0f, d.z - d.y), flight + d.y, saveMoveTweenType,
+       [self = engine::Ref<MobileScreenshotAutoShow>(this)] {
+         if (MobileScreenshotAutoShow* me = self.Get()) me->EndAnimation(true);
+       });
   HideBgAndButtons();
 }
 

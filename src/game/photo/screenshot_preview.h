@@ -93,6 +93,8 @@ class MobileScreenshotAutoShow : public engine::Component {
   static void Describe(engine::Type<MobileScreenshotAutoShow>& type);
 
   void OnEnable() override;
+  /// Closed in any way (its screen closed under it too): the game's time runs again.
+  void OnDisable() override;
   void OnFrame() override;
 
   /// Shows `data`; false when the preview is off or the record has no path.
@@ -132,7 +134,7 @@ class MobileScreenshotAutoShow : public engine::Component {
  private:
   void HideBgAndButtons();
   void ShowButtons(bool shown);
-  void Turn(float degrees, float seconds, float delay, std::function<void()> done);
+  void Turn(float degrees, float seconds, float delay, engine::Ease ease, std::function<void()> done);
 
   engine::Vec3 initLocalScale_{1, 1, 1};
   bool recorded_ = false;

@@ -5,9 +5,6 @@
 
 namespace game {
 
-// TODO: the game lists, the house banner and interstitials and the more-games window come with the house ads. Until
-// then the client never loads a list, so every house ad reads as not ready and nothing of them is shown.
-
 PromotSystemManagers* PromotionClient::Get() { return PromotSystemManagers::Instance(); }
 
 void PromotionClient::Init(const std::string& locationZone, const std::string& language) {
@@ -62,7 +59,7 @@ std::string PromotionClient::AccountUrl() {
 
 bool PromotionClient::HasLoadPromotGameList() {
   PromotSystemManagers* client = Get();
-  return client && !client->promotGames.empty();
+  return client && client->hasLoadPromotGameList();
 }
 
 bool PromotionClient::IsInterstitialReady() {

@@ -7,14 +7,15 @@
 
 #include "../scene/world_fixture.h"
 #include "../temp_folder.h"
-#include "loopback_server.h"
+#include "dev/promo_server_https.h"
 
 namespace engine {
 namespace {
 
-using testing::LoopbackServer;
-using testing::MakeCertificate;
-using testing::Reply;
+using dev::LoopbackServer;
+std::string Reply(int status, const std::string& body) { return dev::RawReply(status, body); }
+LoopbackServer::Options Plain() { return {false, 0, {}}; }
+LoopbackServer::Options Secure(const std::filesystem::path& folder) { return {true, 0, folder}; }
 using Steady = std::chrono::steady_clock;
 
 double SecondsSince(Steady::time_point start) { return std::chrono::duration<double>(Steady::now() - start).count(); }
@@ -34,14 +35,13 @@ void Await(HttpClient& client, const HttpRequest& request, double limitSeconds =
 
 class HttpsTest : public ::testing::Test {
  protected:
-  HttpsTest() { MakeCertificate(folder.path()); }
   TempFolder folder;
 };
 
 TEST_F(HttpsTest, TrustsTheFurtherCertificateAndNothingElse) {
-  LoopbackServer server(Reply(200, R"({"code":"0000"})"), folder.path());
+  LoopbackServer server(Reply(200, R"({"code":"0000"})"), Secure(folder.path()));
   HttpClient trusting;
-  trusting.SetTrustedCertificates(folder / "cert.pem");
+  trusting.SetTrustedCertificates(server.certificateFile());
   auto good = trusting.Post(server.Url("/game/x?sign=1"), R"({"a":1})", {"Content-Type: application/json"});
   Await(trusting, *good);
   EXPECT_EQ(good->error(), "");
@@ -61,11 +61,11 @@ TEST_F(HttpsTest, TrustsTheFurtherCertificateAndNothingElse) {
 }
 
 TEST_F(HttpsTest, ASecureRequestIsNotRedirectedToAPlainOne) {
-  LoopbackServer plain(Reply(200, "plain"));
+  LoopbackServer plain(Reply(200, "plain"), Plain());
   LoopbackServer secure("HTTP/1.1 302 Found\r\nLocation: " + plain.Url() + "\r\nContent-Length: 0\r\n\r\n",
-                        folder.path());
+                        Secure(folder.path()));
   HttpClient client;
-  client.SetTrustedCertificates(folder / "cert.pem");
+  client.SetTrustedCertificates(secure.certificateFile());
   auto request = client.Get(secure.Url());
   Await(client, *request);
   EXPECT_NE(request->error(), "");
@@ -96,7 +96,7 @@ TEST(Http, ErrorsHoldTheStatusAndHugeRepliesAreCutOff) {
       {Reply(200, std::string(4096, 'y')), ""},
   };
   for (const Case& c : cases) {
-    LoopbackServer server(c.reply);
+    LoopbackServer server(c.reply, Plain());
     HttpClient client;
     client.SetReplyLimit(4096);
     auto request = client.Get(server.Url());
@@ -107,7 +107,7 @@ TEST(Http, ErrorsHoldTheStatusAndHugeRepliesAreCutOff) {
 }
 
 TEST(Http, ASilentServerTimesOutWithoutHoldingAFrame) {
-  LoopbackServer server("");
+  LoopbackServer server("", Plain());
   HttpClient client;
   client.SetTimeout(0.3);
   auto start = Steady::now();
@@ -145,7 +145,7 @@ class Fetcher : public Component {
 class HttpWorldTest : public testing::WorldTest {};
 
 TEST_F(HttpWorldTest, ARoutineAwaitsARequestPolledByTheFrames) {
-  LoopbackServer server(Reply(200, "pong"));
+  LoopbackServer server(Reply(200, "pong"), Plain());
   auto* fetcher = world->CreateObject("Fetcher")->AddComponent<Fetcher>();
   fetcher->StartRoutine(fetcher->Fetch(HttpClient::Of(*world).Get(server.Url())));
   auto start = Steady::now();
@@ -157,7 +157,7 @@ TEST_F(HttpWorldTest, ARoutineAwaitsARequestPolledByTheFrames) {
 }
 
 TEST_F(HttpWorldTest, EndingTheWorldDropsRequestsInFlightAtOnce) {
-  LoopbackServer server("");
+  LoopbackServer server("", Plain());
   HttpClient& client = HttpClient::Of(*world);
   auto request = client.Get(server.Url());
   auto unresolved = client.Get("http://name.that.does.not.resolve.invalid/");

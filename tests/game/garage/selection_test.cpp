@@ -23,6 +23,7 @@
 #include "game/garage/selection/mode_select.h"
 #include "game/garage/selection/scene_select.h"
 #include "game/garage/unlock_type_panel.h"
+#include "game/rewards/lottery/lottery_screens.h"
 #include "game/ui/dialogs/info_windows.h"
 #include "game/ui/widget/widget_manager.h"
 
@@ -136,9 +137,12 @@ TEST(SceneSelect, ACompletedLevelHandsOutItsRewardOnceAndPaysIt) {
   world.LoadScene("SceneSelect");
   Play(world, 1);
   EXPECT_TRUE(Level("level1")->hadRewarded.get());
-  EXPECT_EQ(Main::Sington().GetUserData()->money.get(), money + 500) << "the level's cash pack";
-  ASSERT_NE(WidgetManager::Instance(), nullptr);
-  EXPECT_TRUE(WidgetManager::Instance()->CheckTopWidget(WidgetName::OutletsTipPanel)) << "the item is shown";
+  auto dialogs = world.FindObjectsOfType<LotteryItemClaimDialog>();
+  ASSERT_EQ(dialogs.size(), 1u) << "the item is shown to be claimed";
+  EXPECT_EQ(Main::Sington().GetUserData()->money.get(), money);
+  dialogs[0]->OnClaim();
+  dialogs[0]->OnClaim();
+  EXPECT_EQ(Main::Sington().GetUserData()->money.get(), money + 500) << "the level's cash pack, once";
 
   world.LoadScene("SceneSelect");
   Play(world, 1);

@@ -20,6 +20,7 @@
 #include "game/core/time/time_manager.h"
 #include "game/fuel/oil_adder.h"
 #include "game/level/car_park_game_rule.h"
+#include "game/level/level_content.h"
 #include "game/rewards/reward_watch_ad_button.h"
 
 namespace game {
@@ -86,7 +87,8 @@ class ContinueTest : public ::testing::Test {
   void PayCash() { world().Find("Saveme/Cash")->GetComponent<cashSaveme>()->OnCashSave(); }
 
   engine::LogCapture log;
-  testing_support::TestWorld test;
+  LevelContent content;
+  testing_support::TestWorld test{content.root()};
 };
 
 TEST_F(ContinueTest, ACashContinueAfterATimeOutResumesTheLevel) {

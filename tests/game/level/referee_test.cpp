@@ -22,6 +22,7 @@
 #include "game/core/time/time_manager.h"
 #include "game/level/car_park_game_rule.h"
 #include "game/level/car_park_ui_ctrl.h"
+#include "game/level/level_content.h"
 #include "game/missions/mission_node.h"
 #include "game/rig/joint_item.h"
 
@@ -29,30 +30,6 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The shipped content with two layouts of its own: a numbered level and a Career map, each a bare anchor.
-class LevelContent {
- public:
-  LevelContent() : root_(fs::temp_directory_path() / ("haulyard_level_test_" + std::to_string(::getpid()))) {
-    const fs::path shipped = fs::absolute(testing_support::ContentDir());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "templates" / "Level");
-    for (const auto& entry : fs::directory_iterator(shipped)) {
-      if (entry.path().filename() != "templates") fs::create_symlink(entry.path(), root_ / entry.path().filename());
-    }
-    for (const auto& entry : fs::directory_iterator(shipped / "templates")) {
-      if (entry.path().filename() != "Level")
-        fs::create_symlink(entry.path(), root_ / "templates" / entry.path().filename());
-    }
-    for (const char* name : {"Level1", "Level10", "Level40", "Careerscene1"})
-      std::ofstream(root_ / "templates" / "Level" / (std::string(name) + ".json")) << R"({"name": "Layout"})";
-  }
-  ~LevelContent() { fs::remove_all(root_); }
-  const fs::path& root() const { return root_; }
-
- private:
-  fs::path root_;
-};
 
 // A level scene: ground, the follow camera with its presets, the HUD with its panels and rows, and the referee.
 const char* kLevel = R"([

@@ -300,27 +300,40 @@ TEST_F(PhotoTest, KeepFliesToTheBadgeAndDiscardDeletesWithoutCounting) {
     const char* press;
     bool fileStays;
     int count;
-  } cases[] = {{"keep", true, 1}, {"discard", false, 1}, {"discard gone", false, 1}, {"keep", true, 2}};
+  } cases[] = {{"keep", true, 1},
+               {"discard", false, 1},
+               {"discard gone", false, 1},
+               {"discard refused", true, 1},
+               {"keep", true, 2}};
   int i = 0;
   for (const auto& c : cases) {
-    const std::string path = Shot("2026030514301" + std::to_string(i++));
+    std::string path = Shot("2026030514301" + std::to_string(i++));
+    const std::string press = c.press;
+    if (press == "discard refused") {
+      // A folder full of things where the file should be: it cannot be deleted as a file.
+      fs::remove(path);
+      fs::create_directories(fs::path(path) / "inside");
+    }
+    engine::LogCapture log;
     manager->LockScreenshotProcess(nullptr);
     ASSERT_TRUE(preview->ShowWithCheck(std::make_shared<ScreenshotData>(path)));
     EXPECT_TRUE(preview->sceneObject().activeSelf());
     Frames(0.1);
     EXPECT_EQ(world.time().timeScale(), 0) << "time stands still under the preview";
-    if (std::string(c.press) == "keep") {
+    if (press == "keep") {
       preview->SaveCurrentScreenshot();
     } else {
-      if (std::string(c.press) == "discard gone") fs::remove(path);  // removed behind the game's back
+      if (press == "discard gone") fs::remove(path);  // removed behind the game's back
       preview->DiscardCurrentScreenshot();
     }
     Frames(2);
-    EXPECT_FALSE(preview->sceneObject().activeSelf()) << c.press;
-    EXPECT_FALSE(manager->inProcessNow()) << c.press;
-    EXPECT_EQ(fs::exists(path), c.fileStays) << c.press;
-    EXPECT_EQ(MobileScreenshotBrowerButton::elementCount(), c.count) << c.press;
-    EXPECT_EQ(world.time().timeScale(), 1) << c.press;
+    EXPECT_FALSE(preview->sceneObject().activeSelf()) << press;
+    EXPECT_FALSE(manager->inProcessNow()) << press;
+    EXPECT_EQ(fs::exists(path), c.fileStays) << press;
+    EXPECT_EQ(MobileScreenshotBrowerButton::elementCount(), c.count) << press;
+    EXPECT_EQ(world.time().timeScale(), 1) << press;
+    EXPECT_EQ(log.Count("cannot delete the picture", engine::LogLevel::Error), press == "discard refused" ? 1 : 0);
+    if (press == "discard refused") fs::remove_all(path);
   }
   EXPECT_EQ(preferences->GetInt(MobileScreenshotBrowerButton::kCountKey), 2);
   MobileScreenshotBrowerButton::FreshElementCount(-3);
@@ -334,6 +347,29 @@ TEST_F(PhotoTest, KeepFliesToTheBadgeAndDiscardDeletesWithoutCounting) {
   EXPECT_TRUE(fs::is_empty(Folder()));
   EXPECT_EQ(PageText(), "0 / 0");
   EXPECT_TRUE(gallery->emptyListTip->activeSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(PhotoTest, APreviewThatHidesByItselfKeepsThePictureAfterTwiceItsTime) {
+  preview->autoHide = true;
+  manager->LockScreenshotProcess(nullptr);
+  ASSERT_TRUE(preview->ShowWithCheck(std::make_shared<ScreenshotData>(Shot("20260305143020"))));
+  EXPECT_FALSE(manager->CheckPreloadScreenshotFlag({preview->showElement.Get()}, ScreenshotData::Empty().get()));
+  Frames(3.9);
+  EXPECT_TRUE(preview->sceneObject().activeSelf()) << "shown for twice the base duration";
+  EXPECT_EQ(MobileScreenshotBrowerButton::elementCount(), 0);
+  Frames(2);
+  EXPECT_FALSE(preview->sceneObject().activeSelf());
+  EXPECT_FALSE(manager->inProcessNow());
+  EXPECT_EQ(MobileScreenshotBrowerButton::elementCount(), 1);
+  // Switched off, the preview refuses and the capture unlocks at once.
+  preview->enableAutoShow = false;
+  EXPECT_FALSE(preview->ShowWithCheck(std::make_shared<ScreenshotData>(Shot("20260305143021"))));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/test_world.h"
+#include "dev/promo_server.h"
 #include "engine/base/log.h"
 #include "engine/device/installed_applications.h"
 #include "game/promotion/client/promot_platform.h"
@@ -9,7 +10,6 @@
 #include "game/promotion/protocol/promot_debug.h"
 #include "game/promotion/protocol/promot_prefs.h"
 #include "game/promotion/protocol/server_connector.h"
-#include "promo_test_server.h"
 
 namespace game {
 namespace {
@@ -96,7 +96,7 @@ TEST(PromotJson, BodiesAreCompactPlainAsciiAndTheSignIgnoresOrderAndSpaces) {
   std::string sign = ServerConnector::GetSign(R"({"a":"b c","d":"e"})", "1700000000000", "secret");
   EXPECT_EQ(sign.size(), 40u);
   EXPECT_EQ(ServerConnector::GetSign(R"({"d":"e","a":"bc"})", "secret", "1700000000000"), sign);
-  EXPECT_EQ(sign, testing_support::PromoTestServer::ExpectedSign(R"({"a":"b c","d":"e"})", "1700000000000", "secret"));
+  EXPECT_EQ(sign, dev::PromoSign(R"({"a":"b c","d":"e"})", "1700000000000", "secret"));
   EXPECT_NE(ServerConnector::GetSign(R"({"a":"b c","d":"f"})", "1700000000000", "secret"), sign);
 
   EXPECT_EQ(ServerConnector::LoggedQuery("https://h:8090/game/x?timestamp=1&sign=ab&appkey=fedcba"),
@@ -186,6 +186,13 @@ TEST(PromotStorePages, AddressesTakeTheStoreAppFormAndNameTheirIds) {
   }
   EXPECT_EQ(PromotPlatform::CheckTargetUrl("x", PromotPlatformType::Android_TapTap), "x");
   EXPECT_FALSE(PromotPlatform::OpenMarketPage(""));
+  // A link from the server opens only a web or store page.
+  for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/true", "intent://x"}) {
+    EXPECT_FALSE(PromotPlatform::OpenMarketPage(refused)) << refused;
+  }
+  for (const char* opened : {"https://example.com/page", "https://play.google.com/store/apps/details?id=com.dig"}) {
+    EXPECT_TRUE(PromotPlatform::OpenMarketPage(opened)) << opened;
+  }
 
   // Installed answers come from the device's list and are remembered for the run.
   const std::filesystem::path list = std::filesystem::temp_directory_path() / "haulyard_promo_installed.txt";

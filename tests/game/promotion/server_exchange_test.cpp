@@ -8,20 +8,19 @@
 #include <thread>
 
 #include "../core/test_world.h"
+#include "dev/promo_server.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "engine/net/http.h"
 #include "engine/storage/preferences.h"
 #include "game/promotion/client/promot_system_managers.h"
 #include "game/promotion/protocol/server_connector.h"
-#include "promo_test_server.h"
 
 namespace game {
 namespace {
 
-using testing_support::PromoAnswer;
-using testing_support::PromoRequest;
-using testing_support::PromoTestServer;
+using PromoAnswer = dev::HttpsAnswer;
+using PromoRequest = dev::HttpsRequest;
 using Steady = std::chrono::steady_clock;
 
 constexpr const char* kSecretId = "0123456789abcdef0123456789abcdef";
@@ -33,13 +32,22 @@ constexpr const char* kFlagReply =
 
 class Exchanger : public engine::Component {};
 
+// Whether the request carries the sign the server expects of the shared secret.
+bool SignatureGood(const PromoRequest& request) {
+  auto value = [&](const char* key) { return request.query.count(key) ? request.query.at(key) : std::string(); };
+  return value("appkey") == kAppKey && !value("sign").empty() &&
+         value("sign") == dev::PromoSign(request.body, value("timestamp"), std::string(kSecretId) + kAppKey);
+}
+
+dev::LoopbackServer::Options ServerOptions(const std::filesystem::path& folder) { return {true, 0, folder}; }
+
 class PromotionServerTest : public ::testing::Test {
  protected:
   PromotionServerTest()
       : folder_(std::filesystem::temp_directory_path() / ("haulyard_promo_" + std::to_string(::getpid()))),
-        server_((std::filesystem::create_directories(folder_), folder_), kSecretId, kAppKey,
+        server_(ServerOptions((std::filesystem::create_directories(folder_), folder_)),
                 [this](const PromoRequest& request) { return Answer(request); }) {
-    Use(server_.address());
+    Use(server_.Url());
   }
   ~PromotionServerTest() override {
     world_.reset();
@@ -65,7 +73,7 @@ class PromotionServerTest : public ::testing::Test {
   PromoAnswer Answer(const PromoRequest& request) {
     if (handler) return handler(request);
     if (request.path == "/game/promote/enable") return {200, kFlagReply};
-    return {};
+    return {200, R"({"code":"0000","msg":"ok"})"};
   }
 
   // Runs frames until `done` or `seconds` pass; no single frame may take long.
@@ -83,7 +91,7 @@ class PromotionServerTest : public ::testing::Test {
   std::function<PromoAnswer(const PromoRequest&)> handler;
   double longestFrame = 0;
   std::filesystem::path folder_;
-  PromoTestServer server_;
+  dev::LoopbackServer server_;
   std::unique_ptr<engine::Settings> settings_;
   std::unique_ptr<engine::Preferences> preferences_;
   std::unique_ptr<engine::World> world_;
@@ -109,7 +117,7 @@ TEST_F(PromotionServerTest, ASignedRequestReachesTheServerAndItsReplyIsRead) {
   EXPECT_EQ(seen[0].method, "POST");
   EXPECT_EQ(seen[0].path, "/game/promote/enable");
   EXPECT_EQ(seen[0].body, R"({"bundle":"com.haulyard.game","platform":"0"})");
-  EXPECT_TRUE(seen[0].signatureGood) << seen[0].query["sign"];
+  EXPECT_TRUE(SignatureGood(seen[0])) << seen[0].query["sign"];
   EXPECT_EQ(seen[0].query["appkey"], kAppKey);
 
   // The lenient reading: 1 for a flag, a bracketed position list; an unknown key is ignored.
@@ -136,12 +144,12 @@ TEST_F(PromotionServerTest, EveryFailureReachesTheFailureCallbackAndNoFrameWaits
       {"refused code", {200, R"({"code":"2001","msg":"unknown game"})"}, " www.Text {\"code\":\"2001\"", ""},
       {"empty reply", {200, ""}, " www.Text ", ""},
       {"huge", {200, huge}, "www.Error:reply larger than", ""},
-      {"slow", {200, R"({"code":"0000"})", 3.0}, "www.Error:", ""},
+      {"slow", {.status = 200, .body = R"({"code":"0000"})", .delaySeconds = 3.0}, "www.Error:", ""},
       {"silent", {.silent = true}, "www.Error:", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Use(server_.address());
+    Use(server_.Url());
     engine::HttpClient::Of(*world_).SetTimeout(0.6);
     engine::HttpClient::Of(*world_).SetReplyLimit(64 * 1024);
     handler = [&c](const PromoRequest&) { return c.answer; };
@@ -171,12 +179,12 @@ TEST_F(PromotionServerTest, AnUntrustedOrAbsentServerFails) {
   };
   for (const Case c : {Case{"untrusted", false, false}, Case{"down", true, true}}) {
     SCOPED_TRACE(c.name);
-    std::string address = server_.address();
+    std::string address = server_.Url();
     if (c.down) {
       // A port that was free a moment ago and has no listener now.
       std::filesystem::create_directories(folder_ / "gone");
-      PromoTestServer gone(folder_ / "gone", kSecretId, kAppKey, nullptr);
-      address = gone.address();
+      dev::LoopbackServer gone(ServerOptions(folder_ / "gone"), nullptr);
+      address = gone.Url();
     }
     Use(address);
     if (!c.trust) engine::HttpClient::Of(*world_).SetTrustedCertificates("");
@@ -214,7 +222,7 @@ TEST_F(PromotionServerTest, AnExchangeDoesNotClearTheFlagOfOneItsCallbackStarted
   // flag again after that callback would let a second request for the same page through.
   handler = [](const PromoRequest& request) {
     if (request.path == "/game/promote/enable") return PromoAnswer{200, kFlagReply};
-    return PromoAnswer{200, R"({"code":"0000","games":[]})", 0.5};
+    return PromoAnswer{.status = 200, .body = R"({"code":"0000","games":[]})", .delaySeconds = 0.5};
   };
   bool flagArrived = false, pageArrived = false, flagKeptWhilePageFlies = true;
   auto fail = [](const std::string& text) { ADD_FAILURE() << text; };
@@ -252,7 +260,7 @@ TEST_F(PromotionServerTest, TheManagerStartsWithTheFlagAndReportsTheInstallOnce)
   EXPECT_FALSE(manager->CheckAllowInterstitialAd(InterstitialAdPosition::SplashScreen));
   EXPECT_EQ(preferences_->GetString("PromotSystem.HasSendInstallEvent"), "True");
   for (const PromoRequest& request : server_.requests()) {
-    EXPECT_TRUE(request.signatureGood) << request.path;
+    EXPECT_TRUE(SignatureGood(request)) << request.path;
     if (request.path == "/statistic/game/install") {
       EXPECT_EQ(request.body, R"({"game_id":"g7","country":"Europe/SomeZone","lang":"English"})");
     }
@@ -274,7 +282,7 @@ TEST_F(PromotionServerTest, AFailedFlagIsAskedOnceMoreUnlessTheServerRefusedTheG
     int expectedRequests;
   };
   for (const Case& c : {Case{{500, "down for now"}, 2}, Case{{200, R"({"code":"2001","msg":"no such game"})"}, 1}}) {
-    Use(server_.address());
+    Use(server_.Url());
     handler = [&c](const PromoRequest&) { return c.answer; };
     int before = server_.RequestsTo("/game/promote/enable");
     PromotSystemManagers* manager = PromotSystemManagers::Instance();

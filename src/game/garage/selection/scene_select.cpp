@@ -16,6 +16,8 @@
 #include "game/garage/mode_info.h"
 #include "game/garage/unlock_type_panel.h"
 #include "game/rewards/first_purchase_control.h"
+#include "game/rewards/lottery/lottery_screens.h"
+#include "game/ui/dialogs/info_windows.h"
 #include "game/ui/screens/items_tip.h"
 #include "game/ui/widget/ui_tween.h"
 #include "game/ui/widget/widget_manager.h"
@@ -480,16 +482,13 @@ void SceneSelect::ShowItems(std::shared_ptr<RecordList<UnLockItemData>> items, s
 }
 
 void SceneSelect::OnRewardAnimation(const RecordRef<UnLockItemData>& item, std::function<void()> backAction) {
-  // TODO: with the claim dialog of the rewards screens, the item shows there and its claim grants it and goes on.
-  WidgetManager* manager = WidgetManager::Instance();
-  Widget* widget = manager ? manager->Push(WidgetName::OutletsTipPanel, true, true, false) : nullptr;
-  auto* tip = widget ? widget->GetComponent<ItemsTipW>() : nullptr;
-  if (tip) {
-    tip->SetIcons(true, {UnlockTypePanel::GetIcon(item->firstPurchaseIcon.get())});
-    tip->SetText(item->info.get(), std::move(backAction));
-  }
-  FirstPurchaseControl::RewardItem(this, item, "", true);
-  if (!tip && backAction) backAction();
+  // The item shows in the claim dialog; its claim grants it and goes on to the next one.
+  LotteryItemClaimDialog::ShowClaimDialog(LotteryItemClaimDialog::SceneDialog(*this),
+                                          UnlockTypePanel::GetIcon(item->firstPurchaseIcon.get()), item->info.get(),
+                                          [self = engine::Ref<SceneSelect>(this), item, backAction] {
+                                            FirstPurchaseControl::RewardItem(self.Get(), item, "", true);
+                                            if (backAction) backAction();
+                                          });
 }
 
 void SceneSelect::OnBack() { ChangeScene::StartChange("Cover", 2); }

@@ -7,6 +7,8 @@
 #include "engine/base/text_format.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
+#include "game/promotion/client/promot_offer_wall.h"
+#include "game/promotion/client/promot_orientation.h"
 #include "game/promotion/client/promot_platform.h"
 #include "game/promotion/protocol/json_custom.h"
 #include "game/promotion/protocol/promot_debug.h"
@@ -43,12 +45,12 @@ std::string WithoutBlanks(std::string text) {
   return text;
 }
 
-void DestroyItem(engine::Ref<engine::Component>& item) {
-  if (item) item->world().Destroy(&item->sceneObject());
+void DestroyItem(engine::Ref<engine::SceneObject>& item) {
+  if (item) item->world().Destroy(item.Get());
   item = {};
 }
 
-bool Shows(const engine::Ref<engine::Component>& item) { return item && item->sceneObject().activeInHierarchy(); }
+bool Shows(const engine::Ref<engine::SceneObject>& item) { return item && item->activeInHierarchy(); }
 
 }  // namespace
 
@@ -87,6 +89,17 @@ void PromotSystemManagers::Describe(engine::Type<PromotSystemManagers>& type) {
       .Field("promotVideoResourceTypes", &PromotSystemManagers::promotVideoResourceTypes)
       .Field("unPromotResourceTypes", &PromotSystemManagers::unPromotResourceTypes)
       .Field("minSendEventOffsetTime", &PromotSystemManagers::minSendEventOffsetTime)
+      .Field("maxVideoCacheResourceCount", &PromotSystemManagers::maxVideoCacheResourceCount)
+      .Field("maxImageCacheResourceCount", &PromotSystemManagers::maxImageCacheResourceCount)
+      .Field("preLoadPromotInterstitialResourceCount", &PromotSystemManagers::preLoadPromotInterstitialResourceCount)
+      .Field("maxResourceLoading", &PromotSystemManagers::maxResourceLoading)
+      .Field("expireErrorCode", &PromotSystemManagers::expireErrorCode)
+      .Field("expireErrorKeyWord", &PromotSystemManagers::expireErrorKeyWord)
+      .Field("maxExpiresResourceUrlCount", &PromotSystemManagers::maxExpiresResourceUrlCount)
+      .Operation("hasLoadPromotGameList", &PromotSystemManagers::hasLoadPromotGameList)
+      .Operation("downloadsRunning", &PromotSystemManagers::downloadsRunning)
+      .Operation("CheckAndRemoveInstallGames", &PromotSystemManagers::CheckAndRemoveInstallGames)
+      .Operation("CheckAllowOfferWallButton", &PromotSystemManagers::CheckAllowOfferWallButton)
       .Operation("Instance", &PromotSystemManagers::Instance)
       .Operation<void(const std::string&, const std::string&)>("Init", &PromotSystemManagers::Init)
       .Operation<void(bool)>("Init", &PromotSystemManagers::Init)
@@ -134,7 +147,7 @@ PromotSystemManagers* PromotSystemManagers::Instance() {
       firstInit = false;
       _instance = found;
       found->sceneObject().SetName("PromotSystemManagers");
-      // TODO: obtain the orientation manager here once the promotion views turn with the screen.
+      PromotOrientationManager::Instance();
     }
   }
   if (!_instance && firstInit) {
@@ -145,6 +158,7 @@ PromotSystemManagers* PromotSystemManagers::Instance() {
       _instance = manager;
       manager->_bundle.clear();  // the application's own id is sent, whatever the template carried
       made->SetName("PromotSystemManagers");
+      PromotOrientationManager::Instance();
     } else if (made) {
       PromotDebug::LogError("the template PromotSystemManagers holds no PromotSystemManagers");
     }
@@ -231,7 +245,7 @@ void PromotSystemManagers::Init(const std::string& locationZone, const std::stri
 
 void PromotSystemManagers::Init(bool forceClearAll) {
   StopAllRoutines();  // downloads and exchanges in flight end without a callback
-  // TODO: with forceClearAll, trim the promotion file cache once downloaded pictures and videos are kept there.
+  if (forceClearAll) ClampCacheResourceCount();
   PromotPlatform::ClearCacheInstalledInfos();
   requireAutoFreshResourceTypes.clear();
   autoFreshResourceTypeTimeLeft = autoFreshResourceTypeTimeInterval;
@@ -245,18 +259,9 @@ void PromotSystemManagers::Init(bool forceClearAll) {
     hasRetryRequestPromotFlag = false;
   }
 
-  hasRetryRequestPromotList = false;
-  promotGamesInfo = PromotResponseBodyOnPromotGames();
-  for (auto* list :
-       {&promotGames, &promotBannerResourceReadyGames, &promotInterstitialGames, &promotInterstitialResourceReadyGames,
-        &promotFullScreenInterstitialGames, &promotFullScreenInterstitialResourceReadyGames, &promotVideoGames,
-        &promotVideoResourceReadyGames, &promotGames_Installed, &promotGames_Addition, &unPromotGames}) {
-    list->clear();
-  }
-  unPromotGamesCurrentPage = 1;
-  unPromotGamesPageElementCount = -1;
+  ResetLists();
   if (forceClearAll) broadcastsInfo = PromotResponseBodyGameBroadcasts();
-  // TODO: drop the resource loaders here (all of them, or those not loaded on a soft restart) once downloads exist.
+  ResetLoaders(forceClearAll);
 
   lockBannerItems.clear();
   isBannerWantShowNow = false;
@@ -273,16 +278,36 @@ void PromotSystemManagers::Init(bool forceClearAll) {
   nowSendFirstClickData = nullptr;
   nowSendEachClickData = nullptr;
   nowSendInstallOtherData = nullptr;
+  // Their callbacks are never called.
+  cacheGetPromotGameInfosCallbacks.clear();
+  cacheGetUnPromotGameInfosCallbacks.clear();
 
   if (forceClearAll) {
     RequestPromotFlagFromServer();
-  } else {
-    // TODO: fetch the promoted games and then the broadcasts again, keeping the flag, once the game lists are kept.
+  } else if (HasServer()) {
+    RequestPromotListFromServer();
+    RequestPromotBroadcastsFromServer();
   }
 }
 
+void PromotSystemManagers::ResetLists() {
+  hasRetryRequestPromotList = false;
+  promotGamesInfo = PromotResponseBodyOnPromotGames();
+  for (auto* list :
+       {&promotGames, &promotBannerResourceReadyGames, &promotInterstitialGames, &promotInterstitialResourceReadyGames,
+        &promotFullScreenInterstitialGames, &promotFullScreenInterstitialResourceReadyGames, &promotVideoGames,
+        &promotVideoResourceReadyGames, &promotGames_Installed, &promotGames_Addition, &unPromotGames}) {
+    list->clear();
+  }
+  for (const auto& group : unSpeicalItemResourceReadyInfoList) group->resourceReadyGames.clear();
+  unPromotGamesCurrentPage = 1;
+  unPromotGamesPageElementCount = -1;
+}
+
+bool PromotSystemManagers::HasServer() const { return !world().settings().GetString("promotion.address").empty(); }
+
 void PromotSystemManagers::RequestPromotFlagFromServer() {
-  if (world().settings().GetString("promotion.address").empty()) {
+  if (!HasServer()) {
     // Nothing is ever sent without a server: promotion stays off and every ad format stays allowed.
     PromotDebug::PrintMessage("RequestPromotFlagFromServer: no promotion server is set; promotion stays off", this);
     return;
@@ -298,11 +323,14 @@ void PromotSystemManagers::RequestPromotFlagSuccess(const PromotResponseBodyProm
   promotFlag = reply;
   SendGameStartEventToServer();
   SendGameInstalledEventToServer();
-  // TODO: ask for the promoted games and then the broadcasts here, once the game lists are kept.
+  RequestPromotListFromServer();
+  RequestPromotBroadcastsFromServer();
 }
 
 void PromotSystemManagers::RequestPromotFlagFail(const std::string& text) {
   PromotDebug::LogError("RequestPromotFlagFail:" + text);
+  // Only a notice that an earlier exchange is still out: this one goes on and answers for itself.
+  if (text == PromotDebug::WaitForLastOneRequest) return;
   if (hasRetryRequestPromotFlag) return;
   hasRetryRequestPromotFlag = true;
   if (!text.empty() && text.find("code") != std::string::npos && text.find("2001") != std::string::npos) return;
@@ -355,66 +383,30 @@ void PromotSystemManagers::OnFrame() {
   if (nowLoadScene.empty()) {
     nowLoadScene = scene;
   } else if (scene != nowLoadScene) {
-    // TODO: on a scene change, cull the installed games from the lists and check the clicked games for installs,
-    // once the game lists and the event reports are kept.
-    nowLoadScene = scene;
+    CheckAndRemoveInstallGames();  // records the new scene's name
+    CheckSendInnerInstallOtherEvent();
   }
   if (!requireAutoFreshResourceTypes.empty()) {
     if (autoFreshResourceTypeTimeLeft > 0) autoFreshResourceTypeTimeLeft -= world().time().unscaledDeltaTime();
     if (autoFreshResourceTypeTimeLeft <= 0) {
       autoFreshResourceTypeTimeLeft = autoFreshResourceTypeTimeInterval;
-      // A download of one of these types finished: refresh the purposes that need them.
-      auto shares = [this](const std::vector<PromotResourceType>& types) {
-        return std::ranges::any_of(types, [this](PromotResourceType type) {
-          return std::ranges::find(requireAutoFreshResourceTypes, type) != requireAutoFreshResourceTypes.end();
-        });
-      };
-      if (shares(promotBannerResourceTypes)) IsPromotBannerReady();
-      if (shares(promotInterstitialResourceTypes)) IsPromotInterstitialReady();
-      if (shares(promotFullScreenInterstitialResourceTypes)) IsPromotFullScreenInterstitialReady();
-      if (shares(promotVideoResourceTypes)) IsPromotVideoReady();
-      requireAutoFreshResourceTypes.clear();
+      FreshResourceReadyGameList(false);  // the purposes whose downloads finished
     }
   }
-  // TODO: send the delayed card-event batches and the first-click and each-click reports here, once the event
-  // reports are kept.
+  CheckAutoSendDelayEvents();
+  if (nextSendInnerInstallOtherEventTime > 0 && nextSendInnerInstallOtherEventTime <= NowTime() &&
+      !nowSendInstallOtherData) {
+    CheckSendInnerInstallOtherEvent();
+  }
+  CheckSendFirstClickAndEachClickEvent();
 }
 
 void PromotSystemManagers::OnApplicationFocus(bool focused) {
-  (void)focused;
-  // TODO: on regaining focus, report the clicked games that were installed meanwhile, once the event reports are kept.
-}
-
-// --- Events sent by the manager itself ---
-
-void PromotSystemManagers::SendGameStartEventToServer() {
-  PromotDebug::PrintMessage("SendGameStartEventToServer:", this);
-  StartRoutine(ServerConnector::SendGameStartEvent(
-      bundle(), platform(),
-      [](const PromotResponseBodyBaseMessage& reply) {
-        PromotDebug::PrintMessage("SendGameStartEventSuccess:" + reply.ToString());
-      },
-      [](const std::string& text) { PromotDebug::LogError("SendGameStartEventFail:" + text); }));
-}
-
-void PromotSystemManagers::SendGameInstalledEventToServer() {
-  PromotDebug::PrintMessage(
-      engine::Format("SendGameInstalledEventToServer. hasSetCountryAndLang({0}). ", Flag(hasSetCountryAndLang)));
-  if (!hasSetCountryAndLang) {
-    PromotDebug::LogError(
-        "Require  Call  SetCountryAndLang Method to set require infos. before call SendGameInstalledEventToServer");
-    return;
-  }
-  bool sent = PromotPrefs::hasSendInstalledEvent();
-  PromotDebug::PrintMessage(engine::Format("SendGameInstallEventToServer.hasSendInstalledEvent:({0})", Flag(sent)));
-  if (sent) return;
-  StartRoutine(ServerConnector::SendGameInstalledEvent(
-      promotFlag.game_id, country(), lang(),
-      [](const PromotResponseBodyBaseMessage& reply) {
-        PromotPrefs::SetHasSendInstalledEvent(true);
-        PromotDebug::PrintMessage("SendGameInstalledEventSuccess:" + reply.ToString());
-      },
-      [](const std::string& text) { PromotDebug::LogError("SendGameInstalledEventFail:" + text); }));
+  if (!focused) return;
+  // The player may come back from the store having installed a clicked game.
+  CheckSendInnerInstallOtherEvent();
+  PromotOfferWallList::CheckUpdateErrorRewardValue();
+  PromotOfferWallList::CheckAutoClose();
 }
 
 }  // namespace game

@@ -5,19 +5,53 @@
 // queues. Its timers run on real time, so it goes on while the game's time is frozen.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scene_object.h"
 #include "game/promotion/client/interstitial_ad_position.h"
 #include "game/promotion/client/promot_banner_options.h"
+#include "game/promotion/client/promot_resource_loader.h"
 #include "game/promotion/protocol/promot_messages.h"
 #include "game/promotion/protocol/promot_prefs.h"
 
+namespace engine {
+class HttpRequest;
+}
+
 namespace game {
+
+using PromotGame = PromotResponseGameInfoAndResource;
+using PromotGameList = std::vector<PromotGame>;
+
+/// One pending request for a game list: answered once the list can answer it, dropped unanswered when its object
+/// is gone. The callback receives the games; a non-promoted request that reaches the end of the list receives a
+/// second call with nullptr, the end marker.
+struct GetGameInfoRequest {
+  using Callback = std::function<void(const PromotGameList* games)>;
+  engine::Ref<engine::SceneObject> item;
+  Callback callback;
+  int targetIndex = 0;  ///< First wanted position in the non-promoted list; 0 for the promoted list.
+  int state = 0;        ///< A PromotResourceInfoLoaderState value: None, InRequesting, then Success once answered.
+  bool isDone() const { return state == static_cast<int>(PromotResourceInfoLoaderState::Success); }
+  bool InRequesting() const {
+    return state == static_cast<int>(PromotResourceInfoLoaderState::InRequesting) ||
+           state == static_cast<int>(PromotResourceInfoLoaderState::DelayInRequesting);
+  }
+};
+
+/// The games whose resources of these types are all loaded.
+struct PromotResourceReadyInfo {
+  std::vector<PromotResourceType> resourceTypes;  ///< Ascending.
+  PromotGameList resourceReadyGames;
+};
 
 class PromotSystemManagers : public engine::Component {
  public:
@@ -93,14 +127,82 @@ class PromotSystemManagers : public engine::Component {
   bool CheckCanRetryAction(const std::string& action, int maxRetryCount = -1) const;
   void AddRetryActionRecord(const std::string& action);
 
-  // --- House ads, for the service facade ---
+  // --- Game lists and broadcasts ---
 
+  void RequestPromotListFromServer();
+  void RequestUnPromotListFromServer();
+  void RequestAdditionResourceFromServer(const PromotGameList& addition);
+  void RequestPromotBroadcastsFromServer();
+  /// The promoted games have come.
+  bool hasLoadPromotGameList() const { return !promotGames.empty(); }
+  /// Asks for the whole promoted list; `item` is the asking object (a request without one is dropped).
+  std::shared_ptr<GetGameInfoRequest> GetPromotGameInfos(engine::SceneObject* item,
+                                                         GetGameInfoRequest::Callback callback);
+  /// Asks for one page of the non-promoted list from `startIndex`; at the end a second call brings nullptr.
+  std::shared_ptr<GetGameInfoRequest> GetUnPromotGameInfos(engine::SceneObject* item,
+                                                           GetGameInfoRequest::Callback callback, int startIndex);
+  void InvokePromotGameInfosCallback();
+  void InvokeUnPromotGameInfosCallback();
+  bool NeedLoadMore(int currentCount, int targetIndex, int targetCount) const;
+  bool HasReachUnPromotListEnd() const { return unPromotGamesCurrentPage == -1; }
+  /// The non-promoted page size once known, else -1.
+  int unPromotPageSize() const { return unPromotGamesPageElementCount; }
+  /// The next ready broadcast after `preShowItem` (by id; empty for the first), among the kinds `displayTypes` takes.
+  std::optional<PromotResponseBroadcastInfo> GetPromotBroadcastInfo(
+      const std::string& preShowItemId, const std::vector<PromotBroadcastType>& displayTypes);
+  const PromotResponseBodyGameBroadcasts& promotBroadcasts() const { return broadcastsInfo; }
+  void CullInstallBroadcastGame();
+  static void RemoveInstallGameFromList(PromotGameList& list, const std::string& gameid);
+  static int FindGameInfoListIndex(const PromotGameList& list, const std::string& gameId);
+  /// The first game with that id in the promoted list, else in the non-promoted one.
+  std::optional<PromotGame> GetGameInfoFromAllGameList(const std::string& gameId) const;
+  int GetAdditionGameIndex(const std::string& game_id) const;
+  /// The record has a resource of every listed type (true for none).
+  template <class Record>
+  static bool ContainTargetResourceTypes(const Record& info, const std::vector<PromotResourceType>& types);
+  template <class Record>
+  static void CullUnMatchResourceTypesGameList(std::vector<Record>& list, const std::vector<PromotResourceType>& types);
+
+  // --- Resource loading ---
+
+  /// The shared loader of the resource, started when not loaded; a new one only with `forceLoad`. nullptr for none.
+  std::shared_ptr<PromotResourceInfoLoader> GetResourceLoader(bool forceLoad, const PromotResponseResourceInfo* info);
+  void StartLoadResourceDatas(const std::shared_ptr<PromotResourceInfoLoader>& loader, float delay = 0);
+  /// Restarts a failed loader after `failReconnectDelay`.
+  void StartReLoadFailResourceDatas(const std::shared_ptr<PromotResourceInfoLoader>& loader) {
+    StartLoadResourceDatas(loader, static_cast<float>(failReconnectDelay));
+  }
+  void StartLoadNextResourceDatas(bool reloadFail = false);
+  /// Trims the file cache to its limits.
+  void ClampCacheResourceCount();
+  /// Downloads running now.
+  int downloadsRunning() const { return static_cast<int>(inRequestingInfoLoaderList.size()); }
+
+  // --- Readiness and house ads ---
+
+  bool IsResourceReady(bool forceLoad, const PromotResponseResourceInfo* resource);
+  bool IsResourceReady(bool forceLoad, const PromotGame& game, const std::vector<PromotResourceType>& types);
   /// A house ad of that kind has a game whose pictures are on the device; false while promotion is off.
   bool IsPromotBannerReady();
   bool IsPromotInterstitialReady();
   bool IsPromotFullScreenInterstitialReady();
   bool IsPromotVideoReady();
-  /// Shows the house banner with `options`, or the last ones.
+  /// A random ready game of that kind other than `cullItem` when there is another; with `requireReady` false and
+  /// none ready, any candidate.
+  std::optional<PromotGame> GetPromotBannerInfo(bool requireReady, const PromotGame* cullItem);
+  std::optional<PromotGame> GetPromotInterstitialInfo(bool requireReady, const PromotGame* cullItem);
+  std::optional<PromotGame> GetPromotFullScreenInterstitialInfo(bool requireReady, const PromotGame* cullItem);
+  std::optional<PromotGame> GetPromotVideoInfo(bool requireReady, const PromotGame* cullItem);
+  /// The same for any group of resource types: `group` is the caller's, filled on first use.
+  bool IsPromotResourceReady(std::shared_ptr<PromotResourceReadyInfo>& group, std::vector<PromotResourceType>& types);
+  std::optional<PromotGame> GetPromotResourceInfo(std::shared_ptr<PromotResourceReadyInfo>& group, bool requireReady,
+                                                  std::vector<PromotResourceType>& types, const PromotGame* cullItem);
+  /// At least `gameCount` (at least one) promoted games have every listed resource loaded.
+  bool IsPromotResourceReady(int gameCount, const std::vector<PromotResourceType>& resourceTypes);
+  void FreshResourceReadyGameList(bool forceFresh);
+
+  /// Shows the house banner with `options`, or the last ones. The banner item lays itself out by
+  /// `preBannerShowOptions`.
   void ShowBannerAd(const PromotBannerShowOptions& options);
   void ShowBannerAd();
   void LoadBanner(const PromotBannerShowOptions& options, bool hide = false);
@@ -119,12 +221,35 @@ class PromotSystemManagers : public engine::Component {
   bool OpenGameMarketPage();
   /// The publisher's store page with `isPublisher`, else the more-games window; false when nothing opened.
   bool OpenPromotMoreGames(bool isPublisher);
+  /// Makes the item from the template `templateName` when `item` is empty (kept across scenes), activates it and
+  /// sends it the message "Display", by which the item picks its game.
+  void DisplayItem(engine::Ref<engine::SceneObject>& item, std::string_view templateName);
 
-  // --- Events sent by the manager itself ---
+  // --- Events (cards, broadcast banner) ---
 
+  /// Queues a card's impression; with `checkSendCondition` the batch may leave at once.
+  void AddDisplayedEvent(const PromotGame& gameInfo, const std::vector<std::string>& resourceIds,
+                         bool checkSendCondition = false);
+  /// Records a card's click: the click batch, the first-click, each-click and install reports, the game's tags and,
+  /// for an offer-wall card, the offer wall.
+  void AddClickEvent(const PromotGame& gameInfo, const std::vector<std::string>& resourceIds,
+                     bool isOfferWallRewardItem);
+  void SendBroadcastClickEvent(const PromotResponseBroadcastInfo& broadcastInfo);
+  void SendBroadcastDisplayEvent(const PromotResponseBroadcastInfo& broadcastInfo);
   void SendGameStartEventToServer();
   /// Once per device; needs the country and language of Init.
   void SendGameInstalledEventToServer();
+  void CheckSendInnerInstallOtherEvent();
+  void CheckAddInnerInstallOtherAndClickEvent(const PromotGame* gameInfo, const std::string& broadcast_Id);
+  void CheckAddBroadcastClickEvent(const std::string& broadcast_Id);
+  void SendFavoriteTagEventToServer(const PromotGame& gameInfo);
+
+  // --- Offer wall and installed games ---
+
+  bool IsInstalled(const std::string& gameUrl);
+  bool IsInstalled(const PromotResponseGameInfo& gameInfo) { return IsInstalled(gameInfo.url); }
+  bool CheckAllowOfferWallButton();
+  void CheckAndRemoveInstallGames();
 
   void OnCreate() override;
   void OnFrame() override;
@@ -150,10 +275,10 @@ class PromotSystemManagers : public engine::Component {
   /// Types whose downloads finished since the last readiness refresh.
   std::vector<PromotResourceType> requireAutoFreshResourceTypes;
   /// The house-ad items and the more-games window, made on first show.
-  engine::Ref<engine::Component> currentPromotBannerItem;
-  engine::Ref<engine::Component> currentPromotInterstital;
-  engine::Ref<engine::Component> currentPromotFullScreenInterstital;
-  engine::Ref<engine::Component> currentPromotMoregames;
+  engine::Ref<engine::SceneObject> currentPromotBannerItem;
+  engine::Ref<engine::SceneObject> currentPromotInterstital;
+  engine::Ref<engine::SceneObject> currentPromotFullScreenInterstital;
+  engine::Ref<engine::SceneObject> currentPromotMoregames;
   int defaultMaxRetryCount = 1;
   std::map<std::string, int> retryActionRecord;
   /// The last flag reply; the facade reads its `game_url` and `account_url`.
@@ -175,6 +300,21 @@ class PromotSystemManagers : public engine::Component {
   int unPromotGamesPageElementCount = -1;  ///< -1 while unknown.
   std::vector<PromotResponseGameInfoAndResource> unPromotGames;
   PromotResponseBodyGameBroadcasts broadcastsInfo;
+  std::vector<std::shared_ptr<GetGameInfoRequest>> cacheGetPromotGameInfosCallbacks;
+  std::vector<std::shared_ptr<GetGameInfoRequest>> cacheGetUnPromotGameInfosCallbacks;
+
+  // The resource loaders.
+  int maxVideoCacheResourceCount = 10;
+  int maxImageCacheResourceCount = 200;
+  int preLoadPromotInterstitialResourceCount = 5;
+  int maxResourceLoading = 5;  ///< Downloads at once; 0 or less: no limit.
+  std::vector<std::shared_ptr<PromotResourceInfoLoader>> inRequestingInfoLoaderList;
+  std::vector<std::shared_ptr<PromotResourceInfoLoader>> waitingInfoLoaderList;
+  std::vector<PromotResourceInfoLoaderArray> items;
+  std::string expireErrorCode = "403";
+  std::string expireErrorKeyWord = "<Expires>";
+  int maxExpiresResourceUrlCount = 0;  ///< Expired addresses tolerated before the lists are fetched anew.
+  std::vector<std::shared_ptr<PromotResourceInfoLoader>> expiresUrlInfoLoaderList;
 
   // The house ads' ready lists.
   std::vector<PromotResourceType> promotBannerResourceTypes{PromotResourceType::Icon};
@@ -186,6 +326,7 @@ class PromotSystemManagers : public engine::Component {
   std::vector<PromotResponseGameInfoAndResource> promotInterstitialResourceReadyGames;
   std::vector<PromotResponseGameInfoAndResource> promotFullScreenInterstitialResourceReadyGames;
   std::vector<PromotResponseGameInfoAndResource> promotVideoResourceReadyGames;
+  std::vector<std::shared_ptr<PromotResourceReadyInfo>> unSpeicalItemResourceReadyInfoList;
   std::vector<engine::Ref<engine::SceneObject>> lockBannerItems;
   static inline bool isBannerWantShowNow = false;
   static inline PromotBannerShowOptions preBannerShowOptions;
@@ -210,10 +351,56 @@ class PromotSystemManagers : public engine::Component {
   void RequestPromotFlagFromServer();
   void RequestPromotFlagSuccess(const PromotResponseBodyPromotFlag& reply);
   void RequestPromotFlagFail(const std::string& text);
-  bool ReadyQuery(const std::vector<PromotResponseGameInfoAndResource>& readyList) const;
+  void RequestPromotListSuccess(const PromotResponseBodyOnPromotGames& reply);
+  void RequestPromotListFail(const std::string& text);
+  void RequestUnPromotListSuccess(const PromotResponseBodyUnPromotGames& reply);
+  void RequestAdditionResourceSuccess(const PromotResponseBodyPromotResources& reply);
+  void RequestAdditionResourceFail(const std::string& text);
+  void RequestPromotBroadcastsSuccess(const PromotResponseBodyGameBroadcasts& reply);
+  void ResetLists();
+  bool HasServer() const;
+  void ResetLoaders(bool forceClearAll);
+
+  engine::Routine LoadResourceDatas(std::shared_ptr<PromotResourceInfoLoader> loader, float delay);
+  void EndLoadResourceDatas(const std::shared_ptr<PromotResourceInfoLoader>& loader);
+  bool CheckExpireResourceUrl(const engine::HttpRequest& request) const;
+  void AddExpireResourceUrl(const std::shared_ptr<PromotResourceInfoLoader>& loader);
+  void AddNewResourceLoad(PromotResourceType type);
+
+  void CheckResourceReady(PromotGameList& ready, const PromotGameList& candidates, int limit,
+                          const std::vector<PromotResourceType>& types);
+  std::optional<PromotGame> GetPromotInfo(bool requireReady, const PromotGame* cullItem, int limit,
+                                          const PromotGameList& candidates, PromotGameList& ready,
+                                          const std::vector<PromotResourceType>& types);
+  bool ReadyQuery(PromotGameList& ready, const std::function<std::optional<PromotGame>()>& pick) const;
+  std::shared_ptr<PromotResourceReadyInfo> CheckTargetTypeGroup(std::shared_ptr<PromotResourceReadyInfo>& group,
+                                                                std::vector<PromotResourceType>& types);
+
+  void AddPromotEvents(std::vector<PromotEventBodyPromotIDs>& queue, const PromotGame& gameInfo,
+                       const std::vector<std::string>& resourceIds);
+  void CheckSendPromotEventsToServer(bool clicks);
+  void CheckAutoSendDelayEvents();
+  void CheckSendFirstClickAndEachClickEvent();
+  void SendGameInnerFirstClickEvent(std::shared_ptr<InnerInstallOtherRecordData> data);
+  void SendGameInnerEachClickEvent(std::shared_ptr<InnerInstallOtherRecordData> data);
 
   static inline engine::Ref<PromotSystemManagers> _instance;
   static inline bool firstInit = true;
 };
+
+template <class Record>
+bool PromotSystemManagers::ContainTargetResourceTypes(const Record& info,
+                                                      const std::vector<PromotResourceType>& types) {
+  for (PromotResourceType type : types) {
+    if (!info.GetResource(type, true)) return false;
+  }
+  return true;
+}
+
+template <class Record>
+void PromotSystemManagers::CullUnMatchResourceTypesGameList(std::vector<Record>& list,
+                                                            const std::vector<PromotResourceType>& types) {
+  std::erase_if(list, [&types](const Record& record) { return !ContainTargetResourceTypes(record, types); });
+}
 
 }  // namespace game

@@ -1,0 +1,316 @@
+"""Writes the promotion client's views: the house-ad items and windows that the client makes by name from
+content/templates/ ("PromotBanner", "PromotInterstital", "PromotFullScreenInterstital", "PromotMoregames",
+"PromotOfferWallList", "PromotMoreGamesList"), their shared game card and the menu pieces (broadcast strip, more-games
+and offer-wall buttons) in content/templates/promotion/, and puts the menu pieces on the title screen. Every piece
+stays out of sight until the promotion server has answered, so a game without a server looks as before.
+Run from the repository's root: python3 art/scenes/promotion.py"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from ui_tree import (CHARCOAL, GREEN, PANEL, WHITE, YELLOW, Node, binding, button, image, label, rect, stretch, write)
+
+DIM = [0, 0, 0, 0.72]
+MUTED = [1, 1, 1, 0.7]
+ROUNDED = "textures/ui/rounded.svg"
+
+
+def overlay_canvas(name, order):
+    node = Node(name)
+    node.add("Canvas", overrideSorting=True, sortingOrder=order)
+    node.add("CanvasScaler", matchWidthOrHeight=1)
+    node.add("RectTransform")
+    return node
+
+
+def picture(parent, name, size, pos=(0, 0), anchor=(0.5, 0.5)):
+    """A slot for a downloaded picture: black until it comes."""
+    node = Node(name, parent)
+    rect(node, size, pos, anchor)
+    node.add("RawImage", color=WHITE, raycastTarget=False)
+    return node
+
+
+def card(parent, name, size, pos=(0, 0), anchor=(0.5, 0.5), slots=("Icon",), icon=96, big=None, video=False,
+         offer_wall=False):
+    """A game card: picture slots, name, rating, install count and a download button that reports the click and
+    opens the store page. `big` is the resource type of a large picture above the strip, when there is one."""
+    node = image(parent, name, size, pos, anchor, color=PANEL, raycast=True)
+    w, h = size
+    strip_h = icon + 24
+    fields = {"imageInfos": [], "videoInfos": []}
+    if big:
+        art = picture(node, "Picture", (w - 24, h - strip_h - 24), (0, -12), (0.5, 1))
+        fields["imageInfos"].append({"resourceType": big, "image": node.ref(art, "RawImage")})
+        if video:
+            clip = Node("Video", art)
+            stretch(clip)
+            screen = Node("Frames", clip)
+            stretch(screen)
+            screen.add("RawImage", color=WHITE, raycastTarget=False)
+            clip.add("VideoPlayer", playOnAwake=False, isLooping=True)
+            clip.add("AudioSource")
+            clip.add("PromotVideoPlayerStates", availableItems=[clip.ref(screen)])
+            clip.add("PromotVideoPlayer", _mute=True, videoRawImage=clip.ref(screen, "RawImage"),
+                     videoCtrl=":VideoPlayer", playerState=[":PromotVideoPlayerStates"])
+            fields["videoInfos"].append({"resourceType": "ShortVideo", "stateChangeEvent": [
+                {"target": node.ref(clip, "PromotVideoPlayer"), "operation": "SetVideoFilePath",
+                 "passArgument": True}]})
+    if "Icon" in slots:
+        ic = picture(node, "Icon", (icon, icon), (12 + icon / 2, 12 + icon / 2), (0, 0))
+        fields["imageInfos"].append({"resourceType": "Icon", "image": node.ref(ic, "RawImage")})
+    text_x = 24 + icon
+    text_w = w - text_x - 200
+    gname = label(node, "Name", "", (text_w, 40), (text_x + text_w / 2, 12 + icon - 20), 28, anchor=(0, 0),
+                  align="MiddleLeft")
+    stars_back = image(node, "Stars", (120, 22), (text_x + 60, 12 + icon - 58), (0, 0),
+                       sprite="textures/ui/star_off.svg", sliced=False, color=[1, 1, 1, 0.35])
+    stars = image(stars_back, "Fill", (120, 22), sprite="textures/ui/star_on.svg", sliced=False, imageType="Filled",
+                  fillMethod="Horizontal", fillAmount=0)
+    rating = label(node, "Rating", "", (70, 24), (text_x + 160, 12 + icon - 58), 18, anchor=(0, 0), font="regular",
+                   color=MUTED, align="MiddleLeft", fit=False)
+    installs = label(node, "Installs", "", (text_w - 200, 24), (text_x + 300, 12 + icon - 58), 18, anchor=(0, 0),
+                     font="regular", color=MUTED, align="MiddleLeft", fit=False)
+    calls = [(node, "PromotDetailFillItem", "SendClickPromotEvent", None),
+             (node, "PromotDetailFillItem", "OpenPromotItem", None)]
+    free = button(node, "Free", "FREE", (170, 64), (-14, 12 + icon / 2 - 32), (1, 0), calls, color=YELLOW,
+                  glyph="\ue2c4", font_size=26)
+    paid = button(node, "Buy", "", (170, 64), (-14, 12 + icon / 2 - 32), (1, 0), calls, color=GREEN, glyph="\ue8cc",
+                  text_color=WHITE, font_size=26)
+    paid.active = False
+    checkpoint = Node("SeenPoint", node)
+    rect(checkpoint, (2, 2))
+    node.add("PromotInScreenChecker", checkPointList=[node.ref(checkpoint, "RectTransform")])
+    fields.update(
+        isOfferWallRewardItem=offer_wall, inScreenChecker=":PromotInScreenChecker",
+        rating_value=node.ref(stars, "Image"), gameName=node.ref(gname, "Text"),
+        rating_ValueText=node.ref(rating, "Text"), install=node.ref(installs, "Text"),
+        price=node.ref(paid) + "/Label:Text", freeDownLoadButtons=[node.ref(free)],
+        payforDownLoadButtons=[node.ref(paid)])
+    if offer_wall:
+        reward = label(node, "Reward", "", (170, 30), (-14, 12 + icon + 6), 22, anchor=(1, 0), color=YELLOW)
+        about = label(node, "RewardAbout", "", (text_w, 24), (text_x + text_w / 2, 14), 16, anchor=(0, 0),
+                      font="regular", color=MUTED, align="MiddleLeft", fit=False)
+        fields.update(offerWallReward=node.ref(reward, "Text"), offerWallDescription=node.ref(about, "Text"))
+    node.add("LayoutElement", minWidth=w, minHeight=h)
+    node.add("PromotDetailFillItem", **fields)
+    return node
+
+
+def close_button(parent, calls, pos=(-16, -16), anchor=(1, 1)):
+    return button(parent, "Close", "", (72, 72), pos, anchor, calls, color=[0.8, 0.22, 0.2, 1], glyph="\ue5cd",
+                  text_color=WHITE)
+
+
+def banner():
+    root = overlay_canvas("PromotBanner", 40)
+    shown = Node("Root", root)
+    stretch(shown)
+    strip = card(shown, "Card", (768, 100), (0, -50), (0.5, 1), icon=76)
+    root.add("PromotBanner", itemRoot=root.ref(shown), detailItem=root.ref(strip, "PromotDetailFillItem"),
+             bannerSizeLandscapePreset=[{"type": "Banner", "lengthRation": 0.6, "heightPreset": 100},
+                                        {"type": "SmartBanner", "lengthRation": 1.0, "heightPreset": 100}],
+             bannerSizePortraitPreset=[{"type": "Banner", "lengthRation": 1.0, "heightPreset": 110},
+                                       {"type": "SmartBanner", "lengthRation": 1.0, "heightPreset": 110}])
+    return root
+
+
+def interstitial(name, component, big, size, video=False):
+    root = overlay_canvas(name, 60)
+    shown = Node("Root", root)
+    stretch(shown)
+    shade = Node("Shade", shown)
+    stretch(shade)
+    shade.add("Image", color=DIM)  # takes the taps meant for the game below
+    body = card(shown, "Card", size, (0, 0), (0.5, 0.5), icon=96, big=big, video=video)
+    close_button(body, [(root, None, "SetActive", False)], pos=(24, 24))
+    root.add(component, itemRoot=root.ref(shown), detailItem=root.ref(body, "PromotDetailFillItem"))
+    return root
+
+
+def scroll_list(parent, name, size, component, card_size, **list_fields):
+    """A vertical scroll view of cards, two a row; the card template sits inside, hidden."""
+    view = image(parent, name, size, color=[0, 0, 0, 0.25], raycast=True)
+    view.add("RectMask")
+    content = Node("Content", view)
+    content.add("RectTransform", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, size[1]])
+    items = Node("Items", content)
+    stretch(items)
+    items.add("GridLayoutGroup", cellSize=list(card_size), spacing=[16, 16], padding={"left": 16, "right": 16,
+                                                                                       "top": 16, "bottom": 16},
+              constraint="FixedColumnCount", constraintCount=2)
+    template = card(items, "CardTemplate", card_size, icon=96, offer_wall=list_fields.get("isOfferWallRewardItem",
+                                                                                         False))
+    template.active = False
+    empty = label(view, "Empty", "LOOKING FOR GAMES...", (600, 60), font_size=30, color=MUTED)
+    view.add("ScrollView", content=view.ref(content, "RectTransform"), horizontal=False, vertical=True,
+             movementType="Elastic")
+    view.add(component, scrollRect=":ScrollView", itemParent=view.ref(items, "RectTransform"),
+             layoutGroup=view.ref(items, "GridLayoutGroup"), itemTemplate=view.ref(template, "PromotDetailFillItem"),
+             emptyItemFlags=[view.ref(empty)], **list_fields)
+    return view
+
+
+def window(name, order, title):
+    root = overlay_canvas(name, order)
+    shown = Node("Root", root)
+    stretch(shown)
+    shade = Node("Shade", shown)
+    stretch(shade)
+    shade.add("Image", color=DIM)
+    panel = image(shown, "Panel", (1180, 660), color=CHARCOAL, raycast=True)
+    label(panel, "Title", title, (800, 60), (0, -44), 40, anchor=(0.5, 1))
+    return root, shown, panel
+
+
+def moregames():
+    root, shown, panel = window("PromotMoregames", 70, "MORE GAMES")
+    close_button(panel, [(root, "PromotMoregames", "Close", None)])
+    taps = []
+    for index, (tab_name, text, component, extra) in enumerate([
+            ("Top", "TOP GAMES", "PromotScrollList_PromotGames", {}),
+            ("More", "ALL GAMES", "PromotScrollList_UnPromotGames", {})]):
+        tab = button(panel, f"{tab_name}Tab", text, (240, 60), (-130 + 260 * index, -100), (0.5, 1), color=PANEL,
+                     text_color=WHITE, font_size=26)
+        tab.add("PromotMoregameTapButton", stateImage=":Image", onStateSprite=ROUNDED, offStateSprite=ROUNDED,
+                stateLable="Label:Text", onStateLableColor=YELLOW, offStateLableColor=WHITE)
+        tab.components[2]["onClick"].append({"target": ":PromotMoregameTapButton", "operation": "InvokeClickEvent"})
+        page = scroll_list(panel, f"{tab_name}Page", (1120, 480), component, (536, 150), **extra)
+        page.components[0]["anchoredPosition"] = [0, -50]
+        if component == "PromotScrollList_UnPromotGames":
+            more = label(page, "PullForMore", "PULL UP FOR MORE", (500, 40), (0, 10), 22, anchor=(0.5, 0),
+                         color=MUTED)
+            done = label(page, "AllShown", "THAT IS ALL", (500, 40), (0, 10), 22, anchor=(0.5, 0), color=MUTED)
+            page.components[-1].update(dragToLoadMoreContentFlags=[page.ref(more)],
+                                       hasLoadAllContentFlags=[page.ref(done)])
+            page.add("ScrollRectAdjust", scrollRect=":ScrollView", requestMoreContensEvent=[
+                {"target": ":PromotScrollList_UnPromotGames", "operation": "LoadNextPage"}])
+        taps.append({"tapIndex": index, "tapButton": root.ref(tab, "PromotMoregameTapButton"),
+                     "tapWindow": root.ref(page, "RectTransform"), "scrollList": root.ref(page, component)})
+    marks = {}
+    for mark, x in [("Left", -1400), ("Centre", 0), ("Right", 1400)]:
+        node = Node(f"{mark}Place", panel)
+        rect(node, (10, 10), (x, -50))
+        marks[mark] = root.ref(node, "RectTransform")
+    root.add("PromotMoregames", tweenDuration=0.3, leftSideHideTransform=marks["Left"],
+             centerShowTransform=marks["Centre"], rightSideHideTransform=marks["Right"], taps=taps)
+    return root
+
+
+def offer_wall():
+    root, shown, panel = window("PromotOfferWallList", 70, "FREE GOLD FOR GAMES")
+    close_button(panel, [(root, "PromotOfferWallList", "Close", None)])
+    label(panel, "About", "Install a game and open it once: the gold is yours.", (900, 36), (0, -96), 22,
+          anchor=(0.5, 1), font="regular", color=MUTED, fit=False)
+    page = scroll_list(panel, "Games", (1120, 500), "PromotScrollList_PromotGames", (536, 150),
+                       isOfferWallRewardItem=True, cullEmptyOfferWallReward=True)
+    page.components[0]["anchoredPosition"] = [0, -50]
+    root.add("PromotOfferWallList", allowEscapeToClose=True, rootItem=root.ref(shown))
+    return root
+
+
+def more_games_overlay():
+    root, shown, panel = window("PromotMoreGamesList", 90, "")
+    shown.add("TimeFreezer", alwaysFreeze=True, alwaysUnFreeze=True)
+    title = panel.children[0]
+    title.components[1]["text"] = "HAULYARD"
+    sub = label(panel, "Sub", "MORE GAMES FOR YOU", (800, 36), (0, -96), 24, anchor=(0.5, 1), color=YELLOW)
+    del sub
+    close = button(panel, "Continue", "CONTINUE", (300, 72), (0, 24), (0.5, 0), color=GREEN, glyph="\ue5c8",
+                   text_color=WHITE)
+    page = scroll_list(panel, "Games", (1120, 420), "PromotScrollList_PromotGames", (536, 150))
+    page.components[0]["anchoredPosition"] = [0, -10]
+    root.add("PromotMoreGamesList", gameTitles=[root.ref(title, "Text")], allowEscapeToClose=True,
+             timeFreezer=root.ref(shown, "TimeFreezer"), rootItem=root.ref(shown), requireResourceReady=True,
+             landscapeResourceReadyConfig=[{"gameCount": 2, "resourceTypes": ["Icon"]}],
+             portraitResourceReadyConfig=[{"gameCount": 2, "resourceTypes": ["Icon"]}])
+    close.components[2]["onClick"].append({"target": close.ref(root, "PromotMoreGamesList"),
+                                           "operation": "CloseGameList"})
+    return root
+
+
+def broadcast_strip():
+    """The news strip of the menus: text, picture and link of the server's broadcasts; hidden until one comes."""
+    root = Node("BroadcastStrip")
+    root.add("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 16],
+             sizeDelta=[760, 84])
+    shown = image(root, "Strip", (760, 84), color=CHARCOAL, raycast=True)
+    stretch_rect = shown.components[0]
+    stretch_rect.update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
+    shown.add("Button", onClick=[{"target": shown.ref(root, "PromotBroadcast"), "operation": "OnClickBroadcast"}])
+    art = picture(shown, "Picture", (120, 68), (8 + 60, 0), (0, 0.5))
+    words = Node("Words", shown)
+    rect(words, (520, 68), (140 + 260, 0), (0, 0.5))
+    text = label(words, "Text", "", (520, 68), font_size=22, font="regular", align="MiddleLeft")
+    close = button(shown, "Close", "", (56, 56), (-12, 0), (1, 0.5), color=PANEL, glyph="\ue5cd", text_color=WHITE)
+    wait = label(shown, "CloseIn", "", (56, 56), (-12, 0), 22, anchor=(1, 0.5), color=MUTED)
+    root.add("PromotBroadcast", closeWaitForShowDuration=300, firstCloseButtonDelay=5, normalCloseButtonDelay=5,
+             closeButton=root.ref(close, "Button"), closeDelayRoot=root.ref(wait),
+             m_txtCloseDelayLeft=root.ref(wait, "Text"), itemRoot=root.ref(shown), textInfoRoot=root.ref(words),
+             m_textInfo=root.ref(text, "Text"),
+             imageInfos=[{"resourceType": "BroadcastImage", "image": root.ref(art, "RawImage")}])
+    return root
+
+
+def menu_button(name, text, glyph, component, fields, calls=()):
+    """A corner button of the menus that shows only while promotion is on."""
+    root = Node(name)
+    root.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], sizeDelta=[220, 72])
+    face = button(root, "Face", text, (220, 72), (0, 0), (0.5, 0.5), calls, color=YELLOW, glyph=glyph,
+                  font_size=24)
+    face.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0], anchoredPosition=[0, 0])
+    face.active = False
+    fields = {key: (root.ref(face) if value == "FACE" else value) for key, value in fields.items()}
+    root.add(component, **fields)
+    return root, face
+
+
+def more_games_button():
+    root, face = menu_button("MoreGamesButton", "MORE GAMES", "\ue5c3", "MoreGameButton",
+                             {"promotStateObject": "FACE", "analyticsKeyWord": "menu",
+                              "dialogType": "TapSperatorMoreGame"})
+    return root
+
+
+def offer_wall_button():
+    root, face = menu_button("OfferWallButton", "FREE GOLD", "\ue8f6", "PromotOfferWallButton",
+                             {"childRootItem": "FACE"})
+    face.components[2]["onClick"].append({"target": face.ref(root, "PromotOfferWallButton"),
+                                          "operation": "ShowOfferWall"})
+    return root
+
+
+def place_on_title():
+    """The title screen carries the broadcast strip and the two promotion buttons, each hidden without a server."""
+    path = "content/scenes/Cover.json"
+    with open(path) as source:
+        scene = json.load(source)
+    canvas = next(o for o in scene["objects"] if o["name"] == "Canvas")
+    canvas["children"] = [c for c in canvas["children"] if c.get("name") != "Promotion"]
+    pieces = {"name": "Promotion", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
+                                                   "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+              "children": [
+                  {"template": "promotion/BroadcastStrip", "name": "BroadcastStrip"},
+                  {"template": "promotion/MoreGamesButton", "name": "MoreGamesButton",
+                   "components": [{"type": "RectTransform", "anchoredPosition": [-24, -120]}]},
+                  {"template": "promotion/OfferWallButton", "name": "OfferWallButton",
+                   "components": [{"type": "RectTransform", "anchoredPosition": [-24, -204]}]}]}
+    canvas["children"].append(pieces)
+    write(path, scene)
+
+
+os.makedirs("content/templates/promotion", exist_ok=True)
+write("content/templates/PromotBanner.json", banner().json())
+write("content/templates/PromotInterstital.json",
+      interstitial("PromotInterstital", "PromotInterstital", "InterstitialHouseAd", (900, 600)).json())
+write("content/templates/PromotFullScreenInterstital.json",
+      interstitial("PromotFullScreenInterstital", "PromotFullScreenInterstital", "FullScreenHouseAd", (1200, 690),
+                   video=True).json())
+write("content/templates/PromotMoregames.json", moregames().json())
+write("content/templates/PromotOfferWallList.json", offer_wall().json())
+write("content/templates/PromotMoreGamesList.json", more_games_overlay().json())
+write("content/templates/promotion/BroadcastStrip.json", broadcast_strip().json())
+write("content/templates/promotion/MoreGamesButton.json", more_games_button().json())
+write("content/templates/promotion/OfferWallButton.json", offer_wall_button().json())
+place_on_title()
