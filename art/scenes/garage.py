@@ -762,7 +762,8 @@ def garage_scene():
              sizeDelta=[170, 64])
     gold.add("moneyShow", text="Value:Text", _moneyType="gold")
     gold.overrides = {"Icon": {"components": [{"type": "Text", "text": "\ue8d0", "color": [0.98, 0.66, 0.12, 1]}]}}
-    # The photo mode: opens the screen with the capture and gallery buttons, and closes it again.
+    # The photo mode: opens the screen with the capture and gallery buttons, and closes it again. That screen's
+    # drop-down (art/scenes/photo.py) stands under this button: move the two together.
     photo = icon_button(top, "Photo", "\ue412", (88, 88), (-624, -4), (1, 1), [])
     chosen = image(photo, "SelectedImage", (88, 88), color=[1.0, 0.7608, 0.102, 0.22], sprite="textures/ui/button.svg",
                    imageType="Sliced", border=[24, 24, 24, 24])
