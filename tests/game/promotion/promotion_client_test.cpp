@@ -187,6 +187,24 @@ TEST_F(PromotionClientTest, ListsPagesAndBroadcastsComeAndASecondRunDownloadsNot
   EXPECT_LT(longestFrame, kFrameBound);
 }
 
+TEST_F(PromotionClientTest, InstalledPromotedGamesAreReplacedFromTheCatalogue) {
+  fs::path installed = folder_ / "installed.txt";
+  std::ofstream(installed) << "com.example.crane_cove\ncom.example.orchard_dash\n";
+  PromotSystemManagers& manager = NewRun();
+  engine::InstalledApplications::Of(*world_).SetFile(installed);
+  manager.Init(true);  // again, now that the device's list is known
+  Pump([&] { return server_->RequestsTo("/game/resource/list") == 1 && manager.promotGames.size() == 4; });
+  std::vector<std::string> promoted, others;
+  for (const auto& game : manager.promotGames) promoted.push_back(game.game_id);
+  for (const auto& game : manager.unPromotGames) others.push_back(game.game_id);
+  // The first two of the first page take the installed games' places; the third stays in the catalogue.
+  EXPECT_EQ(promoted, (std::vector<std::string>{"103", "104", "105", "106"}));
+  EXPECT_EQ(others, (std::vector<std::string>{"107"}));
+  EXPECT_TRUE(manager.promotGames_Addition.empty());
+  EXPECT_TRUE(manager.promotGames_Installed.empty());
+  EXPECT_FALSE(manager.promotGames[2].resources.empty());
+}
+
 TEST_F(PromotionClientTest, ClicksAreReportedAndAnOfferWallInstallPaysOnceAcrossARestart) {
   PromotSystemManagers& manager = NewRun();
   Pump([&] { return AllReady(manager); });
