@@ -74,7 +74,9 @@ engine::Routine PromotSystemManagers::LoadResourceDatas(Loader loader, float del
   std::string fileName = loader->resourceInfo.GetCacheFileName();
   std::string cached = PromotCache::CheckCachesDirFileExitPath(fileName);
   if (!cached.empty()) {
-    request = http.Get(cached);  // a local file is read at once
+    // A cached file is read and checked at once; one frame apart, a list of them does not pile into one frame.
+    co_await engine::NextFrame();
+    request = http.Get(cached);
     bool good = request->error().empty() && !request->body().empty() &&
                 (loader->resourceInfo.md5.empty() ||
                  PromotResourceInfoLoader::CheckMd5(request->body(), loader->resourceInfo.md5));
