@@ -282,8 +282,8 @@ void PromotScrollListPagePoint::OnStart() {
   if (!pointParent)
     pointParent = engine::Ref<engine::RectTransform>(sceneObject().GetComponent<engine::RectTransform>());
   if (!pointTemplate && spriteChangeState && useNativeSize) {
-    engine::SceneObject* made = world().CreateObject("PointTemplate", pointParent.Get());
-    made->AddComponent<engine::RectTransform>();
+    engine::SceneObject* made =
+        world().CreateObject("PointTemplate", pointParent.Get(), std::make_unique<engine::RectTransform>());
     auto* image = made->AddComponent<engine::Image>();
     image->sprite.path = spriteOn;
     image->SetNativeSize();
