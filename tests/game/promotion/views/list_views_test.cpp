@@ -89,6 +89,10 @@ TEST_F(PromotViewsTest, PagerRoundsHalvesToEvenAndClamps) {
 
   EXPECT_EQ(PromotScrollListPagePoint::FirstPointPosition(3, {50, 0}, 4), engine::Vec2(-50, 0));
   EXPECT_EQ(PromotScrollListPagePoint::FirstPointPosition(3, {50, 0}, 0), engine::Vec2(0, 0));
+  // Ten pages, six points in sight, 50 apart, on page 7: the row lies between -100 and 0; from 100 it stops at 0.
+  EXPECT_FLOAT_EQ(PromotScrollListPagePointArea::RowPosition(100, 10, 6, 50, 7), 0);
+  EXPECT_FLOAT_EQ(PromotScrollListPagePointArea::RowPosition(-300, 10, 6, 50, 7), -100);
+  EXPECT_FLOAT_EQ(PromotScrollListPagePointArea::RowPosition(30, 4, 6, 50, 2), 30) << "all points fit: it stays";
 }
 
 TEST_F(PromotViewsTest, BroadcastStripsOfTheSameKindsShareOneRecord) {
