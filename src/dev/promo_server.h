@@ -116,9 +116,9 @@ class PromoCatalogue {
     }
     if (games_.size() < 8) throw std::runtime_error("games.json holds fewer than eight games");
     games_[1].gtoken = "50";
-    games_[1].gtokenDesc = "Install Orchard Dash and play once: 50 coins";
+    games_[1].gtokenDesc = "Install it and play once";
     games_[2].gtoken = "30";
-    games_[2].gtokenDesc = "Install Tidal Tug and play once: 30 coins";
+    games_[2].gtokenDesc = "Install it and play once";
     for (auto& entry : std::filesystem::directory_iterator(folder)) {
       std::ifstream file(entry.path(), std::ios::binary);
       std::stringstream bytes;
@@ -346,7 +346,8 @@ class PromoCatalogue {
 };
 
 /// The catalogue on a loopback HTTPS server, with its signing secret. Every request but a file is checked; each
-/// one is handed to `onEvent` as a line (path, signature verdict, body) as it comes.
+/// one is handed to `onEvent` as a line as it comes: "event PATH BODY" ("(bad signature)" after the path when the
+/// sign did not check out), or "download NAME" for a file.
 class PromoServer {
  public:
   struct Options {
@@ -394,8 +395,9 @@ class PromoServer {
     bool good = file || (value("appkey") == appKey_ && !value("sign").empty() &&
                          value("sign") == PromoSign(request.body, value("timestamp"), secretId_ + appKey_));
     if (!good) ++badSignatures_;
-    if (options_.onEvent && !file) {
-      options_.onEvent(request.path + (good ? "" : " (bad signature)") + " " + request.body);
+    if (options_.onEvent) {
+      options_.onEvent(file ? "download " + request.path.substr(7)
+                            : "event " + request.path + (good ? "" : " (bad signature)") + " " + request.body);
     }
     if (options_.override) {
       HttpsAnswer answer = options_.override(request);

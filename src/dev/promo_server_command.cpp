@@ -51,7 +51,7 @@ int RunPromoServer(const PromoServerArguments& arguments, const std::filesystem:
   options.contentDir = *content;
   options.onEvent = [&printing](const std::string& line) {
     std::lock_guard lock(printing);
-    std::printf("event %s\n", line.c_str());
+    std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
   std::unique_ptr<PromoServer> server;

@@ -186,6 +186,13 @@ TEST(PromotStorePages, AddressesTakeTheStoreAppFormAndNameTheirIds) {
   }
   EXPECT_EQ(PromotPlatform::CheckTargetUrl("x", PromotPlatformType::Android_TapTap), "x");
   EXPECT_FALSE(PromotPlatform::OpenMarketPage(""));
+  // A link from the server opens only a web or store page.
+  for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/true", "intent://x"}) {
+    EXPECT_FALSE(PromotPlatform::OpenMarketPage(refused)) << refused;
+  }
+  for (const char* opened : {"https://example.com/page", "https://play.google.com/store/apps/details?id=com.dig"}) {
+    EXPECT_TRUE(PromotPlatform::OpenMarketPage(opened)) << opened;
+  }
 
   // Installed answers come from the device's list and are remembered for the run.
   const std::filesystem::path list = std::filesystem::temp_directory_path() / "haulyard_promo_installed.txt";

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kSuccess = static_cast<int>(PromotResourceInfoLoaderState::Success);
 constexpr int kInRequesting = static_cast<int>(PromotResourceInfoLoaderState::InRequesting);
+constexpr int kMaxUnPromotPages = 200;
 
 }  // namespace
 
@@ -107,6 +108,11 @@ void PromotSystemManagers::RequestUnPromotListSuccess(const PromotResponseBodyUn
     if (page.empty()) {
       PromotDebug::PrintMessage("RequestUnPromotListSuccess Reach End page :" +
                                 std::to_string(unPromotGamesCurrentPage));
+      unPromotGamesCurrentPage = -1;
+    } else if (unPromotGamesCurrentPage >= kMaxUnPromotPages) {
+      // A server that never sends its empty last page would be asked for ever.
+      PromotDebug::LogWarning("RequestUnPromotListSuccess: no end after " + std::to_string(kMaxUnPromotPages) +
+                              " pages; taken as the end");
       unPromotGamesCurrentPage = -1;
     } else {
       ++unPromotGamesCurrentPage;

@@ -104,8 +104,21 @@ bool PromotPlatform::OpenMarketPage(const std::string& url) {
   return !OpenMarketPage(url, GetTargetPromotPlatform()).empty();
 }
 
+bool PromotPlatform::IsOpenableAddress(const std::string& url) {
+  std::string upper = Upper(url);
+  for (std::string_view scheme : {"HTTP://", "HTTPS://", "MARKET://", "ITMS://", "ITMS-APPS://"}) {
+    if (upper.starts_with(scheme)) return true;
+  }
+  return false;
+}
+
 std::string PromotPlatform::OpenMarketPage(const std::string& url, PromotPlatformType platformType) {
   std::string target = CheckTargetUrl(url, platformType);
+  if (!target.empty() && !IsOpenableAddress(target)) {
+    // An address from the server opens a web or store page and nothing else: no files, no other programs.
+    PromotDebug::LogError("refused to open the address " + target);
+    return {};
+  }
   if (!target.empty()) {
     PromotDebug::Log(target);
     engine::OpenAddress(target);

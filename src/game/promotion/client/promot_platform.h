@@ -43,7 +43,9 @@ class PromotPlatform {
   static PromotPlatformType GetTargetPromotPlatform();
   /// True when it produced an address to open.
   static bool OpenMarketPage(const std::string& url);
-  /// Converts and opens the address; gives what it opened (empty for nothing).
+  /// An http, https or store address: the only ones a link from the server may open.
+  static bool IsOpenableAddress(const std::string& url);
+  /// Converts and opens the address when it is openable; gives what it opened (empty for nothing).
   static std::string OpenMarketPage(const std::string& url, PromotPlatformType platformType);
   static std::string GetTargetId(const std::string& url, PromotPlatformType platformType);
   static std::string CheckTargetUrl(const std::string& url, PromotPlatformType platformType);

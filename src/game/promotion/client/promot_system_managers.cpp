@@ -8,6 +8,7 @@
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
 #include "game/promotion/client/promot_offer_wall.h"
+#include "game/promotion/client/promot_orientation.h"
 #include "game/promotion/client/promot_platform.h"
 #include "game/promotion/protocol/json_custom.h"
 #include "game/promotion/protocol/promot_debug.h"
@@ -146,7 +147,7 @@ PromotSystemManagers* PromotSystemManagers::Instance() {
       firstInit = false;
       _instance = found;
       found->sceneObject().SetName("PromotSystemManagers");
-      // TODO: obtain the orientation manager here once the promotion views turn with the screen.
+      PromotOrientationManager::Instance();
     }
   }
   if (!_instance && firstInit) {
@@ -157,6 +158,7 @@ PromotSystemManagers* PromotSystemManagers::Instance() {
       _instance = manager;
       manager->_bundle.clear();  // the application's own id is sent, whatever the template carried
       made->SetName("PromotSystemManagers");
+      PromotOrientationManager::Instance();
     } else if (made) {
       PromotDebug::LogError("the template PromotSystemManagers holds no PromotSystemManagers");
     }
