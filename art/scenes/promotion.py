@@ -25,11 +25,16 @@ def stars_picture(fill):
 
 
 
-def overlay_canvas(name, order):
+def overlay_canvas(name, order, orientation=False):
     node = Node(name)
     node.add("Canvas", overrideSorting=True, sortingOrder=order)
     node.add("CanvasScaler", matchWidthOrHeight=1)
     node.add("RectTransform")
+    if orientation:
+        # The promotion windows follow the screen's shape; the overlay also asks the device to turn while it shows.
+        node.add("PromotCanvasOrientation", targetScreenOrientation={
+            "name": "Promotion", "orientation": "AutoRotation", "autorotateToLandscapeRight": True,
+            "autorotateToLandscapeLeft": True, "autorotateToPortrait": True})
     return node
 
 
@@ -163,7 +168,7 @@ def scroll_list(parent, name, size, component, card_size, **list_fields):
 
 
 def window(name, order, title):
-    root = overlay_canvas(name, order)
+    root = overlay_canvas(name, order, orientation=True)
     shown = Node("Root", root)
     stretch(shown)
     shade = Node("Shade", shown)
@@ -209,9 +214,9 @@ def moregames():
 
 
 def offer_wall():
-    root, shown, panel = window("PromotOfferWallList", 70, "FREE GOLD FOR GAMES")
+    root, shown, panel = window("PromotOfferWallList", 70, "FREE COINS FOR GAMES")
     close_button(panel, [(root, "PromotOfferWallList", "Close", None)])
-    label(panel, "About", "Install a game and open it once: the gold is yours.", (900, 36), (0, -96), 22,
+    label(panel, "About", "Install a game and open it once: the coins are yours.", (900, 36), (0, -96), 22,
           anchor=(0.5, 1), font="regular", color=MUTED, fit=False)
     page = scroll_list(panel, "Games", (1120, 500), "PromotScrollList_PromotGames", (536, 150),
                        isOfferWallRewardItem=True, cullEmptyOfferWallReward=True)
@@ -232,6 +237,7 @@ def more_games_overlay():
     page = scroll_list(panel, "Games", (1120, 420), "PromotScrollList_PromotGames", (536, 150))
     page.components[0]["anchoredPosition"] = [0, -10]
     root.add("PromotMoreGamesList", gameTitles=[root.ref(title, "Text")], allowEscapeToClose=True,
+             canvasOrientation=":PromotCanvasOrientation",
              timeFreezer=root.ref(shown, "TimeFreezer"), rootItem=root.ref(shown), requireResourceReady=True,
              landscapeResourceReadyConfig=[{"gameCount": 2, "resourceTypes": ["Icon"]}],
              portraitResourceReadyConfig=[{"gameCount": 2, "resourceTypes": ["Icon"]}])
@@ -286,14 +292,10 @@ def more_games_button():
 
 
 def offer_wall_button():
-    root, face = menu_button("OfferWallButton", "FREE GOLD", "\ue8f6", "PromotOfferWallButton",
+    root, face = menu_button("OfferWallButton", "FREE COINS", "\ue8f6", "PromotOfferWallButton",
                              {"childRootItem": "FACE"})
     face.components[2]["onClick"].append({"target": face.ref(root, "PromotOfferWallButton"),
                                           "operation": "ShowOfferWall"})
-    # The wall pays through whichever register is enabled when a reward is claimed: this one, on the menus.
-    root.add("OfferWallWallet")
-    root.add("PromotOfferWallRewardRegister", OnOfferWallRewardEvent=[
-        {"target": ":OfferWallWallet", "operation": "PayGold", "passArgument": True}])
     return root
 
 
