@@ -84,8 +84,9 @@ def card(parent, name, size, pos=(0, 0), anchor=(0.5, 0.5), slots=("Icon",), ico
                   fillMethod="Horizontal", fillAmount=0)
     rating = label(node, "Rating", "", (60, 24), (text_x + 116, y0 + 9), 18, anchor=(0, 0), font="regular",
                    color=MUTED, align="MiddleLeft", fit=False)
+    # A strip as low as a banner has room for the name and the rating only.
     installs = label(node, "Installs", "", (text_w, 22), (text_x, y0 + 34), 16, anchor=(0, 0), font="regular",
-                     color=MUTED, align="MiddleLeft", fit=False)
+                     color=MUTED, align="MiddleLeft", fit=False) if icon >= 90 else None
     calls = [(node, "PromotDetailFillItem", "SendClickPromotEvent", None),
              (node, "PromotDetailFillItem", "OpenPromotItem", None)]
     button_y = y0 + (icon - 64) // 2
@@ -100,9 +101,11 @@ def card(parent, name, size, pos=(0, 0), anchor=(0.5, 0.5), slots=("Icon",), ico
     fields.update(
         isOfferWallRewardItem=offer_wall, inScreenChecker=":PromotInScreenChecker",
         rating_value=node.ref(stars, "Image"), gameName=node.ref(gname, "Text"),
-        rating_ValueText=node.ref(rating, "Text"), install=node.ref(installs, "Text"),
+        rating_ValueText=node.ref(rating, "Text"),
         price=node.ref(paid) + "/Label:Text", freeDownLoadButtons=[node.ref(free)],
         payforDownLoadButtons=[node.ref(paid)])
+    if installs:
+        fields["install"] = node.ref(installs, "Text")
     if offer_wall:
         reward = label(node, "Reward", "", (170, 30), (-14, button_y + 66), 22, anchor=(1, 0), color=YELLOW)
         about = label(node, "RewardAbout", "", (text_w, 24), (text_x, y0 - 10), 16, anchor=(0, 0),
