@@ -54,6 +54,24 @@ def truck_paints(i):
 PAINT_PRICE, WHEEL_PRICE, BOARD_PRICE, UPGRADE_PRICE = 2000, 3000, 1500, 1000
 LEVEL_REWARD_COINS = [500, 800, 1200, 1600, 2000, 2500, 3000, 4000]
 LOTTERY_COINS = [100, 200, 300, 400, 500, 600, 800, 1000, 1200, 1500, 2000, 3000, 5000, 10000]
+LEVEL_REWARD_GOLD = [10, 25, 50]
+# Levels whose reward is more than cash: gold, a truck or a map, some with cash beside them. The others pay the cash
+# pack of their group of five. A truck or map the player already has gives way to the level's backup cash pack.
+LEVEL_REWARDS = {
+    3: ["LevelRewardGold1"],
+    5: ["LevelRewardCoin1", "LevelRewardGold1"],
+    8: ["carUnlock2"],
+    10: ["LevelRewardCoin2", "LevelRewardGold2"],
+    12: ["sceneUnlock2"],
+    15: ["carUnlock3", "LevelRewardCoin3"],
+    20: ["LevelRewardGold2", "LevelRewardCoin4"],
+    22: ["sceneUnlock3"],
+    25: ["carUnlock4", "LevelRewardGold2"],
+    30: ["LevelRewardCoin6", "LevelRewardGold3"],
+    32: ["sceneUnlock4"],
+    35: ["carUnlock5", "LevelRewardCoin7"],
+    40: ["carUnlock6", "LevelRewardGold3", "LevelRewardCoin8"],
+}
 
 UNLOCK_TYPES = ["Coin", "WatchAd", "CoinAndWatchAd", "Tip", "Lottery", "Gold", "GoldAndCoin", "GoldAndWatchAd"]
 ITEM_TYPES = ["Vehicle", "Wheel", "Board", "Paint", "Scene", "CashPack", "GameMode", "LotteryChance", "RemoveAd",
@@ -72,6 +90,11 @@ def user_data():
         oilUseEmptyTime=600.0, nowcar="car1", nowScene="scene1")
 
 
+# The teaching levels played for their clocks and star thresholds (Time, then seconds left for 3, 2 and 1 star); level 1
+# keeps the rule of the rest.
+PLAYED_LEVELS = {2: (150.0, 75, 45, 15), 3: (210.0, 110, 65, 20), 4: (180.0, 95, 55, 15)}
+
+
 def levels():
     for n in range(1, MAPS * LEVELS_PER_MAP + 1):
         map_index = (n - 1) // LEVELS_PER_MAP  # 0-based
@@ -79,11 +102,13 @@ def levels():
         time = 150.0 + 15.0 * step + 20.0 * map_index
         # Thresholds are seconds left on the clock: finishing with more time left earns more stars.
         g3, g2, g1 = round(time * 0.45), round(time * 0.25), round(time * 0.05)
-        reward = f"LevelRewardCoin{min(8, (n + 4) // 5)}"
+        if n in PLAYED_LEVELS:
+            time, g3, g2, g1 = PLAYED_LEVELS[n]
+        rewards = LEVEL_REWARDS.get(n, [f"LevelRewardCoin{min(8, (n + 4) // 5)}"])
         add(f"level{n}", "LevelData", isunlcok=n == 1, hadRewarded=False, isCompleted=False, unlockMoney=0, hp=100,
             nowStars=0, money=100 + 20 * (n - 1), itemBounsRatio=2 + map_index, weather=map_index, Time=time,
             g3st=float(g3), g2st=float(g2), g1st=float(g1), best=0.0, startFreightTime=0.0, showName=f"Level {n}",
-            belongscene=f"scene{map_index + 1}", backupRewardItemKey="LevelRewardCoin1", levelRewardItems=[reward])
+            belongscene=f"scene{map_index + 1}", backupRewardItemKey="LevelRewardCoin1", levelRewardItems=rewards)
 
 
 def maps():
@@ -156,12 +181,16 @@ def unlock_items():
     for i, coins in enumerate(LEVEL_REWARD_COINS):
         unlock_item(f"LevelRewardCoin{i + 1}", -1, coins, 0, "Tip", "CashPack", f"Icon/coins{min(3, i // 3 + 1)}",
                     f"+{coins} coins")
-    unlock_item("LotteryChanceUnlock", -1, 0, 5, "Lottery", "LotteryChance", "Icon/spin", "One more spin")
+    # A gold pack carries its amount in both fields: the grant pays `gold`, the level screen's animation `coin`.
+    for i, gold in enumerate(LEVEL_REWARD_GOLD):
+        unlock_item(f"LevelRewardGold{i + 1}", -1, gold, gold, "Tip", "GoldPack", f"Icon/gold{i + 1}", f"+{gold} gold")
+    unlock_item("LotteryChanceUnlock", -1, 0, 5, "Lottery", "LotteryChance", "Icon/spin", "Spin again")
+    # A cash prize's text is the bare amount: the wheel shows it and the spin screen pays it.
     for i, coins in enumerate(LOTTERY_COINS):
         unlock_item(f"LotteryRewardCoin{i + 1}", -1, coins, 0, "Lottery", "CashPack",
-                    f"Icon/coins{min(3, i // 5 + 1)}", f"+{coins} coins")
-    unlock_item("removead", 1, 0, 0, "Lottery", "RemoveAd", "Icon/noads", "No more ads")
-    unlock_item("IgnoreNullUnlockItem", -1, 0, 0, "Lottery", "LotteryEmpty", "Icon/empty", "Better luck next time")
+                    f"Icon/coins{min(3, i // 5 + 1)}", f"{coins}")
+    unlock_item("removead", 1, 0, 0, "Lottery", "RemoveAd", "Icon/noads", "No ads")
+    unlock_item("IgnoreNullUnlockItem", -1, 0, 0, "Lottery", "LotteryEmpty", "Icon/empty", "Nothing")
 
 
 def kinds():
@@ -172,17 +201,21 @@ def kinds():
 
 
 def lottery():
+    """Eighteen prizes round the wheel. Only the first spin is forced (1000 coins); limited prizes fall back to cash
+    once sold out, and the last prize is unlimited."""
     weights = [12, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1.5, 0.5]
-    prizes = [(f"LotteryRewardCoin{i + 1}", f"{c} Coins", weights[i], "LotteryRewardCoin1")
-              for i, c in enumerate(LOTTERY_COINS)]
-    prizes += [("LotteryChanceUnlock", "Spin Again", 6.0, "LotteryRewardCoin1"),
-               ("removead", "No Ads", 0.5, "LotteryRewardCoin5"),
-               ("IgnoreNullUnlockItem", "Nothing", 8.0, "IgnoreNullUnlockItem"),
-               ("carUnlock7", "Titan Truck", 0.2, "LotteryRewardCoin14")]
-    for i, (item, name, weight, backup) in enumerate(prizes):
+    coins = [(f"LotteryRewardCoin{i + 1}", weights[i], "LotteryRewardCoin1") for i in range(len(LOTTERY_COINS))]
+    # Cash, then the specials spread between them, so that neighbouring sectors differ.
+    prizes = [coins[0], coins[7], coins[1], ("LotteryChanceUnlock", 6.0, "LotteryRewardCoin1"), coins[2], coins[9],
+              ("carUnlock7", 0.2, "LotteryRewardCoin14"), coins[3], coins[11], coins[4],
+              ("IgnoreNullUnlockItem", 8.0, "IgnoreNullUnlockItem"), coins[5], coins[13], coins[6],
+              ("removead", 0.5, "LotteryRewardCoin5"), coins[8], coins[12], coins[10]]
+    forced = {"LotteryRewardCoin8": 0}
+    for i, (item, weight, backup) in enumerate(prizes):
         icon = records[item]["firstPurchaseIcon"]
-        add(f"Lottery{i + 1}", "Lottery", lotteryListOrder=i + 1, repeatbility=0, probability=float(weight),
-            showName=name, icon=icon, backupUnlockItemKey=backup, info=records[item]["info"], unLockItem=item)
+        add(f"Lottery{i + 1}", "Lottery", lotteryListOrder=i + 1, repeatbility=forced.get(item, -1),
+            probability=float(weight), showName=records[item]["info"], icon=icon, backupUnlockItemKey=backup,
+            info="", unLockItem=item)
 
 
 def item_keys_header():
@@ -228,7 +261,7 @@ def main():
     unlock_items()
     kinds()
     lottery()
-    assert len(records) == 275, len(records)
+    assert len(records) == 278, len(records)
     out = ROOT / "content/data/game_data.json"
     out.parent.mkdir(parents=True, exist_ok=True)
     out.write_text(dump(records))

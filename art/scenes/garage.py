@@ -144,13 +144,22 @@ def driving_template(n, car1):
     cab[1]["center"] = [0, round((wheel_y + frame_top) / 2, 3), round((clo[2] + bed_front) / 2, 3)]
     cab[1]["size"] = [round(max(1.6, 0.6 * (chi[0] - clo[0])), 3), round(max(0.2, frame_top - wheel_y), 3),
                       round(bed_front - clo[2], 3)]
+    if wheel_y > 0.8:
+        # Tyres taller than a barrier: bumpers ahead of and behind them meet it, or the wheels would climb it.
+        low, high = 0.6, wheel_y + 0.2
+        for z in (chi[2] - 0.25, clo[2] + 0.25):
+            bumper = json.loads(json.dumps(cab[1]))
+            bumper["center"] = [0, round((low + high) / 2, 3), round(z, 3)]
+            bumper["size"] = [round(chi[0] - clo[0] - 0.2, 3), round(high - low, 3), 0.5]
+            t["components"].insert(t["components"].index(cab[1]) + 1, bumper)
     vehicle = comps["WheelVehicle"]
     vehicle["acceleration"] = round(3 + 0.15 * (n - 1), 2)
-    # Ahead of the first truck as its record is ahead of the first record; the truck look puts the record's values,
-    # upgrades included, in when the game's records are there.
-    record, first = GAME_DATA[f"car{n}"], GAME_DATA["car1"]
-    vehicle["steerAngle"] = vehicle["steerAngle"] + record["handl"] - first["handl"]
-    vehicle["maxspeed"] = vehicle["maxspeed"] + record["speed"] - first["speed"]
+    # The record's values before upgrades; the truck look puts the upgraded ones in when the game's records are there.
+    record = GAME_DATA[f"car{n}"]
+    vehicle["steerAngle"] = record["handl"]
+    vehicle["maxspeed"] = record["speed"]
+    # A long truck needs its lock soon when a script drives it round a corner.
+    comps["VehiclePositionAiControl"]["steerInputMoveSpeed"] = 1.5
     front_z = max(w["components"][0]["localPosition"][2] for w in wheels)
     steer = [w for w in wheels if w["components"][0]["localPosition"][2] > 0]
     if len(steer) > 4 or len(steer) == len(wheels):
@@ -201,11 +210,28 @@ def driving_template(n, car1):
                                                                    "center": r([0, blo[1] + height * 0.55, bhi[2] - 0.1]),
                                                                    "size": r([width - 0.1, height * 0.85, 0.2])}],
          "layer": 3}]}
+    wall_x, wall_low = thi[0] - tlo[0] - 0.1, tlo[1]
+    if thi[0] - tlo[0] < 0.6 * width:
+        # The hauler's rear is a spoon with a small spill plate: its wall closes the whole back of the bed, down
+        # to the floor, so that loose goods stay in until it tips.
+        wall_x, wall_low = width - 0.1, blo[1] + 0.16 - tail_pos[1]
     t["overrides"]["Bed/Tailgate"] = {"children": [
         {"name": "TailgateWall", "components": [{"type": "Transform"}, {"type": "BoxCollider",
-                                                                       "center": r([0, (tlo[1] + thi[1]) / 2, (tlo[2] + thi[2]) / 2]),
-                                                                       "size": r([thi[0] - tlo[0] - 0.1, thi[1] - tlo[1], 0.2])}],
+                                                                       "center": r([0, (wall_low + thi[1]) / 2, (tlo[2] + thi[2]) / 2]),
+                                                                       "size": r([wall_x, thi[1] - wall_low, 0.2])}],
          "layer": 3}]}
+    # Scripted driving measures the heading from the truck's origin and the distance from this point: with the two
+    # on one line across the truck, a long truck reversing onto a point beside its path still reaches it.
+    park = parts["ParkCube"]["components"][0]["localPosition"]
+    t["overrides"]["ParkCube"]["components"] = [{"type": "Transform", "localPosition": [0, park[1], 0]}] + [
+        c for c in t["overrides"]["ParkCube"]["components"] if c["type"] != "Transform"]
+    # The follow camera looks at this point and is pulled in front of what lies between: under the top of a tall
+    # bed it would be pulled into the bed.
+    aim = parts["CameraTarget"]["components"][0]["localPosition"]
+    bed_top = bed_pos[1] + bhi[1]
+    if aim[1] < bed_top:
+        t["overrides"]["CameraTarget"] = {"components": [
+            {"type": "Transform", "localPosition": [aim[0], round(bed_top + 0.6, 3), aim[2]]}]}
     # Truck 1's own look component is replaced by this truck's.
     t["components"] = [c for c in t["components"] if c["type"] != "PartyBus"]
     t["components"].append({"type": "PartyBus", "CarName": f"car{n}"})
@@ -474,7 +500,7 @@ CELL = 96  # canvas units a list cell is wide
 LIST_X = 152  # the lists start right of the state column
 
 
-def list_view(parent, garage, name, control_type, cell_type, cell_message=None):
+def list_view(parent, garage, name, control_type, cell_type, cell_message=None, fit_icons=False):
     """A looping, snapping list of five cells in view: the data three times over, the centred cell two in."""
     root = plate(parent, name, (CELL * 5 + 16, 124), (LIST_X, 20), (0, 0), shadow=True, pivot=(0, 0))
     view_node = Node("View", root)
@@ -494,17 +520,23 @@ def list_view(parent, garage, name, control_type, cell_type, cell_message=None):
     back = image(cell, "Back", (CELL - 8, 96), (0, 0), color=[0.22, 0.25, 0.29, 1], imageType="Sliced",
                  border=[24, 24, 24, 24])
     icon = image(cell, "Icon", (80, 80), (0, 2))
+    if fit_icons:
+        # Truck and wheel pictures differ in shape: each is fitted into the cell.
+        icon.add("ImageSpriteSizeSetter", setNativeSize=False)
     lock = Node("Lock", cell)
     rect(lock, (34, 34), (-8, 8), (1, 0), pivot=(1, 0))
     lock.add("Image", sprite="textures/ui/circle.svg", color=[0.1176, 0.1373, 0.1647, 0.9], raycastTarget=False)
     label(lock, "Glyph", "\ue897", (34, 34), font_size=22, color=YELLOW, font="icons")
     fields = {"view": "Icon:Image", "lockObj": "Lock"}
+    if fit_icons:
+        fields["viewSpriteSetter"] = "Icon:ImageSpriteSizeSetter"
     if cell_message:
         fields.update(changeDataMessage=cell_message[0], itemType=cell_message[1], unlockMessage=cell_message[2])
     cell.add(cell_type, **fields)
     # The centred cell is the chosen one: a yellow frame marks its place.
     frame = image(root, "Centre", (CELL + 2, 112), (8 + CELL * 2.5, 0), (0, 0.5), color=YELLOW,
-                  sprite="textures/ui/button.svg", imageType="Sliced", border=[24, 24, 24, 24], fillCenter=False)
+                  sprite="textures/ui/button.svg", imageType="Sliced", border=[24, 24, 24, 24], fillCenter=False,
+                  borderScale=0.3)
     frame.components[0]["pivot"] = [0.5, 0.5]
     control = root.add(control_type, scroller="View:ListView", cellViewTemplate=f"View/CellTemplate:{cell_type}",
                        garage=root.ref(garage, "Garage"), CellViewSize=CELL)
@@ -677,6 +709,12 @@ def garage_scene():
                                       "cameraInfo": camera_node.ref(c, "Transform"), "allowFloorAutoRotation": True,
                                       "allowCameraTouchRotation": t, "allowCameraAutoRotation": False}
                                      for s, (p, c, t) in pose_nodes.items()])
+    # The yard behind the menus takes taps: a double tap gives the close look, and drags turn the camera.
+    area = Node("TruckArea", ui)
+    stretch(area)
+    area.add("Image", color=[0, 0, 0, 0])
+    area.add("TouchPad")
+    area.add("HoldButton", onDown=[{"target": area.ref(garage_node, "Garage"), "operation": "AreaClickDown"}])
     # Top row: back, the truck counter, money and gold.
     top = Node("TopRow", ui)
     top.add("RectTransform", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -16],
@@ -708,6 +746,27 @@ def garage_scene():
              sizeDelta=[170, 64])
     gold.add("moneyShow", text="Value:Text", _moneyType="gold")
     gold.overrides = {"Icon": {"components": [{"type": "Text", "text": "\ue8d0", "color": [0.98, 0.66, 0.12, 1]}]}}
+    # The photo mode: opens the screen with the capture and gallery buttons, and closes it again.
+    photo = icon_button(top, "Photo", "\ue412", (88, 88), (-624, -4), (1, 1), [])
+    chosen = image(photo, "SelectedImage", (88, 88), color=[1.0, 0.7608, 0.102, 0.22], sprite="textures/ui/button.svg",
+                   imageType="Sliced", border=[24, 24, 24, 24])
+    chosen.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
+    image(chosen, "Bar", (48, 8), (0, 6), (0.5, 0), color=YELLOW, sprite="textures/ui/rounded.svg")
+    photo.add("ThreeStateButton", _button=":Button", selectedObj="SelectedImage")
+    photo.add("WidgetButton", togglePushAndPopClick=True, actionDelayTime=0, widgetData={"id": "PhotoPanel"})
+    # The daily bonus and the prize wheel: round tabs of the top bar, each with its badge.
+    tabs = {}
+    for i, (name, glyph) in enumerate([("Daily", "\ue8df"), ("Spin", "\ueb40")]):
+        tab = icon_button(top, name, glyph, (80, 80), (-432 - i * 96, -4), (1, 1), [])
+        tab.components[1].update(sprite="textures/ui/circle.svg", imageType="Simple", color=CHARCOAL)
+        chosen = image(tab, "Selected", (92, 92), color=[1.0, 0.7608, 0.102, 0.45], sprite="textures/ui/circle.svg")
+        chosen.active = False
+        point = image(tab, "RedPoint", (24, 24), (2, 2), (1, 1), color=RED, sprite="textures/ui/circle.svg")
+        point.active = False
+        tab.add("ThreeStateButton", _button=":Button", redPoint="RedPoint:Image", selectedObj="Selected")
+        tabs[name] = (tab, point)
+    top.add("TopBarW", dailyButton=top.ref(tabs["Daily"][0], "ThreeStateButton"),
+            dailySpinButton=top.ref(tabs["Spin"][0], "ThreeStateButton"))
 
     # The state buttons down the left side.
     states = Node("States", ui)
@@ -751,7 +810,7 @@ def garage_scene():
                  rootTarget=overview.ref(swipe), hideActive=False, showActive=True)
     icon_button(overview, "Left", "\ue5cb", (88, 88), (LIST_X, 40), (0, 0.5), [(garage_node, "Garage", "OnLeft", None)])
     icon_button(overview, "Right", "\ue5cc", (88, 88), (-24, 40), (1, 0.5), [(garage_node, "Garage", "OnRight", None)])
-    cars = list_view(overview, garage_node, "TruckList", "BuyCarControl", "BuyCarItemView")
+    cars = list_view(overview, garage_node, "TruckList", "BuyCarControl", "BuyCarItemView", fit_icons=True)
     play_button(overview)
 
     # Upgrade: bars and the upgrade widget, and Play.
@@ -796,18 +855,18 @@ def garage_scene():
     play_button(upgrade)
 
     # Paint and wheels: their lists, and Done in the top right.
-    def custom_panel(name, list_name, control, message, done_label):
+    def custom_panel(name, list_name, control, message, done_label, fit_icons=False):
         panel = Node(name, ui)
         stretch(panel)
         tween_scale(panel, name)
-        lst = list_view(panel, garage_node, list_name, control, "CarItemsView", message)
+        lst = list_view(panel, garage_node, list_name, control, "CarItemsView", message, fit_icons)
         button(panel, "Done", done_label, (220, 88), (-24, -112), (1, 1), [(garage_node, "Garage", "CustomMenu", None)],
                color=GREEN, icon="\ue5ca", text_color=WHITE)
         return panel, lst
     paint, paints = custom_panel("PaintPanel", "PaintList", "PaintItemControl",
                                  ("ChangeColor", "paint", "Do you wanna unlock this paint?"), "DONE")
     wheel, wheels = custom_panel("WheelPanel", "WheelList", "WheelItemControl",
-                                 ("ChangeWheel", "wheel", "Do you wanna unlock these wheels?"), "DONE")
+                                 ("ChangeWheel", "wheel", "Do you wanna unlock these wheels?"), "DONE", True)
 
     # The one-item unlock popup of the paint and wheel lists: above the list, over the yard.
     slot = Node("UnlockItemSlot", ui)
@@ -834,6 +893,8 @@ def garage_scene():
           align="MiddleLeft").components[0]["pivot"] = [0, 1]
     truck_widget = unlock_widget(shield, "TruckWidget", (0, 16), (0.5, 0), width=272)
     truck_widget.components[0]["pivot"] = [0.5, 0]
+    # The narrow widget's FREE keeps clear of its icon.
+    truck_widget.ways[1].overrides["Label"]["components"][0].update(anchoredPosition=[26, 2], sizeDelta=[-68, -4])
     truck_widget.add("UnlockAnimate", list=[truck_widget.ref(b) + ":RectTransform" for b in truck_widget.ways])
     # The upgrade card's own cover answers to the same tween name, so it comes and goes with "CarLock" and stays
     # hidden with the card.
@@ -846,7 +907,7 @@ def garage_scene():
     check.add("RectTransform")
     check.add("GarageUnlockCheck", targetGarage=check.ref(garage_node, "Garage"),
               paintUnlockAvailable=check.ref(badges["PaintCustom"]), tyreUnlockAvailable=check.ref(badges["WheelCustom"]),
-              upgradeAvailable=check.ref(badges["UpgradeCustom"]))
+              upgradeAvailable=check.ref(badges["UpgradeCustom"]), dailyAvailable=check.ref(tabs["Daily"][1]))
     fwindow = Node("FWindow", ui)
     stretch(fwindow)
 
@@ -866,7 +927,8 @@ def garage_scene():
     checker = Node("ExitCheck")
     checker.add("CheckExitGame", exitGameTemplate="ExitGame")
     roots.append(checker)
-    roots.append(widget_database(["OutletsTipPanel", "ModesSelectPanel", "LevelSelectPanel", "CompositeShops"]))
+    roots.append(widget_database(["OutletsTipPanel", "ModesSelectPanel", "LevelSelectPanel", "CompositeShops",
+                                  "PhotoPanel", "DailyPanel", "SpinPrizeWheelPanel"]))
     return roots
 
 
@@ -875,7 +937,9 @@ def widget_database(ids):
     the script again when the mode and map screens arrive)."""
     node = Node("WidgetDatabase", template="WidgetDatabase")
     paths = {"ModesSelectPanel": "garage/ModesSelectPanel", "LevelSelectPanel": "garage/LevelSelectPanel",
-             "CompositeShops": "garage/CompositeShops", "OutletsTipPanel": "OutletsTipPanel"}
+             "CompositeShops": "garage/CompositeShops", "OutletsTipPanel": "OutletsTipPanel",
+             "PhotoPanel": "photo/PhotoPanel",
+             "DailyPanel": "rewards/DailyPanel", "SpinPrizeWheelPanel": "rewards/SpinPrizeWheelPanel"}
     rows = json.load(open("content/templates/WidgetDatabase.json"))["components"][0]["database"]
     for i in ids:
         if not os.path.exists(f"content/templates/{paths[i]}.json"):
@@ -900,13 +964,14 @@ def shop_screen():
     blocker = Node("Blocker", root)
     stretch(blocker)
     blocker.add("Image", color=[0, 0, 0, 0.55])
-    panel = plate(root, "Panel", (760, 540), (0, -10), (0.5, 0.5))
+    panel = plate(root, "Panel", (760, 640), (0, -10), (0.5, 0.5))
     label(panel, "Title", "SHOP", (300, 56), (32, -22), font_size=44, anchor=(0, 1),
           align="MiddleLeft").components[0]["pivot"] = [0, 1]
     image(panel, "Stripes", (600, 10), (32, -84), (0, 1), sprite="textures/ui/hazard.svg").components[0]["pivot"] = [0, 1]
     close = icon_button(panel, "Close", "\ue5cd", (72, 72), (-20, -20), (1, 1), [])
     close.add("MainBackButton", actionDelayTime=0)
     tabs = []
+    page_nodes = {}
     pages = [("ShopPanle", "CASH", "\ue227", "money", YELLOW, [
                  ("\ue838", "Win levels: every new star pays, and time left pays more."),
                  ("\ue04a", "After a level, a short video multiplies the reward."),
@@ -929,6 +994,7 @@ def shop_screen():
         tab.components[2]["onClick"].append({"target": ":WidgetButton", "operation": "OnButtonClick"})
         page = Node(f"{caption.capitalize()}Page", panel)
         page.add("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[0, -92], sizeDelta=[-64, -216])
+        page_nodes[wid] = page
         page.add("CanvasGroup")
         page.add("UITween", tweenType="CanvasGroupAlpha", tweenName="ShopPage", showTime=0.2, hideTime=0.15, startAlpha=0,
                  showTargetAlpha=1, hideAlpha=0)
@@ -947,10 +1013,45 @@ def shop_screen():
                   font="regular").components[0]["pivot"] = [0, 0.5]
         tabs.append({"id": wid, "tabButton": root.ref(tab, "ThreeStateButton"),
                      "tabWidget": root.ref(page, "ShopW" if wid == "ShopPanle" else "Widget")})
-    # TODO: the free coins (a video for 1000 coins, three times before a ten-minute wait) join the cash tab with the
-    # rewarded-video buttons of the rewards screens.
+    free_coins(page_nodes["ShopPanle"])
     composite["tabWidgets"] = tabs
     return root
+
+
+def free_coins(page):
+    """The cash tab's free coins: a video pays 1000, three times, and then the offer waits ten minutes. Its three
+    looks are tweens that the offer jumps between."""
+    row = plate(page, "FreeCoins", (696, 104), (0, -318), (0.5, 1), pivot=(0.5, 1), shadow=False,
+                color=[0.2275, 0.2588, 0.302, 1])
+    label(row, "Icon", "\ue227", (64, 64), (16, 0), font_size=44, anchor=(0, 0.5), color=YELLOW,
+          font="icons").components[0]["pivot"] = [0, 0.5]
+    label(row, "Caption", "FREE COINS", (300, 40), (92, 18), font_size=30, anchor=(0, 0.5),
+          align="MiddleLeft").components[0]["pivot"] = [0, 0.5]
+    label(row, "Text", "1000 for a short video, three times", (330, 32), (92, -20), font_size=18,
+          anchor=(0, 0.5), align="MiddleLeft", font="regular",
+          color=[0.75, 0.78, 0.82, 1]).components[0]["pivot"] = [0, 0.5]
+    slot = (250, 80)
+    watch = button(row, "WatchAd", "1000", slot, (-12, 0), (1, 0.5), [(row, "ShopWacthAd", "OnWatchVideo", None)],
+                   color=GREEN, icon="\ue04a", text_color=WHITE, font_size=34)
+    missing = plate(row, "NoAdToWatch", slot, (-12, 0), (1, 0.5), color=[0.3, 0.32, 0.35, 1], shadow=False)
+    label(missing, "Glyph", "\ue04b", (48, 48), (16, 0), font_size=36, anchor=(0, 0.5), color=[0.7, 0.72, 0.75, 1],
+          font="icons").components[0]["pivot"] = [0, 0.5]
+    label(missing, "Text", "NO VIDEO", (170, 60), (-16, 0), font_size=28, anchor=(1, 0.5),
+          color=[0.8, 0.82, 0.85, 1]).components[0]["pivot"] = [1, 0.5]
+    waiting = plate(row, "Wait", slot, (-12, 0), (1, 0.5), color=[0.3, 0.32, 0.35, 1], shadow=False)
+    label(waiting, "Glyph", "\ue425", (48, 48), (16, 0), font_size=36, anchor=(0, 0.5), color=YELLOW,
+          font="icons").components[0]["pivot"] = [0, 0.5]
+    label(waiting, "Caption", "NEXT IN", (84, 60), (60, 0), font_size=20, anchor=(0, 0.5), align="MiddleLeft",
+          color=[0.8, 0.82, 0.85, 1]).components[0]["pivot"] = [0, 0.5]
+    minutes = label(waiting, "Minutes", "10", (50, 60), (-58, 0), font_size=34, anchor=(1, 0.5), align="MiddleRight",
+                    color=YELLOW)
+    minutes.components[0]["pivot"] = [1, 0.5]
+    label(waiting, "Unit", "MIN", (44, 60), (-12, 0), font_size=20, anchor=(1, 0.5), align="MiddleRight",
+          color=[0.8, 0.82, 0.85, 1]).components[0]["pivot"] = [1, 0.5]
+    for node, name in ((watch, "WatchAd"), (missing, "NoAdToWatch"), (waiting, "Wait")):
+        tween_scale(node, name)
+    row.add("ShopWacthAd", text=row.ref(minutes, "Text"), coinCount=1000)
+    return row
 
 
 def shop_scene():

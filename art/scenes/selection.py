@@ -1,12 +1,13 @@
 """Writes the map and level screens: the templates "garage/LevelSelectPanel" (map cards that turn over to their levels
 and stars) and "garage/ModesSelectPanel" (the mode screen), the scene "SceneSelect" that Play on the title leads to,
-and the sample "samples/SelectSample" with the level grid and the older map screen; also their small pictures.
+the sample "samples/SelectSample" with the level grid and the older map screen, and the sample "samples/ItemSample"
+with the older item rows; also their small pictures.
 Run from the repository's root: python3 art/scenes/selection.py"""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from ui_tree import (CHARCOAL, GREEN, PANEL, WHITE, YELLOW, Node, base_scene, binding, button, canvas, fade_tween,
+from ui_tree import (CHARCOAL, GREEN, GREY, PANEL, WHITE, YELLOW, Node, base_scene, binding, button, canvas, fade_tween,
                      icon, image, label, rect, stretch, unlock_widget, write)
 
 # --- Pictures --------------------------------------------------------------------------------------------------------
@@ -56,32 +57,47 @@ write("content/templates/ui/PageDot.json", dot.json())
 
 # --- Level button ----------------------------------------------------------------------------------------------------
 
-def level_button(parent, name, size=(96, 112)):
-    """A level: its number, three stars, its reward and a lock; a dot marks a reward waiting to be handed out."""
+REWARD_ROWS = 3  # a level pays up to three reward items
+
+
+def level_button(parent, name, size=(200, 64)):
+    """A level: its number over three stars (or a lock) on the left, its reward items one a row on the right; a dot
+    marks a reward waiting to be handed out."""
     node = Node(name, parent)
     node.add("RectTransform", sizeDelta=list(size))
     node.add("Image", sprite="textures/ui/rounded.svg", imageType="Sliced", border=[24, 24, 24, 24], color=PANEL)
     node.add("Button", onClick=[{"target": ":AudioSource", "operation": "Play"},
                                 {"target": ":LevelIcon", "operation": "OnClick"}])
-    node.add("ButtonScaleTween", scaleTarget=[1.08, 1.08, 1.08], tweenTime=0.12)
+    node.add("ButtonScaleTween", scaleTarget=[1.06, 1.06, 1.06], tweenTime=0.12)
     node.add("AudioSource", clip="Click")
-    number = label(node, "Number", "1", (80, 40), (0, -4), 36, anchor=(0.5, 1))
+    number = label(node, "Number", "1", (60, 34), (36, -3), 32, anchor=(0, 1))
     number.components[0]["pivot"] = [0.5, 1]
-    lock = image(node, "Lock", (32, 32), (0, -10), sprite="textures/ui/lock.svg")
-    stars = image(node, "Stars", (84, 26), (0, -10), color=[1, 1, 1, 0], sprite="textures/ui/rounded.svg")
-    star_list = [image(stars, f"Star{i + 1}", (26, 26), ((i - 1) * 28, 0), sprite="textures/ui/star_dark.svg")
+    lock = image(node, "Lock", (24, 24), (36, 16), (0, 0), sprite="textures/ui/lock.svg")
+    lock.components[0]["pivot"] = [0.5, 0.5]
+    stars = image(node, "Stars", (60, 18), (36, 15), (0, 0), color=[1, 1, 1, 0], sprite="textures/ui/rounded.svg")
+    stars.components[0]["pivot"] = [0.5, 0.5]
+    star_list = [image(stars, f"Star{i + 1}", (18, 18), ((i - 1) * 20, 0), sprite="textures/ui/star_dark.svg")
                  for i in range(3)]
+    # The rows that show stack in the middle of the right part.
     reward = Node("Reward", node)
-    rect(reward, (92, 24), (0, 4), (0.5, 0), (0.5, 0))
-    coin = image(reward, "Icon", (24, 24), (12, 0), (0, 0.5), sprite="textures/icons/coins1.svg")
-    text = label(reward, "Text", "", (64, 26), (-2, 0), 16, anchor=(1, 0.5), font="regular", align="MiddleRight")
-    flag = image(node, "Waiting", (22, 22), (-4, -4), (1, 1), sprite="textures/ui/dot_on.svg")
+    rect(reward, (124, 60), (-6, 0), (1, 0.5), (1, 0.5))
+    reward.add("VerticalLayoutGroup", childAlignment="MiddleLeft", childControlWidth=False, childControlHeight=False,
+               childForceExpandWidth=False, childForceExpandHeight=False)
+    rows = []
+    for i in range(REWARD_ROWS):
+        row = Node(f"Item{i + 1}", reward)
+        rect(row, (124, 20), (0, 0), (0, 1))
+        coin = image(row, "Icon", (18, 18), (9, 0), (0, 0.5), sprite="textures/icons/coins1.svg")
+        text = label(row, "Text", "", (102, 20), (22, 0), 16, anchor=(0, 0.5), font="regular", align="MiddleLeft")
+        text.components[0]["pivot"] = [0, 0.5]
+        rows.append((row, coin, text))
+    flag = image(node, "Waiting", (18, 18), (-3, -3), (1, 1), sprite="textures/ui/dot_on.svg")
     node.add("LevelIcon", levelText=node.ref(number, "Text"), lockimage=node.ref(lock, "Image"),
              stars=[node.ref(s, "Image") for s in star_list], star=node.ref(stars, "Image"),
              lightStar="textures/ui/star_lit.svg", darkStar="textures/ui/star_dark.svg",
              levelRewardRoot=node.ref(reward), rewardAvaliableFlag=node.ref(flag),
-             levelReward=[{"rewardRoot": node.ref(reward), "rewardImg": node.ref(coin, "Image"),
-                           "rewardText": node.ref(text, "Text")}])
+             levelReward=[{"rewardRoot": node.ref(row), "rewardImg": node.ref(coin, "Image"),
+                           "rewardText": node.ref(text, "Text")} for row, coin, text in rows])
     return node
 
 
@@ -121,6 +137,11 @@ def map_card(parent, name, pager_node):
     tap.active = False
     widget, ways = unlock_widget(face, "Unlock", (0, 28), (0.5, 0), (398, 80))
     widget.components[0]["pivot"] = [0.5, 0]
+    # No greyed masks on a card: a locked card shows its live ways, an unlocked one its tap-again hint instead.
+    widget.children = [c for c in widget.children if c.name != "Masked"]
+    panel = next(c for c in widget.components if c["type"] == "UnlockTypePanel")
+    for key in [k for k in panel if "Mask" in k]:
+        del panel[key]
     pops = Node("Pops", face)
     stretch(pops)
     pops.add("UnlockAnimate", list=[pops.ref(w, "RectTransform") for w in ways])
@@ -128,7 +149,7 @@ def map_card(parent, name, pager_node):
     levels = Node("LevelFace", card)
     rect(levels, (408, 368), (0, 0))
     levels.active = False
-    levels.add("GridLayoutGroup", cellSize=[96, 112], spacing=[8, 16], childAlignment="MiddleCenter")
+    levels.add("GridLayoutGroup", cellSize=[200, 64], spacing=[8, 8], childAlignment="MiddleCenter")
     level = level_button(levels, "Level")
     card.add("SceneButton", sceneName=card.ref(title, "Text"), view=card.ref(view, "Image"),
              lockImage=card.ref(lock, "Image"), outLine=card.ref(outline, "Image"), tapText=card.ref(tap),
@@ -153,7 +174,8 @@ def level_select_panel():
     back.add("MainBackButton")
     title = label(top, "Title", "LEVEL SELECT", (400, 72), (0, -8), 52, anchor=(0.5, 1))
     title.components[0]["pivot"] = [0.5, 1]
-    mode = button(top, "Mode", "", (88, 88), (0, 0), (1, 1), color=CHARCOAL, glyph="\ue153", text_color=WHITE)
+    # Beside Back, so that the money and gold counters of the garage's top bar stay in sight at the right.
+    mode = button(top, "Mode", "", (88, 88), (104, 0), (0, 1), color=CHARCOAL, glyph="\ue153", text_color=WHITE)
     mode.add("WidgetButton", togglePushAndPopClick=False,
              widgetData={"id": "ModesSelectPanel", "lastActive": True, "lastInteractive": False})
     mode.components[2]["onClick"].append({"target": ":WidgetButton", "operation": "OnButtonClick"})
@@ -278,7 +300,7 @@ def scene_select():
                        "": {"components": [{"type": "Widget", "m_id": "LevelSelectPanel", "m_isPool": True}]},
                        # The scene's backdrop shows instead of the dimmed garage, and leaves the Garage button clear.
                        "Dim": {"active": False}}
-    garage = button(ui, "Garage", "", (88, 88), (-120, -16), (1, 1), color=YELLOW, glyph="\ue558")
+    garage = button(ui, "Garage", "", (88, 88), (-16, -16), (1, 1), color=YELLOW, glyph="\ue558")
     garage.add("SceneLoadTrigger", sceneName="Garage")
     garage.components[2]["onClick"].append({"target": ":SceneLoadTrigger", "operation": "Load"})
     fwindow = Node("FWindow", ui)
@@ -308,8 +330,8 @@ def level_grid(ui):
     view.add("SelectType1", content="Content", moveScale=1, pageOffset=-440, maxPage=5)
     content = Node("Content", view)
     content.add("RectTransform", sizeDelta=[440, 360])
-    maker = content.add("LevelListMaker", copyLevel="Level", tileX=4, tileY=2, tileXDistance=104, tileYDistance=-124,
-                        pageDistance=440, positionOffset=[-156, 62])
+    maker = content.add("LevelListMaker", copyLevel="Level", tileX=2, tileY=4, tileXDistance=208, tileYDistance=-74,
+                        pageDistance=440, positionOffset=[-104, 111])
     level_button(content, "Level")
     dots = Node("Dots", box)
     rect(dots, (200, 24), (0, -190))
@@ -396,3 +418,82 @@ def select_sample():
 
 
 write("content/scenes/samples/SelectSample.json", {"objects": [n.json() for n in select_sample()]})
+
+
+# --- Sample: the older item rows -------------------------------------------------------------------------------------
+
+def item_button(parent, name, kind, x=None):
+    """An older item button: a tile with the paint or the wheel, and a lock with the price under it."""
+    node = Node(name, parent)
+    node.add("RectTransform", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0.5, 0.5],
+             anchoredPosition=[x if x is not None else 0, 0], sizeDelta=[60, 60])
+    node.add("Image", sprite="textures/ui/rounded.svg", imageType="Sliced", border=[24, 24, 24, 24], color=WHITE)
+    node.add("Button", onClick=[{"target": ":ItemBuyButton", "operation": "OnClick"}])
+    node.add("ButtonScaleTween", scaleTarget=[1.08, 1.08, 1.08], tweenTime=0.12)
+    face = image(node, "Face", (46, 46), color=CHARCOAL if kind == "wheel" else WHITE,
+                 sprite="textures/ui/rounded.svg")
+    if kind == "wheel":
+        face.components[-1].update(sprite="textures/icons/wheel1.png", imageType="Simple", preserveAspect=True)
+    # The lock mark carries the price under the tile; both go when the item is had.
+    lock = image(node, "Lock", (26, 26), (0, 0), sprite="textures/ui/lock.svg")
+    price = label(lock, "Price", "0", (62, 22), (0, -44), 16, font="regular", color=YELLOW)
+    # Its kind (paint by default) is set by the sample for the wheels: a scene file has no room for a field "type".
+    node.add("ItemBuyButton", paintColor=node.ref(face, "Image"), button=":Image", carlock=node.ref(lock, "Image"),
+             needmoney=node.ref(price, "Text"))
+    return node
+
+
+def item_sample():
+    roots = base_scene()
+    ui = canvas()
+    roots.append(ui)
+    backdrop(ui)
+    dim = Node("Dim", ui)
+    stretch(dim)
+    dim.add("Image", color=[0.1176, 0.1373, 0.1647, 0.55], raycastTarget=False)
+    money = Node("Money", ui, template="ui/Counter")
+    money.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-16, -16],
+              sizeDelta=[230, 64])
+    money.add("moneyShow", text="Value:Text", _moneyType="money")
+    box = Node("ItemRows", ui)
+    rect(box, (820, 440), (0, -20))
+    box.add("Image", sprite="textures/ui/rounded.svg", imageType="Sliced", border=[24, 24, 24, 24], color=CHARCOAL)
+    label(box, "Title", "OLDER ITEM ROWS", (600, 52), (0, 176), 40)
+    rows = {}
+    for kind, y in [("paint", 64), ("wheel", -84)]:
+        label(box, f"{kind.title()}Label", f"{kind.upper()}S", (200, 32), (-300, y + 52), 26, align="MiddleLeft")
+        row = Node(f"{kind.title()}Row", box)
+        rect(row, (400, 64), (-390, y), (0.5, 0.5), (0, 0.5))
+        row.add("Image", color=[1, 1, 1, 0], raycastTarget=False)
+        if kind == "paint":
+            # Made from the template button, one a paint, at the row's own spacing.
+            template = item_button(row, "PaintButton", "paint")
+            row.add("ItemListCtrl", plane=":RectTransform", copyobj=row.ref(template), itemSize=[64, 64])
+        else:
+            # Laid out by hand at the same spacing; the row finds them among its children.
+            for i in range(6):
+                item_button(row, f"Wheel{i + 1}", "wheel", 63 * i + 50)
+            row.add("ItemListCtrl", plane=":RectTransform", itemSize=[64, 64])
+        rows[kind] = row
+    shown = Node("Chosen", box)
+    rect(shown, (260, 300), (250, -30))
+    shown.add("Image", sprite="textures/ui/rounded.svg", imageType="Sliced", border=[24, 24, 24, 24], color=PANEL)
+    label(shown, "Caption", "CHOSEN", (220, 36), (0, 116), 28)
+    swatch = image(shown, "Paint", (200, 90), (0, 40), sprite="textures/ui/rounded.svg", color=GREY)
+    wheel = image(shown, "Wheel", (90, 90), (0, -66), sprite="textures/icons/wheel1.png", sliced=False,
+                  preserveAspect=True)
+    name = label(shown, "Name", "Tap a paint or a wheel", (240, 28), (0, -128), 18, font="regular")
+    fwindow = Node("FWindow", ui)
+    stretch(fwindow)
+    controller = Node("ItemSample")
+    controller.add("ItemRowSample", truck="car1", paints="../Canvas/ItemRows/PaintRow:ItemListCtrl",
+                   wheels="../Canvas/ItemRows/WheelRow:ItemListCtrl",
+                   paintSwatch="../Canvas/ItemRows/Chosen/Paint:Image",
+                   wheelSwatch="../Canvas/ItemRows/Chosen/Wheel:Image",
+                   chosen="../Canvas/ItemRows/Chosen/Name:Text")
+    roots.append(controller)
+    del rows, swatch, wheel, name
+    return roots
+
+
+write("content/scenes/samples/ItemSample.json", {"objects": [n.json() for n in item_sample()]})

@@ -82,6 +82,11 @@ Json Driver::Until(const std::vector<std::string>& words) {
   return true;
 }
 
+void Driver::KeyEvent(const std::string& name, bool down) {
+  app_.Post(engine::PlatformEvent::Key(down ? engine::PlatformEventKind::KeyDown : engine::PlatformEventKind::KeyUp,
+                                       engine::CanonicalKeyName(name)));
+}
+
 Json Driver::Key(const std::vector<std::string>& words) {
   Expect(words, 1, 2, "key NAME [down|up]");
   std::string name = engine::CanonicalKeyName(words[1]);

@@ -26,8 +26,15 @@ class Driver {
   /// Runs one command given as words; gives its answer, or throws CommandError.
   engine::Json Execute(const std::vector<std::string>& words);
 
- private:
+  // For the autoplay driver, which decides frame by frame: the same input path as the commands, without their waits.
+  /// Lets `count` frames pass (fewer when the game quits).
   void Frames(int count);
+  /// A key by its SDL name goes down or up, handled at the start of the next frame.
+  void KeyEvent(const std::string& name, bool down);
+  /// A finger put down at a screen point (pixels from the lower left) and lifted a frame later.
+  void TapAt(engine::Vec2 at);
+
+ private:
   engine::Json Wait(const std::vector<std::string>& words);
   engine::Json Until(const std::vector<std::string>& words);
   engine::Json Key(const std::vector<std::string>& words);

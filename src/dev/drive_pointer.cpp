@@ -82,6 +82,14 @@ int Driver::FreeFinger() const {
   }
 }
 
+void Driver::TapAt(Vec2 at) {
+  int finger = FreeFinger();
+  Finger(static_cast<int>(engine::PlatformEventKind::FingerDown), finger, at, {0, 0});
+  Frames(1);
+  Finger(static_cast<int>(engine::PlatformEventKind::FingerUp), finger, at, {0, 0});
+  Frames(1);
+}
+
 Json Driver::Tap(const std::vector<std::string>& words) {
   Expect(words, 1, "tap PATH");
   Vec2 at = TapPoint("tap", words[1]);

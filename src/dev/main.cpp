@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "dev/autoplay.h"
 #include "dev/check.h"
 #include "dev/drive.h"
 #include "dev/import_model.h"
@@ -40,6 +41,16 @@ int main(int argc, char** argv) {
                             "The model under the content folder, such as models/machines/loader.glb");
   importModel.AddPositional("TEMPLATE", templatePath,
                             "The template to write under content/templates, such as models/loader");
+  engine::CommandLine& autoplay =
+      line.AddCommand("autoplay", "Plays levels to their end with a player's inputs only, one JSON line a run");
+  std::vector<std::string> autoplayLevels;
+  dev::AutoplayOptions autoplayOptions;
+  autoplay.AddList("--level", autoplayLevels, "N", "A Mission level to play (may be repeated)");
+  autoplay.AddList("--career", autoplayOptions.maps, "MAP", "A Career map to play, such as scene1 (may be repeated)");
+  autoplay.AddFlag("--all", autoplayOptions.all, "Every level and Career map whose layout exists");
+  autoplay.AddOption("--truck", autoplayOptions.truck, "KEY", "The truck to drive, such as car1");
+  autoplay.AddFlag("--trace", autoplayOptions.trace, "Log the driven machine's place and goal once a game second");
+  autoplay.AddOption("--scene", autoplayOptions.scene, "NAME", "The level scene (a sample that picks its own level)");
   engine::CommandLine& promoServer =
       line.AddCommand("promo-server", "A promotion server on loopback, for development and tests");
   int64_t promoPort = 8090;
@@ -100,13 +111,27 @@ int main(int argc, char** argv) {
     file.open(script);
     if (!file) return engine::ReportStartFailure(program, "cannot read the script " + script);
   }
-  if (check.chosen() || importModel.chosen()) options.loadFirstScene = false;
+  for (const std::string& word : autoplayLevels) {
+    int level = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), level);
+    if (ec != std::errc() || end != word.data() + word.size() || level < 1) {
+      std::fprintf(stderr, "%s: --level: expected a level number from 1, not '%s'\n", program.c_str(), word.c_str());
+      return 2;
+    }
+    autoplayOptions.levels.push_back(level);
+  }
+  if (autoplay.chosen() && autoplayLevels.empty() && autoplayOptions.maps.empty() && !autoplayOptions.all) {
+    std::fprintf(stderr, "%s: autoplay: give --level N, --career MAP or --all\n", program.c_str());
+    return 2;
+  }
+  if (check.chosen() || importModel.chosen() || autoplay.chosen()) options.loadFirstScene = false;
 
   std::string error;
   auto app = engine::Application::Start(line.common(), options, &error);
   if (!app) return engine::ReportStartFailure(program, error);
   if (check.chosen()) return dev::RunCheck(*app, std::cout);
   if (importModel.chosen()) return dev::RunImportModel(*app, modelPath, templatePath, std::cerr);
+  if (autoplay.chosen()) return dev::RunAutoplay(*app, autoplayOptions, std::cout);
   dev::Driver driver(*app);
   return driver.Run(script == "-" ? std::cin : file, std::cout);
 }

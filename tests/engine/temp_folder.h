@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,5 +39,12 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+/// A file of the source tree, such as a test's own sound: the tests are told where the content folder lies, and the
+/// rest of the tree sits beside it. Compiled-in source paths are not used, since a build may see them relative.
+inline std::filesystem::path SourcePath(const std::string& relative) {
+  const char* content = std::getenv("HAULYARD_CONTENT");
+  return std::filesystem::absolute(std::filesystem::path(content ? content : "content").parent_path() / relative);
+}
 
 }  // namespace engine

@@ -9,17 +9,17 @@ wait 5
 => true
 get Sample:CargoSample stage
 => 1
-wait 47
+wait 38
 => true
 get Sample:CargoSample stage
 => 3
-get car1/Bed/BedArea/BedLoad:PitArea value
+get car1/Bed/BedArea/Load_scene1:PitArea value
 => 1.0
-wait 18
+wait 14
 => true
 get Sample:CargoSample stage
 => 4
-get car1/Bed/BedArea/BedLoad:PitArea value
+get car1/Bed/BedArea/Load_scene1:PitArea value
 => 0.0
 get car1/TruckAni:TruckAni isOpen
 => false

@@ -2,7 +2,8 @@
 # The garage on a fresh profile, by taps: a paint bought with money, an upgrade refused for want of money, the second
 # truck unlocked by a rewarded video, the seventh refused for want of gold; then, after a restart, all of it is still
 # there, the gold way pays once there is gold, the garage opens on the player's chosen truck, and money buys an
-# upgrade level. Short of cash, the player is offered the shop, which is also a scene of its own.
+# upgrade level. Short of cash, the player is offered the shop, which is also a scene of its own. The daily bonus,
+# which opens by itself on the first garage visit of a day, counts as seen.
 source "$(dirname "$0")/journey.sh"
 CONTENT=$(cd "$(dirname "$0")/../.." && pwd)/content
 
@@ -13,7 +14,7 @@ no_errors() {
   fi
 }
 
-drive 0 --scene Garage <<'SCRIPT'
+drive 0 --scene Garage --clock 2026-03-01T09:00:00 --pref IsFirstEnter_TodayData=60 <<'SCRIPT'
 call @SDKManager Instance
 => "SDKManager:SDKManager"
 wait 5
@@ -59,7 +60,7 @@ tap Canvas/FWindow/Dialog/Panel/Yes
 wait 1
 => true
 buttons
-=> [{"path":"Canvas/CompositeShops/Panel/Close","label":"Close"},{"path":"Canvas/CompositeShops/Panel/CashTab","label":"CASH"},{"path":"Canvas/CompositeShops/Panel/GoldTab","label":"GOLD"}]
+=> [{"path":"Canvas/CompositeShops/Panel/Close","label":"Close"},{"path":"Canvas/CompositeShops/Panel/CashTab","label":"CASH"},{"path":"Canvas/CompositeShops/Panel/GoldTab","label":"GOLD"},{"path":"Canvas/CompositeShops/Panel/CashPage/FreeCoins/WatchAd","label":"1000"}]
 tap CompositeShops/Panel/Close
 => true
 wait 1
@@ -109,7 +110,7 @@ pref UserData_gold
 SCRIPT
 no_errors
 
-drive 0 --scene Garage --pref UserData_gold=300 <<'SCRIPT'
+drive 0 --scene Garage --clock 2026-03-01T09:00:00 --pref IsFirstEnter_TodayData=60 --pref UserData_gold=300 <<'SCRIPT'
 wait 2
 => true
 get Spin/BusSpace/car1:PartyBus bodyTexture
@@ -142,7 +143,7 @@ SCRIPT
 no_errors
 
 # It opens on the chosen truck; a double tap on the truck in the overview gives the close look.
-drive 0 --scene Garage --pref 'UserData_nowcar="car3"' <<'SCRIPT'
+drive 0 --scene Garage --clock 2026-03-01T09:00:00 --pref IsFirstEnter_TodayData=60 --pref 'UserData_nowcar="car3"' <<'SCRIPT'
 wait 2
 => true
 get Canvas/TopRow/Title/TruckNumber/Index:Text text
@@ -166,7 +167,7 @@ get @Garage currentState
 SCRIPT
 no_errors
 
-drive 0 --scene Garage --pref UserData_money=1000 --pref 'UserData_nowcar="car1"' <<'SCRIPT'
+drive 0 --scene Garage --clock 2026-03-01T09:00:00 --pref IsFirstEnter_TodayData=60 --pref UserData_money=1000 --pref 'UserData_nowcar="car1"' <<'SCRIPT'
 wait 2
 => true
 get Canvas/UpgradePanel/Card/UpgradeBar/Value:Text text

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # From a fresh profile: Play on the title asks for the controls first; once they are chosen, Play leads to the map
 # screen, where the first map is open on its levels and the others are locked. A tap on another map turns the first
-# back; a level whose work site is not built yet says so and the screen stays.
+# back; a tap on an open level starts it through the loading scene.
 source "$(dirname "$0")/journey.sh"
 CONTENT=$(cd "$(dirname "$0")/../.." && pwd)/content
 
@@ -49,14 +49,14 @@ wait 0.5
 => true
 tap Canvas/LevelSelectPanel/Maps/Content/Card_0/LevelFace/level1
 => true
-wait 0.5
+until scene Loading
 => true
-scene
-=> "SceneSelect"
+until scene ingame
+=> true
 pref UserData_nowScene
 => "scene1"
-until Canvas/FWindow/Dialog
-=> true
+call Referee:CarParkGameRule level
+=> 1
 SCRIPT
 
 finish

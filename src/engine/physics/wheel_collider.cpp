@@ -285,7 +285,6 @@ struct WheelSolver {
       float load = sprung[i] * g * std::max(0.0f, glm::dot(up, -down));
       float force = load + spring.spring * (compression - target) + spring.damper * compressionSpeed;
       force = std::max(0.0f, force);
-      if (overshoot > 0) force += 10 * spring.spring * overshoot;
       Contact contact;
       contact.wheel = &wheel;
       contact.up = up;
@@ -295,9 +294,11 @@ struct WheelSolver {
       if (push) {
         apply(up * contact.suspensionImpulse, arm);
         if (overshoot > 0) {
-          // Fully compressed: the wheel stops the body moving further down, as a bump stop does.
+          // Fully compressed: the wheel stops the body moving further down, as a bump stop does, and lifts it out of
+          // the ground over a few steps. A stiff push instead would throw a heavy machine set down into a slope.
+          float wanted = std::min(0.2f * overshoot / dt, 1.0f);
           float approach = glm::dot(velocity + glm::cross(spin, arm) - groundVelocity, up);
-          if (approach < 0) apply(up * (-approach / inverseMass(arm, up)), arm);
+          if (approach < wanted) apply(up * ((wanted - approach) / inverseMass(arm, up)), arm);
         }
       }
 

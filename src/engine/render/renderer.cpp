@@ -88,12 +88,70 @@ void Renderer::OnDrawPhase() {
 }
 
 void Renderer::OnEndOfFrame() {
+  const int width = static_cast<int>(screenSize_.x);
+  const int height = static_cast<int>(screenSize_.y);
   if (drewThisFrame_) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    FlushOverlay(static_cast<int>(screenSize_.x), static_cast<int>(screenSize_.y));
+    FlushOverlay(width, height);
+  }
+  std::vector<std::function<void(const PixelImage&)>> reads;
+  reads.swap(screenReads_);
+  PixelImage screen;
+  if (!reads.empty() && drewThisFrame_) {
+    // The window's frame as it will be shown, before it is swapped.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    screen.width = width;
+    screen.height = height;
+    render::ReadRgba(width, height, screen.rgba);
   }
   lastOverlay_.swap(overlay_);
   overlay_.clear();
+  if (reads.empty()) return;
+  // Nothing drawn this frame: draw it now, with the overlay just finished.
+  if (!drewThisFrame_ && EnsureContext()) screen = Capture(width, height);
+  for (auto& done : reads) world_.Guard(nullptr, "a screen read-back", [&] { done(screen); });
+}
+
+void Renderer::ReadScreenAtEndOfFrame(std::function<void(const PixelImage&)> done) {
+  if (done) screenReads_.push_back(std::move(done));
+}
+
+bool Renderer::EnsureContext() {
+  if (everyFrame_) return true;
+  std::string error;
+  if (contextSource_ && contextSource_(&error)) return true;
+  LogError("cannot draw a picture: {}", error.empty() ? "no graphics context" : error);
+  return false;
+}
+
+PixelImage Renderer::RenderCameras(const std::vector<Camera*>& cameras, int width, int height) {
+  PixelImage image;
+  if (width <= 0 || height <= 0 || !EnsureContext()) return image;
+  EnsureGpu();
+  if (!gpu_->captureTarget.Ensure(width, height, SamplesFor(gpu_->software))) {
+    LogError("the driver refuses an offscreen frame of {}x{}", width, height);
+    return image;
+  }
+  const GLuint target = gpu_->captureTarget.framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);
+  glClearColor(kBackground.r, kBackground.g, kBackground.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  Textures& textures = Textures::Of(world_);
+  RenderStats stats;
+  for (Camera* camera : cameras) {
+    if (camera == nullptr) continue;
+    world_.Guard(camera, "drawing",
+                 [&] { gpu_->scene.Draw(*camera, scene_, settings_, textures, target, width, height, stats); });
+  }
+  gpu_->captureTarget.Resolve();
+  glBindFramebuffer(GL_FRAMEBUFFER, gpu_->captureTarget.readFramebuffer());
+  image.width = width;
+  image.height = height;
+  render::ReadRgba(width, height, image.rgba);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return image;
 }
 
 void Renderer::FlushOverlay(int width, int height) {

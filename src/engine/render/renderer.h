@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -71,6 +72,18 @@ class Renderer {
   /// when the texture is unknown. Needs a current context.
   bool RenderToTexture(Camera& camera, TextureId target);
 
+  /// How the renderer gets a current context when a picture is asked for outside the drawing of a window (a program
+  /// without one); it gives false, with the reason, when there is none. The program that owns the window sets it.
+  void SetContextSource(std::function<bool(std::string* error)> source) { contextSource_ = std::move(source); }
+  /// At the end of this frame, once it has been drawn with its UI and overlay, hands `done` the finished screen at
+  /// the screen's size (rows top first). Where nothing is drawn each frame the frame is drawn for it. An empty image
+  /// comes when no context can be had (logged). Requests made from inside `done` are served a frame later.
+  void ReadScreenAtEndOfFrame(std::function<void(const PixelImage&)> done);
+  /// Draws the chosen cameras, in list order, into one offscreen picture of `width` by `height` pixels and reads it
+  /// back at once: each camera clears as its own settings say, so later ones draw over earlier ones; no UI. Works
+  /// also for cameras that are switched off. An empty image when no context can be had (logged).
+  PixelImage RenderCameras(const std::vector<Camera*>& cameras, int width, int height);
+
   /// The cost of the last frame drawn.
   const RenderStats& stats() const { return stats_; }
 
@@ -103,12 +116,15 @@ class Renderer {
 
   int SamplesFor(bool software) const;
   void EnsureGpu();
+  bool EnsureContext();
 
   World& world_;
   RenderSettings settings_;
   Scene scene_;
   std::unique_ptr<Gpu> gpu_;
   std::function<void(UiBatch&, Vec2)> uiSource_;
+  std::function<bool(std::string*)> contextSource_;
+  std::vector<std::function<void(const PixelImage&)>> screenReads_;
   struct Quad {
     TextureId texture;
     Color color;

@@ -17,7 +17,17 @@ namespace {
 constexpr uint32_t kSlotBits = 20;
 constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
 
-size_t BytesPerPixel(PixelFormat format) { return format == PixelFormat::R8 ? 1 : 4; }
+size_t BytesPerPixel(PixelFormat format) {
+  switch (format) {
+    case PixelFormat::R8:
+      return 1;
+    case PixelFormat::Rgb8:
+      return 3;
+    case PixelFormat::Rgba8:
+      break;
+  }
+  return 4;
+}
 
 }  // namespace
 
@@ -209,10 +219,18 @@ uint32_t Textures::Bind(TextureId id) {
   if (fresh) glGenTextures(1, &entry->gl);
   glBindTexture(GL_TEXTURE_2D, entry->gl);
   if (entry->dirty) {
-    bool r8 = entry->format == PixelFormat::R8;
+    GLint inside = GL_RGBA8;
+    GLenum layout = GL_RGBA;
+    if (entry->format == PixelFormat::R8) {
+      inside = GL_R8;
+      layout = GL_RED;
+    } else if (entry->format == PixelFormat::Rgb8) {
+      inside = GL_RGB8;
+      layout = GL_RGB;
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, r8 ? GL_R8 : GL_RGBA8, entry->width, entry->height, 0, r8 ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, entry->pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, inside, entry->width, entry->height, 0, layout, GL_UNSIGNED_BYTE,
+                 entry->pixels.data());
     // Loaded pictures are drawn at many sizes (ground, props); made ones (atlases) are drawn pixel for pixel.
     bool mipmaps = !entry->path.empty();
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);

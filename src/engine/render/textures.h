@@ -19,6 +19,7 @@ class World;
 enum class PixelFormat {
   Rgba8,  ///< Four bytes a pixel: r, g, b, a.
   R8,     ///< One byte a pixel (coverage of a glyph atlas, a mask).
+  Rgb8,   ///< Three bytes a pixel: r, g, b; opaque (photos).
 };
 
 class Textures {
@@ -50,7 +51,7 @@ class Textures {
   /// Frees the texture; its id then reads as unknown. Loaded pictures are forgotten too (a later Load decodes anew).
   void Release(TextureId id);
 
-  /// Whether the texture holds one byte a pixel.
+  /// How the texture keeps its pixels.
   PixelFormat Format(TextureId id) const;
   /// The decoded pixels, rows top first, for tests and tools; empty for an unknown texture.
   const std::vector<uint8_t>& Pixels(TextureId id) const;

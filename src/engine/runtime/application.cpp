@@ -162,6 +162,8 @@ bool Application::Open(const CommonOptions& common, const StartOptions& options,
   renderer.SetScreenSize(screenWidth_, screenHeight_);
   InstallModelMeshes(*world_);
   if (window_) renderer.DrawEveryFrame(screenWidth_, screenHeight_);
+  // A picture the game asks for in a program without a window is drawn in an offscreen context.
+  renderer.SetContextSource([this](std::string* error) { return EnsureGraphics(error); });
   // The player's tilt and vibration; the tools keep to the keys, so that a run is the same on every machine.
   if (window_ && window_->HasDisplay() && !options.virtualClock) {
     motion_ = MotionSensors::Open();

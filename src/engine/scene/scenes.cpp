@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -63,6 +65,12 @@ SceneObject* World::InstantiateTemplate(std::string_view path, Transform* parent
   SceneObject* copy = Instantiate(*prototype, parent);
   copy->templatePath_ = std::string(path);
   return copy;
+}
+
+bool World::HasTemplate(std::string_view path) const {
+  if (templates_.contains(std::string(path))) return true;
+  std::error_code error;
+  return std::filesystem::is_regular_file(contentDir() / "templates" / (std::string(path) + ".json"), error);
 }
 
 // --- The scene list ---

@@ -156,6 +156,8 @@ class World {
   SceneObject* LoadTemplate(std::string_view path);
   /// A copy of the template's prototype, as Instantiate makes it.
   SceneObject* InstantiateTemplate(std::string_view path, Transform* parent = nullptr);
+  /// Whether the template at content/templates/<path>.json is loaded or there to be loaded; asks quietly.
+  bool HasTemplate(std::string_view path) const;
 
   // --- Scenes ---
 

@@ -93,6 +93,7 @@ void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 
 namespace {
 
 TextureId TextureOf(const Image& image) {
+  if (image.texture != 0) return image.texture;
   if (image.sprite.path.empty()) return 0;
   return Textures::Of(image.world()).Load(image.sprite.path);
 }

@@ -61,6 +61,9 @@ class Image : public Graphic {
   Vec2 preferredSize() const override;
 
   SpritePath sprite;
+  /// A picture made while the game runs (a photo), drawn instead of `sprite` while it is not 0; never saved. A
+  /// released texture draws plain colour.
+  TextureId texture = 0;
   /// Pixels of the picture used: x, y from its top left, width, height; a width of 0 or less uses all of it. Lets
   /// many small pictures share one texture.
   Vec4 spriteRect{0, 0, 0, 0};

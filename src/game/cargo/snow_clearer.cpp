@@ -103,7 +103,8 @@ void SnowClearer::OnEnable() {
 }
 
 void SnowClearer::SetupMap() {
-  if (loadInfos.empty()) {
+  // Without the game's records (a test bench) there is no map to choose: the template's own look stays.
+  if (loadInfos.empty() || !world().hasGameData()) {
     snowRoadSkidmarksTemplate = sceneInfo.loadSkidmarks;
     return;
   }

@@ -39,6 +39,12 @@ engine::EnumRegistration<ItemBuyButton::ItemType> itemTypes("ItemBuyButton.ItemT
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
+/// A wheel item's picture: "Icon/" and its icon, unless the icon names its folder already, as the game's records do.
+engine::SpritePath WheelIcon(const ItemData& item) {
+  const std::string icon = item.icon.get();
+  return UnlockTypePanel::GetIcon(icon.starts_with("Icon/") ? icon : "Icon/" + icon);
+}
+
 }  // namespace
 
 void UnlockAnimate::Describe(engine::Type<UnlockAnimate>& type) {
@@ -182,7 +188,7 @@ void ItemBuyButton::SetUnLock() {
     if (type == ItemType::paint) {
       image->color = data->paintcolor.get();
     } else if (type == ItemType::wheel) {
-      image->sprite = UnlockTypePanel::GetIcon("Icon/" + data->icon.get());
+      image->sprite = WheelIcon(*data);
       image->color = kWhite;
     } else {
       image->sprite = UnlockTypePanel::GetIcon("Icon/Installed");
@@ -201,7 +207,7 @@ void ItemBuyButton::SetLock() {
       const engine::Color c = data->paintcolor.get();
       image->color = engine::Color{c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, 1};
     } else if (type == ItemType::wheel) {
-      image->sprite = UnlockTypePanel::GetIcon("Icon/" + data->icon.get());
+      image->sprite = WheelIcon(*data);
       image->color = kGrey;
     } else {
       image->SetNativeSize();

@@ -23,12 +23,16 @@
 #include "game/garage/mode_info.h"
 #include "game/level/car_park_ui_ctrl.h"
 #include "game/services/sdk_manager.h"
+#include "game/ui/dialogs/info_windows.h"
 #include "game/ui/widget/ui_tween.h"
 #include "game/ui/widgets/image_slot.h"
 
 namespace game {
 namespace {
 engine::Registration<CarParkGameRule> registration("CarParkGameRule");
+
+// Real seconds a level without its layout shows why before going back to the garage.
+constexpr float kMissingLayoutSeconds = 2.5f;
 
 // The notifications the referee hears under their own names, with the operation of the same name.
 constexpr const char* kObserved[] = {"ParkComplete",
@@ -214,19 +218,32 @@ void CarParkGameRule::Initialize_Start() {
   Main& main = Main::Sington();
   auto user = main.GetUserData();
   auto record = main.GetNowLevelData(level());
-  engine::SceneObject* layout = nullptr;
+  std::string layoutPath;
   if (EditorLevel) {
     SetMissionLevelRecord(record);
-    layout = world().InstantiateTemplate("Level/Level" + std::to_string(level()));
+    layoutPath = "Level/Level" + std::to_string(level());
     time = 1;
   } else if (isInLevelMode) {
-    layout = world().InstantiateTemplate("Level/Level" + std::to_string(user->nowlevel.get()));
+    layoutPath = "Level/Level" + std::to_string(user->nowlevel.get());
     time = record ? record->Time.get() : time;
   } else {
-    layout = world().InstantiateTemplate("Level/Career" + user->nowScene.get());
+    layoutPath = "Level/Career" + user->nowScene.get();
     time = 1;
   }
-  levelObjectParent = layout;
+  if (!world().HasTemplate(layoutPath)) {
+    // A level the grid offers before its work site is built: the player is told and taken back, rather than left
+    // on an empty yard with a clock running.
+    engine::LogWarning("The level layout {} is not built yet; back to the garage", layoutPath);
+    engine::SceneObject* shownOn = uiCtrl ? &uiCtrl->sceneObject() : &sceneObject();
+    InfoWindowsCtrl::AddInfo(shownOn, "This work site is still being built.\nCome back soon!", "", true);
+    world()
+        .tweens()
+        .DelayedCall(
+            kMissingLayoutSeconds, [this] { OnGarage(); }, this)
+        .SetUnscaled();
+    return;
+  }
+  levelObjectParent = world().InstantiateTemplate(layoutPath);
   InstantiateTruck();
   InstantiateLoader();
   if (SmoothFollow* camera = followCamera.Get()) {

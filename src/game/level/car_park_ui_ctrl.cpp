@@ -246,7 +246,12 @@ void CarParkUICtrl::FreashTime() {
   SetText(gameTimeText, engine::Format(timeInfoFormat, minutes, seconds));
   int now = 0;
   int all = 0;
-  if (MissionCounts(now, all)) SetText(missionNumber, engine::Format(missionInfoFormat, now, all));
+  if (!MissionCounts(now, all)) return;
+  SetText(missionNumber, engine::Format(missionInfoFormat, now, all));
+  // A level without clearing tasks shows no "0 / 0".
+  if (engine::Text* counter = missionNumber.Get()) {
+    if (counter->sceneObject().activeSelf() != (all > 0)) counter->sceneObject().SetActive(all > 0);
+  }
 }
 
 void CarParkUICtrl::ShowInfo(const std::string& info) {

@@ -73,8 +73,9 @@ void TruckAni::OnCreate() { SetruckInfo(); }
 
 void TruckAni::SetruckInfo() {
   if (!dumpTruckArea) dumpTruckArea = sceneObject().GetComponentInChildren<DumpTruckArea>(true);
-  // A truck with no per-map looks keeps its template's bed and needs no player record (a showroom, a test bench).
-  if (truckInfos.empty()) return;
+  // A truck with no per-map looks, or in a world without the game's records (a showroom, a test bench), keeps its
+  // template's bed and needs no player record.
+  if (truckInfos.empty() || !world().hasGameData()) return;
   const std::string scene = Main::Sington().GetUserData()->nowScene.get();
   const TruckInfo* info = GetTruckInfo(scene);
   // A map without its entry keeps the bed as the template made it, rather than losing the bed's fill plane.

@@ -141,7 +141,8 @@ void FactoryArrowNotification::OnEnable() {
 }
 
 void FactoryArrowNotification::TriggerEvent(const engine::EventList& targetEvent) {
-  if (targetEvent.listenerCount() > 0) targetEvent.Invoke();
+  // Bindings from content count as listeners: they are what a designer wires these events to.
+  if (targetEvent.listenerCount() > 0 || !targetEvent.bindings.empty()) targetEvent.Invoke();
 }
 
 void FactoryArrowNotification::LoaderBeginClearMission(const engine::Notification&) {

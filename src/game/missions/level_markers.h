@@ -76,7 +76,7 @@ class FactoryArrowNotification : public engine::Component {
   static void Describe(engine::Type<FactoryArrowNotification>& type);
   void OnEnable() override;
 
-  /// Raises `targetEvent` when it has listeners.
+  /// Raises `targetEvent` when it has bindings or listeners.
   static void TriggerEvent(const engine::EventList& targetEvent);
 
   void LoaderBeginClearMission(const engine::Notification& note);

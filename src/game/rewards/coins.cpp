@@ -1,5 +1,8 @@
 #include "game/rewards/coins.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/base/text_format.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
@@ -7,7 +10,6 @@
 #include "game/core/audio/sound_effects.h"
 #include "game/core/main.h"
 #include "game/core/time/time_manager.h"
-#include "game/ui/widgets/reward/text_number_change_anim.h"
 
 namespace game {
 namespace {
@@ -82,7 +84,21 @@ void Coins::FreashCoins(int targetNumber) {
 }
 
 engine::Routine Coins::DoAnim(engine::Text* numberText, int from, int to, float time, std::function<void()> callback) {
-  co_await TextNumberChangeAnim::DoAnim(numberText, from, to, time, "", std::move(callback));
+  const engine::Ref<engine::Text> shown(numberText);
+  if (!shown) co_return;
+  const engine::Time& clock = world().time();
+  const auto change = static_cast<double>(static_cast<int64_t>(to) - from);
+  float elapsed = 0;
+  while (elapsed <= time) {
+    elapsed += TimeManager::scale() != 0 ? clock.deltaTime() : clock.unscaledDeltaTime();
+    // The share is held at 1: a balance never shows past its target, nor below zero when counting down to it.
+    const double share = time > 0 ? std::min(static_cast<double>(elapsed) / time, 1.0) : 1.0;
+    shown->text = engine::ToText(static_cast<int64_t>(static_cast<double>(from) + share * change));
+    co_await engine::NextFrame();
+    if (!shown) co_return;
+  }
+  shown->text = engine::ToText(to);
+  if (callback) callback();
 }
 
 void moneyShow::Describe(engine::Type<moneyShow>& type) {

@@ -30,7 +30,7 @@ class AudioTest : public ::testing::Test {
   AudioTest() {
     fs::create_directories(content / "sounds");
     for (const char* file : {"tone.ogg", "long_tone.ogg"}) {
-      fs::copy_file(fs::path(__FILE__).parent_path() / file, content / "sounds" / file);
+      fs::copy_file(SourcePath(std::string("tests/engine/audio/") + file), content / "sounds" / file);
     }
     content.Write("sounds/sounds.json", R"({
       "sounds": {

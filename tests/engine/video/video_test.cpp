@@ -22,12 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game's own test clip: 4 s of 320 x 180 at 24 pictures a second, with a sound track; a blue sky above a road.
-fs::path ClipFile() {
-  const char* content = std::getenv("HAULYARD_CONTENT");
-  fs::path folder = content ? fs::path(content) : fs::path(__FILE__).parent_path() / "../../../content";
-  return fs::absolute(folder / "videos/yard_clip.mp4");
-}
-const fs::path kClip = ClipFile();
+const fs::path kClip = SourcePath("content/videos/yard_clip.mp4");
 
 class VideoTest : public ::testing::Test {
  protected:

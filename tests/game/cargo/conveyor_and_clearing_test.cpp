@@ -101,6 +101,9 @@ TEST_F(CargoLevelTest, LoaderWithItsBladeDownClearsAPatchAndLaysItsRoad) {
   ASSERT_NE(loader, nullptr);
   SceneObject& root = loader->sceneObject();
   root.SetActive(false);
+  // This test builds its own clearer and sweeper; the template's would clear beside them.
+  world().DestroyImmediate(root.GetComponent<SnowClearer>());
+  world().DestroyImmediate(&root.transform().Find("Sweeper")->sceneObject());
   SceneObject* roadTemplate = world().CreateObject("SnowRoad");
   roadTemplate->SetActive(false);
   LoaderInfo look;

@@ -207,6 +207,8 @@ class LoaderRunTest : public LoadsTest {
     SceneObject& root = loader->sceneObject();
     animator = root.GetComponentInChildren<LoaderAnimator>();
     ASSERT_NE(animator, nullptr);
+    // The runs here are set up by the test; the template's own would answer the same notifications.
+    world().DestroyImmediate(&root.transform().Find("Runs")->sceneObject());
     runs = root.AddComponent<LoaderJointAnimator>();
     runs->carTarget = animator;
     runs->aiControl = root.GetComponent<VehiclePositionAiControl>();

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/data/data_extensions.h"
+#include "game/core/flow/loading.h"
 #include "game/core/main.h"
 #include "game/core/test_world.h"
 #include "game/garage/mode_info.h"
@@ -22,6 +23,7 @@
 #include "game/garage/selection/mode_select.h"
 #include "game/garage/selection/scene_select.h"
 #include "game/garage/unlock_type_panel.h"
+#include "game/rewards/lottery/lottery_screens.h"
 #include "game/ui/dialogs/info_windows.h"
 #include "game/ui/widget/widget_manager.h"
 
@@ -101,29 +103,29 @@ TEST(SceneSelect, CardsShowLocksAndStarsAndTurnToTheChosenMapsLevels) {
   EXPECT_EQ(Main::Sington().GetUserData()->nowScene.get(), "scene2");
 }
 
-TEST(SceneSelect, ALevelWithoutItsSceneSaysSoAndTheScreenStays) {
+TEST(SceneSelect, ALevelOpensTheLevelSceneThroughTheLoadingScene) {
   testing_support::TestWorld test;
   engine::World& world = test.world();
   world.LoadScene("SceneSelect");
   Play(world, 1);
   SceneButton* quarry = Card(world, "scene1");
   ASSERT_NE(quarry, nullptr);
+  Loading::loadName.clear();
   Icon(*quarry, 1)->OnClick();
-  Play(world, 3);
-  EXPECT_EQ(world.activeScene().name(), "SceneSelect");
-  EXPECT_NE(InfoWindowsCtrl::Current(), nullptr) << "the player is told why nothing opens";
+  EXPECT_EQ(Loading::loadName, "ingame");
   EXPECT_EQ(Main::Sington().GetUserData()->nowlevel.get(), 1);
+  EXPECT_EQ(InfoWindowsCtrl::Current(), nullptr);
 
-  // The Career mode: the first tap chooses, the second starts the map's run (which is refused the same way).
-  InfoWindowsCtrl::ClearInfo();
+  // The Career mode: the first tap chooses, the second starts the map's run from its first stretch.
+  Loading::loadName.clear();
+  Main::Sington().GetUserData()->nowlevel = 5;
   ModeInfo::GetSington().SetNowModeType(ModeInfo::ModeTypes::Career);
   quarry->OnClick();
-  Play(world, 0.5);
-  EXPECT_EQ(InfoWindowsCtrl::Current(), nullptr) << "the first tap only chooses";
+  EXPECT_TRUE(Loading::loadName.empty()) << "the first tap only chooses";
   EXPECT_TRUE(Active(quarry->tapText.Get()));
   quarry->OnClick();
-  Play(world, 0.5);
-  EXPECT_NE(InfoWindowsCtrl::Current(), nullptr);
+  EXPECT_EQ(Loading::loadName, "ingame");
+  EXPECT_EQ(Main::Sington().GetUserData()->nowlevel.get(), 1);
 }
 
 TEST(SceneSelect, ACompletedLevelHandsOutItsRewardOnceAndPaysIt) {
@@ -135,9 +137,12 @@ TEST(SceneSelect, ACompletedLevelHandsOutItsRewardOnceAndPaysIt) {
   world.LoadScene("SceneSelect");
   Play(world, 1);
   EXPECT_TRUE(Level("level1")->hadRewarded.get());
-  EXPECT_EQ(Main::Sington().GetUserData()->money.get(), money + 500) << "the level's cash pack";
-  ASSERT_NE(WidgetManager::Instance(), nullptr);
-  EXPECT_TRUE(WidgetManager::Instance()->CheckTopWidget(WidgetName::OutletsTipPanel)) << "the item is shown";
+  auto dialogs = world.FindObjectsOfType<LotteryItemClaimDialog>();
+  ASSERT_EQ(dialogs.size(), 1u) << "the item is shown to be claimed";
+  EXPECT_EQ(Main::Sington().GetUserData()->money.get(), money);
+  dialogs[0]->OnClaim();
+  dialogs[0]->OnClaim();
+  EXPECT_EQ(Main::Sington().GetUserData()->money.get(), money + 500) << "the level's cash pack, once";
 
   world.LoadScene("SceneSelect");
   Play(world, 1);

@@ -20,6 +20,7 @@
 #include "game/core/time/time_manager.h"
 #include "game/fuel/oil_adder.h"
 #include "game/level/car_park_game_rule.h"
+#include "game/level/level_content.h"
 #include "game/rewards/reward_watch_ad_button.h"
 
 namespace game {
@@ -48,6 +49,8 @@ class ContinueTest : public ::testing::Test {
     // No interstitial covers the level, which would pause it.
     engine::Ads::Of(world()).Configure(engine::AdMode::NoFill, "test-key");
     test.preferences().SetInt("NowTypeIndex", career ? 1 : 0);
+    // A level with no layout of its own: the first levels' tips would freeze the time this test runs on.
+    Main::Sington().GetUserData()->nowlevel = 39;
     std::string error;
     auto document = engine::Json::Parse(std::string("{\"objects\": ") + kScene + "}", &error);
     EXPECT_TRUE(document) << error;
@@ -84,7 +87,8 @@ class ContinueTest : public ::testing::Test {
   void PayCash() { world().Find("Saveme/Cash")->GetComponent<cashSaveme>()->OnCashSave(); }
 
   engine::LogCapture log;
-  testing_support::TestWorld test;
+  LevelContent content;
+  testing_support::TestWorld test{content.root()};
 };
 
 TEST_F(ContinueTest, ACashContinueAfterATimeOutResumesTheLevel) {

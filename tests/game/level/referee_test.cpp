@@ -22,36 +22,14 @@
 #include "game/core/time/time_manager.h"
 #include "game/level/car_park_game_rule.h"
 #include "game/level/car_park_ui_ctrl.h"
+#include "game/level/level_content.h"
+#include "game/missions/mission_node.h"
 #include "game/rig/joint_item.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The shipped content with two layouts of its own: a numbered level and a Career map, each a bare anchor.
-class LevelContent {
- public:
-  LevelContent() : root_(fs::temp_directory_path() / ("haulyard_level_test_" + std::to_string(::getpid()))) {
-    const fs::path shipped = fs::absolute(testing_support::ContentDir());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "templates" / "Level");
-    for (const auto& entry : fs::directory_iterator(shipped)) {
-      if (entry.path().filename() != "templates") fs::create_symlink(entry.path(), root_ / entry.path().filename());
-    }
-    for (const auto& entry : fs::directory_iterator(shipped / "templates")) {
-      if (entry.path().filename() != "Level")
-        fs::create_symlink(entry.path(), root_ / "templates" / entry.path().filename());
-    }
-    for (const char* name : {"Level1", "Level10", "Level40", "Careerscene1"})
-      std::ofstream(root_ / "templates" / "Level" / (std::string(name) + ".json")) << R"({"name": "Layout"})";
-  }
-  ~LevelContent() { fs::remove_all(root_); }
-  const fs::path& root() const { return root_; }
-
- private:
-  fs::path root_;
-};
 
 // A level scene: ground, the follow camera with its presets, the HUD with its panels and rows, and the referee.
 const char* kLevel = R"([
@@ -62,7 +40,7 @@ const char* kLevel = R"([
    "children": [{"name": "AnchorPoint"}]},
   {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
      {"type": "CarParkUICtrl", "gameRule": "../Referee:CarParkGameRule", "gameTimeText": "Time:Text",
-      "infoText": "Info:Text", "goodText": "Goods:Text", "levelText": "Level:Text",
+      "infoText": "Info:Text", "goodText": "Goods:Text", "levelText": "Level:Text", "missionNumber": "Tasks:Text",
       "pause": "Pause", "win": "Win", "fail": "Fail", "result": "Result",
       "rewardBase": {"rewardTotal": "Win/Base:Text"}, "rewardAdd": {"rewardTotal": "Win/Add:Text"},
       "rewardGet": {"rewardTotal": "Win/Get:Text"},
@@ -76,6 +54,7 @@ const char* kLevel = R"([
      {"name": "Info", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
      {"name": "Goods", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
      {"name": "Level", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+     {"name": "Tasks", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
      {"name": "Pause", "active": false, "components": [{"type": "RectTransform"}]},
      {"name": "Fail", "active": false, "components": [{"type": "RectTransform"}]},
      {"name": "Result", "active": false, "components": [{"type": "RectTransform"}], "children": [
@@ -87,7 +66,8 @@ const char* kLevel = R"([
        {"name": "Next", "active": false, "components": [{"type": "RectTransform"}]},
        {"name": "Restart", "active": false, "components": [{"type": "RectTransform"}]}]}]},
   {"name": "Referee", "components": [{"type": "CarParkGameRule", "followCamera": "../Rig:SmoothFollow",
-     "cameraList": ["Camera1", "TruckCab", "LoaderCab"], "uiCtrl": "../Canvas:CarParkUICtrl"}]}])";
+     "cameraList": ["Camera1", "TruckCab", "LoaderCab"], "uiCtrl": "../Canvas:CarParkUICtrl",
+     "ingameMission": ":InGameMission"}, {"type": "InGameMission"}]}])";
 
 class RefereeTest : public testing_support::WidgetTest {
  protected:
@@ -352,6 +332,13 @@ TEST_F(RefereeTest, HudClockShowsWholeMinutesAndSeconds) {
     Frames(1);
     EXPECT_EQ(Shown("Canvas/Time"), shown);
   }
+  // The task counter shows only in a level that has clearing tasks.
+  EXPECT_FALSE(Active("Canvas/Tasks"));
+  rule.ingameMission->allMissionNumber = 3;
+  rule.ingameMission->nowmMissionNumber = 1;
+  Frames(1);
+  EXPECT_TRUE(Active("Canvas/Tasks"));
+  EXPECT_EQ(Shown("Canvas/Tasks"), "1 / 3");
 }
 
 TEST_F(RefereeTest, CrankSliderDrivesTheArmAtItsSpeedAndLandsOnTheTarget) {

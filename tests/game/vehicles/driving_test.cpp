@@ -1,13 +1,15 @@
-// The loader and the first truck, as the game makes them from their templates, driven by keys and by script.
+// The loader and the eight trucks, as the game makes them from their templates, driven by keys and by script.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/physics/wheel_collider.h"
+#include "engine/storage/preferences.h"
 #include "engine/vehicle/skid_marks.h"
 #include "machine_fixture.h"
 
@@ -18,7 +20,7 @@ using testing_support::MachineTest;
 
 TEST_P(MachineTest, ReachesTopSpeedKeepsItAndBrakesToAStop) {
   testing_support::MakeFlatGround(*world);
-  ASSERT_NE(Machine(), nullptr);
+  ASSERT_NE(Machine({0, 0, -450}), nullptr);  // the fastest truck covers some 600 m here
   Seconds(2);
   Key("Up", true);
   Seconds(20);
@@ -138,6 +140,7 @@ TEST_P(MachineTest, TheSameInputsGiveTheSamePose) {
   auto run = [this] {
     auto other = testing_support::MakeMachineWorld();
     testing_support::MakeFlatGround(*other);
+    Upgrade(*other);
     engine::WheelVehicle* machine = testing_support::PlaceMachine(*other, GetParam().templatePath);
     engine::Keyboard& keys = engine::Keyboard::Of(*other);
     for (int frame = 0; frame < 900; ++frame) {
@@ -178,6 +181,34 @@ TEST_P(MachineTest, TheDrawnBodyMovesSmoothlyAtAnyFrameRate) {
       lastY = drawn.position().y;
       wheelY = vehicle->wheels[0].model->position().y;
     }
+  }
+}
+
+/// The speed a truck holds after half a minute of full throttle on the flat, at an upgrade level.
+float HeldSpeed(int truck, int level) {
+  auto world = testing_support::MakeMachineWorld();
+  testing_support::MakeFlatGround(*world);
+  const std::string car = "car" + std::to_string(truck);
+  world->preferences().SetInt(car + "_nowLevel", level);
+  engine::WheelVehicle* machine = testing_support::PlaceMachine(*world, "Bus/" + car, {0, 0, -450});
+  if (!machine) return 0;
+  engine::Keyboard::Of(*world).Press("Up", true);
+  for (int frame = 0; frame < 30 * 60; ++frame) world->Frame(1.0 / 60);
+  return machine->forwardSpeed();
+}
+
+TEST(TruckRange, EachTruckIsFasterThanTheOneBeforeAndUpgradesAddSpeed) {
+  float before = 0;
+  for (int truck = 1; truck <= 8; ++truck) {
+    SCOPED_TRACE(truck);
+    const float speed = HeldSpeed(truck, 0);
+    EXPECT_GT(speed, before + 0.3f);
+    before = speed;
+  }
+  for (int truck : {1, 8}) {
+    SCOPED_TRACE(truck);
+    // Five levels of one unit each: 5/3 m/s faster.
+    EXPECT_NEAR(HeldSpeed(truck, 5) - HeldSpeed(truck, 0), 5.0f / 3, 0.2f);
   }
 }
 

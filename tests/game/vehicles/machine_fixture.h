@@ -1,5 +1,5 @@
 #pragma once
-// The game's own machines, made from their templates, on a proving ground of plain boxes.
+// The game's own machines, made from their templates with the game's records, on a proving ground of plain boxes.
 
 #include <gtest/gtest.h>
 
@@ -15,22 +15,40 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 #include "engine/vehicle/wheel_vehicle.h"
+#include "game/core/test_world.h"
 
 namespace game::testing_support {
 
 struct MachineCase {
   std::string name;
   std::string templatePath;
+  std::string record;  ///< the truck's record, whose upgrade level is stored before it is made; empty for the loader
+  int level = 0;
 };
 
 inline void PrintTo(const MachineCase& machine, std::ostream* out) { *out << machine.name; }
 
-inline std::vector<MachineCase> GameMachines() { return {{"Loader", "Bus/Loader"}, {"Truck", "Bus/car1"}}; }
+/// The loader and the eight trucks as bought, and the first and the largest truck fully upgraded.
+inline std::vector<MachineCase> GameMachines() {
+  std::vector<MachineCase> machines = {{"Loader", "Bus/Loader", "", 0}};
+  for (int n = 1; n <= 8; ++n) {
+    const std::string car = "car" + std::to_string(n);
+    machines.push_back({"Truck" + std::to_string(n), "Bus/" + car, car, 0});
+  }
+  for (int n : {1, 8}) {
+    const std::string car = "car" + std::to_string(n);
+    machines.push_back({"Truck" + std::to_string(n) + "Upgraded", "Bus/" + car, car, 5});
+  }
+  return machines;
+}
 
-inline std::unique_ptr<engine::World> MakeMachineWorld() {
-  const char* content = std::getenv("HAULYARD_CONTENT");
-  return std::make_unique<engine::World>(engine::WorldServices{.contentDir = content ? content : "content"});
+/// A world on the shipped content and records: a truck's look puts its record's top speed and steering in, as in
+/// a level.
+inline std::shared_ptr<engine::World> MakeMachineWorld() {
+  auto game = std::make_shared<TestWorld>();
+  return std::shared_ptr<engine::World>(game, &game->world());
 }
 
 /// A static box: `size` across, its middle at `position`, turned by `euler` degrees.
@@ -71,6 +89,7 @@ class MachineTest : public ::testing::TestWithParam<MachineCase> {
     for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
   }
   engine::WheelVehicle* Machine(engine::Vec3 position = {}, float yaw = 0) {
+    Upgrade(*world);
     vehicle = PlaceMachine(*world, GetParam().templatePath, position, yaw);
     if (vehicle) body = vehicle->rigidBody();
     return vehicle;
@@ -83,12 +102,16 @@ class MachineTest : public ::testing::TestWithParam<MachineCase> {
     }
   }
   void Key(const char* key, bool down) { engine::Keyboard::Of(*world).Press(key, down); }
+  /// Stores the case's upgrade level of its truck in `in`.
+  void Upgrade(engine::World& in) const {
+    if (!GetParam().record.empty()) in.preferences().SetInt(GetParam().record + "_nowLevel", GetParam().level);
+  }
   float Top() const { return vehicle->maxspeed / 3; }
   engine::Vec3 Position() const { return body->position(); }
   float Upright() const { return (body->rotation() * engine::Vec3(0, 1, 0)).y; }
 
   engine::LogCapture log;
-  std::unique_ptr<engine::World> world;
+  std::shared_ptr<engine::World> world;
   engine::WheelVehicle* vehicle = nullptr;
   engine::RigidBody* body = nullptr;
   std::function<void()> each;

@@ -108,54 +108,69 @@ TEST_P(MachineTest, APathOfPointsIsDrivenInOrder) {
   EXPECT_LT(glm::length(engine::Vec3(Position().x - 12, 0, Position().z - 55)), 3);
 }
 
-TEST_F(MachineTest, TheTruckCarriesTenLooseCratesRoundABendAndOverARamp) {
-  testing_support::MakeFlatGround(*world);
-  engine::WheelVehicle* truck = testing_support::PlaceMachine(*world, "Bus/car1");
-  ASSERT_NE(truck, nullptr);
-  vehicle = truck;
-  body = truck->rigidBody();
-  truck->maxspeed = 18;  // 6 m/s: moderate
-  std::vector<engine::RigidBody*> crates;
-  for (int i = 0; i < 10; ++i) {
-    engine::SceneObject* crate = world->CreateObject("Crate");
-    crate->transform().SetPosition({i % 2 ? 0.5f : -0.5f, 1.25f, -2.0f + static_cast<float>(i / 2) * 0.6f});
-    crate->AddComponent<engine::BoxCollider>()->size = engine::Vec3(0.45f);
-    auto* crateBody = crate->AddComponent<engine::RigidBody>();
-    crateBody->mass = 40;
-    crates.push_back(crateBody);
-  }
-  Seconds(2);
-  Key("Up", true);
-  Seconds(8);
-  Key("Right", true);  // a bend
-  Seconds(1.5f);
-  Key("Right", false);
-  Key("Left", true);  // and back towards the ramp
-  Seconds(1.5f);
-  Key("Left", false);
-  Seconds(1);
-  // A ramp ahead, up and down at 8 degrees: two tilted slabs that meet 1.4 m up.
-  engine::Vec3 ahead = truck->transform().forward();
-  ahead = glm::normalize(engine::Vec3(ahead.x, 0, ahead.z));
-  const float heading = glm::degrees(std::atan2(ahead.x, ahead.z));
-  const engine::Vec3 crest = truck->transform().position() + ahead * 30.0f;
-  for (float side : {-1.0f, 1.0f}) {
-    testing_support::MakeBox(*world, "Ramp", crest + ahead * (side * 5.0f) + engine::Vec3(0, 0.2f, 0), {8, 1, 10.2f},
-                             {side * 8, heading, 0});
-  }
-  float highest = 0;
-  each = [&] { highest = std::max(highest, truck->transform().position().y); };
-  Seconds(10);
-  Key("Up", false);
-  Seconds(4);
-  EXPECT_GT(highest, 1) << "it went over the ramp";
-  for (engine::RigidBody* crate : crates) {
-    const engine::Vec3 local = truck->transform().InverseTransformPoint(crate->position());
-    EXPECT_LT(std::fabs(local.x), 0.95f);
-    EXPECT_GT(local.y, 0.95f);
-    EXPECT_LT(local.y, 1.9f);
-    EXPECT_GT(local.z, -2.4f);
-    EXPECT_LT(local.z, 0.85f);
+TEST_F(MachineTest, TheFirstAndTheLargestTruckCarryTenLooseCratesRoundABendAndOverARamp) {
+  for (const char* path : {"Bus/car1", "Bus/car8"}) {
+    SCOPED_TRACE(path);
+    world.reset();
+    world = testing_support::MakeMachineWorld();
+    testing_support::MakeFlatGround(*world);
+    engine::WheelVehicle* truck = testing_support::PlaceMachine(*world, path);
+    ASSERT_NE(truck, nullptr);
+    vehicle = truck;
+    body = truck->rigidBody();
+    truck->maxspeed = 18;  // 6 m/s: moderate
+    // The bed's floor in the truck's frame: its middle, top and half extents.
+    engine::Transform* floor = truck->transform().Find("Bed/BedFloor");
+    ASSERT_NE(floor, nullptr);
+    auto* floorBox = floor->sceneObject().GetComponent<engine::BoxCollider>();
+    const engine::Vec3 middle = truck->transform().InverseTransformPoint(floor->TransformPoint(floorBox->center));
+    const engine::Vec3 half = floorBox->size * 0.5f;
+    const float top = middle.y + half.y;
+    std::vector<engine::RigidBody*> crates;
+    for (int i = 0; i < 10; ++i) {
+      engine::SceneObject* crate = world->CreateObject("Crate");
+      const engine::Vec3 local(i % 2 ? 0.5f : -0.5f, top + 0.3f,
+                               middle.z - half.z + 0.6f + static_cast<float>(i / 2) * 0.6f);
+      crate->transform().SetPosition(truck->transform().TransformPoint(local));
+      crate->AddComponent<engine::BoxCollider>()->size = engine::Vec3(0.45f);
+      auto* crateBody = crate->AddComponent<engine::RigidBody>();
+      crateBody->mass = 40;
+      crates.push_back(crateBody);
+    }
+    Seconds(2);
+    Key("Up", true);
+    Seconds(8);
+    Key("Right", true);  // a bend
+    Seconds(1.5f);
+    Key("Right", false);
+    Key("Left", true);  // and back towards the ramp
+    Seconds(1.5f);
+    Key("Left", false);
+    Seconds(1);
+    // A ramp ahead, up and down at 8 degrees: two tilted slabs that meet 1.4 m up.
+    engine::Vec3 ahead = truck->transform().forward();
+    ahead = glm::normalize(engine::Vec3(ahead.x, 0, ahead.z));
+    const float heading = glm::degrees(std::atan2(ahead.x, ahead.z));
+    const engine::Vec3 crest = truck->transform().position() + ahead * 30.0f;
+    for (float side : {-1.0f, 1.0f}) {
+      testing_support::MakeBox(*world, "Ramp", crest + ahead * (side * 5.0f) + engine::Vec3(0, 0.2f, 0), {8, 1, 10.2f},
+                               {side * 8, heading, 0});
+    }
+    float highest = 0;
+    each = [&] { highest = std::max(highest, truck->transform().position().y); };
+    Seconds(10);
+    each = nullptr;
+    Key("Up", false);
+    Seconds(4);
+    EXPECT_GT(highest, 1) << "it went over the ramp";
+    for (engine::RigidBody* crate : crates) {
+      const engine::Vec3 local = truck->transform().InverseTransformPoint(crate->position());
+      EXPECT_LT(std::fabs(local.x), half.x - 0.15f);
+      EXPECT_GT(local.y, top);
+      EXPECT_LT(local.y, top + 0.95f);
+      EXPECT_GT(local.z, middle.z - half.z - 0.3f);
+      EXPECT_LT(local.z, middle.z + half.z);
+    }
   }
 }
 

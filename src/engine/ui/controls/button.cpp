@@ -29,7 +29,8 @@ void Selectable::Describe(Type<Selectable>& type) {
       .Field("disabledColor", &Selectable::disabledColor)
       .Field("key", &Selectable::key)
       .Operation("IsInteractable", &Selectable::IsInteractable)
-      .Operation("isPressed", &Selectable::isPressed);
+      .Operation("isPressed", &Selectable::isPressed)
+      .Operation("SetInteractable", &Selectable::SetInteractable);
 }
 
 void Selectable::OnCreate() {

@@ -33,6 +33,8 @@ class Selectable : public Component,
   /// Its own flag and those of the canvas groups above it.
   bool IsInteractable() const;
   bool isPressed() const { return pressed_ || keyHeld_; }
+  /// For event bindings, which call operations only.
+  void SetInteractable(bool flag) { interactable = flag; }
 
   void OnPointerDown(PointerEventData& event) override;
   void OnPointerUp(PointerEventData& event) override;

@@ -229,6 +229,9 @@ struct ItemKeys {
   static constexpr std::string_view UnLockItem_LevelRewardCoin6 = "LevelRewardCoin6";
   static constexpr std::string_view UnLockItem_LevelRewardCoin7 = "LevelRewardCoin7";
   static constexpr std::string_view UnLockItem_LevelRewardCoin8 = "LevelRewardCoin8";
+  static constexpr std::string_view UnLockItem_LevelRewardGold1 = "LevelRewardGold1";
+  static constexpr std::string_view UnLockItem_LevelRewardGold2 = "LevelRewardGold2";
+  static constexpr std::string_view UnLockItem_LevelRewardGold3 = "LevelRewardGold3";
   static constexpr std::string_view UnLockItem_LotteryChanceUnlock = "LotteryChanceUnlock";
   static constexpr std::string_view UnLockItem_LotteryRewardCoin1 = "LotteryRewardCoin1";
   static constexpr std::string_view UnLockItem_LotteryRewardCoin2 = "LotteryRewardCoin2";
@@ -285,7 +288,7 @@ struct ItemKeys {
   static constexpr std::string_view Lottery_Lottery18 = "Lottery18";
 
   /// Every key above, in document order.
-  static constexpr std::array<std::string_view, 275> all = {
+  static constexpr std::array<std::string_view, 278> all = {
       UserData_UserData,
       LevelData_level1,
       LevelData_level2,
@@ -507,6 +510,9 @@ struct ItemKeys {
       UnLockItem_LevelRewardCoin6,
       UnLockItem_LevelRewardCoin7,
       UnLockItem_LevelRewardCoin8,
+      UnLockItem_LevelRewardGold1,
+      UnLockItem_LevelRewardGold2,
+      UnLockItem_LevelRewardGold3,
       UnLockItem_LotteryChanceUnlock,
       UnLockItem_LotteryRewardCoin1,
       UnLockItem_LotteryRewardCoin2,

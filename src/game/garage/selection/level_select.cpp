@@ -10,6 +10,7 @@
 #include "game/garage/selection/scene_select.h"
 #include "game/garage/unlock_type_panel.h"
 #include "game/rewards/first_purchase_control.h"
+#include "game/rewards/lottery/lottery_screens.h"
 #include "game/ui/widgets/paging/level_list_maker.h"
 #include "game/ui/widgets/paging/page_select.h"
 
@@ -139,9 +140,12 @@ void LevelSelectRewardTypes::OnReward(const RecordRef<UnLockItemData>& item, std
   const std::string info = item->info.get();
   const std::string kind = KindKey(*item);
   if (kind != "CashPack" && kind != "GoldPack") {
-    // TODO: the claim dialog of the rewards screens shows the item first, and its claim grants it and goes on.
-    FirstPurchaseControl::RewardItem(this, item, "", true);
-    if (callback) callback();
+    // The item shows in the claim dialog first; its claim grants it and goes on.
+    LotteryItemClaimDialog::ShowClaimDialog(LotteryItemClaimDialog::SceneDialog(*this), sprite, info,
+                                            [self = engine::Ref<LevelSelectRewardTypes>(this), item, callback] {
+                                              FirstPurchaseControl::RewardItem(self.Get(), item, "", true);
+                                              if (callback) callback();
+                                            });
     return;
   }
   const bool gold = kind == "GoldPack";

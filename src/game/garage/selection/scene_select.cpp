@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/log.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -17,6 +16,7 @@
 #include "game/garage/mode_info.h"
 #include "game/garage/unlock_type_panel.h"
 #include "game/rewards/first_purchase_control.h"
+#include "game/rewards/lottery/lottery_screens.h"
 #include "game/ui/dialogs/info_windows.h"
 #include "game/ui/screens/items_tip.h"
 #include "game/ui/widget/ui_tween.h"
@@ -47,16 +47,7 @@ int LevelNumber(const std::string& key) {
 }
 
 /// Loads the level scene through the loading scene for the level the player record names.
-void StartLevel(engine::Component& from) {
-  // TODO: the level scene comes with the levels; until "ingame" is in the scene list, a level says so and stays.
-  if (from.world().SceneIndex(kLevelScene) < 0) {
-    engine::LogWarning("SceneSelect: there is no level scene {} yet; level {} stays closed", kLevelScene,
-                       Main::Sington().GetUserData()->nowlevel.get());
-    InfoWindowsCtrl::AddInfo(&from.sceneObject(), "This work site is still being built.\nCome back soon!", "", true);
-    return;
-  }
-  Loading::LoadScene(kLevelScene, "Loading");
-}
+void StartLevel() { Loading::LoadScene(kLevelScene, "Loading"); }
 
 bool WaitsForReward(const LevelDataData& level) {
   return level.isCompleted.get() && !level.hadRewarded.get() && level.levelRewardItems.size() > 0;
@@ -171,7 +162,7 @@ void LevelIcon::OnClick() {
   PlaySoundEffect("Menu_Click01");
   if (islock) return;
   Main::Sington().GetUserData()->nowlevel = level;
-  StartLevel(*this);
+  StartLevel();
 }
 
 RecordList<UnLockItemData> LevelIcon::GetRewardList(const LevelDataData& level) {
@@ -316,7 +307,7 @@ void SceneButton::FreashSceneChooseButton() {
     ChangeToLevel(false);  // the Career run starts from the map face
     if (hasClicked) {
       Main::Sington().GetUserData()->nowlevel = 1;
-      StartLevel(*this);
+      StartLevel();
     }
     return;
   }
@@ -491,16 +482,13 @@ void SceneSelect::ShowItems(std::shared_ptr<RecordList<UnLockItemData>> items, s
 }
 
 void SceneSelect::OnRewardAnimation(const RecordRef<UnLockItemData>& item, std::function<void()> backAction) {
-  // TODO: with the claim dialog of the rewards screens, the item shows there and its claim grants it and goes on.
-  WidgetManager* manager = WidgetManager::Instance();
-  Widget* widget = manager ? manager->Push(WidgetName::OutletsTipPanel, true, true, false) : nullptr;
-  auto* tip = widget ? widget->GetComponent<ItemsTipW>() : nullptr;
-  if (tip) {
-    tip->SetIcons(true, {UnlockTypePanel::GetIcon(item->firstPurchaseIcon.get())});
-    tip->SetText(item->info.get(), std::move(backAction));
-  }
-  FirstPurchaseControl::RewardItem(this, item, "", true);
-  if (!tip && backAction) backAction();
+  // The item shows in the claim dialog; its claim grants it and goes on to the next one.
+  LotteryItemClaimDialog::ShowClaimDialog(LotteryItemClaimDialog::SceneDialog(*this),
+                                          UnlockTypePanel::GetIcon(item->firstPurchaseIcon.get()), item->info.get(),
+                                          [self = engine::Ref<SceneSelect>(this), item, backAction] {
+                                            FirstPurchaseControl::RewardItem(self.Get(), item, "", true);
+                                            if (backAction) backAction();
+                                          });
 }
 
 void SceneSelect::OnBack() { ChangeScene::StartChange("Cover", 2); }

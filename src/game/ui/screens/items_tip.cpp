@@ -80,9 +80,13 @@ void ItemsTipW::CloseTip() {
 }
 
 void ItemsTipW::SetIcons(bool setnatise, const std::vector<engine::SpritePath>& targetIcons) {
-  for (size_t i = 0; i < targetIcons.size() && i < icons.size(); ++i) {
+  // Slots beyond the items are hidden: an empty slot would show its placeholder.
+  for (size_t i = 0; i < icons.size(); ++i) {
     engine::Image* image = icons[i].Get();
     if (!image) continue;
+    const bool used = i < targetIcons.size();
+    if (image->sceneObject().activeSelf() != used) image->sceneObject().SetActive(used);
+    if (!used) continue;
     image->sprite = targetIcons[i];
     if (setnatise) image->SetNativeSize();
   }

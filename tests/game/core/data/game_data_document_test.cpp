@@ -46,6 +46,7 @@ std::vector<std::string> ExpectedKeys() {
   for (int n = 1; n <= 8; ++n) keys.push_back("carUpgrade" + std::to_string(n));
   for (const char* key : {"carPaintUnlock", "carWheelUnlock", "careerUnlock", "carBoardUnlock"}) keys.push_back(key);
   for (int n = 1; n <= 8; ++n) keys.push_back("LevelRewardCoin" + std::to_string(n));
+  for (int n = 1; n <= 3; ++n) keys.push_back("LevelRewardGold" + std::to_string(n));
   keys.push_back("LotteryChanceUnlock");
   for (int n = 1; n <= 14; ++n) keys.push_back("LotteryRewardCoin" + std::to_string(n));
   for (const char* key : {"removead",       "IgnoreNullUnlockItem",

@@ -1,0 +1,493 @@
+"""Writes the four teaching levels: content/templates/Level/Level1.json to Level4.json, the tutorial tips
+content/templates/LevelTip1_1.json to LevelTip1_7.json and LevelTip2_1.json, and the cargo parts of the machines
+(machines.py). The scene "ingame" plays them.
+
+A level is a template: the mission tree (its nodes run the level), the work site and the yard round it. Repeated
+pieces (gates, parking bays, barrier rows, trees) are made by one function each. Each level is laid out on the
+scene's flat ground: +z is north, the machines start near the origin, nothing stands on the origin itself (both
+machines are spawned there before the first nodes place them).
+
+Run from the repository's root: python3 art/levels/levels.py"""
+import json
+import math
+import os
+import struct
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from machines import GOODS_MASK, YELLOW, cube, obj, save, tf, write_machines  # noqa: E402
+
+WHITE = [1, 1, 1, 1]
+CHARCOAL = [0.1176, 0.1373, 0.1647, 0.94]
+ASPHALT = [0.25, 0.26, 0.28, 1]
+GRAVEL = [0.6, 0.56, 0.5, 1]
+GLOW = [0.9, 0.6, 0.05, 1]
+RED = [0.86, 0.2, 0.16, 1]
+
+
+def model_bounds(path):
+    """The box round a prop's model, read from its file: (min, max) in the engine's axes (it mirrors x on loading)."""
+    with open(f"content/models/props/{path}_far.glb", "rb") as f:
+        data = f.read()
+    length = struct.unpack("<I", data[12:16])[0]
+    gltf = json.loads(data[20:20 + length])
+    low, high = [1e9] * 3, [-1e9] * 3
+    for mesh in gltf["meshes"]:
+        for primitive in mesh["primitives"]:
+            accessor = gltf["accessors"][primitive["attributes"]["POSITION"]]
+            low = [min(a, b) for a, b in zip(low, accessor["min"])]
+            high = [max(a, b) for a, b in zip(high, accessor["max"])]
+    return [-high[0], low[1], low[2]], [-low[0], high[1], high[2]]
+
+
+def model(path, far=False):
+    return {"type": "MeshRenderer", "model": f"models/props/{path}{'_far' if far else ''}.glb", "mesh": "body"}
+
+
+def prop(name, path, position, yaw=0, collide=True, far=False, scale=None):
+    components = [tf(position, (0, yaw, 0), scale), model(path, far)]
+    if collide:
+        # A box round the model: the props are blocky, and a box is what the machines slide along best.
+        low, high = model_bounds(path)
+        components.append({"type": "BoxCollider", "center": [round((a + b) / 2, 3) for a, b in zip(low, high)],
+                           "size": [round(b - a, 3) for a, b in zip(low, high)]})
+    return obj(name, components, layer=7)
+
+
+def strip(name, position, size, colour, yaw=0, y=0.02):
+    """A flat painted strip on the ground (road, marking, pad): a plane of `size` metres, drawn only."""
+    x, z = position
+    return obj(name, [tf((x, y, z), (0, yaw, 0), (size[0] / 10, 1, size[1] / 10)),
+                      {"type": "MeshRenderer", "mesh": "Plane", "castShadows": False,
+                       "properties": [{"name": "color", "color": colour}]}])
+
+
+def road(name, a, b, width=8):
+    """A straight road from a to b (x, z) with edge lines and a dashed middle line."""
+    (x0, z0), (x1, z1) = a, b
+    length = math.hypot(x1 - x0, z1 - z0)
+    yaw = math.degrees(math.atan2(x1 - x0, z1 - z0))
+    centre = ((x0 + x1) / 2, (z0 + z1) / 2)
+    children = [strip("Surface", (0, 0), (width, length), ASPHALT, y=0)]
+    for side in (-1, 1):
+        children.append(strip(f"Edge{'L' if side < 0 else 'R'}", (side * (width / 2 - 0.3), 0), (0.25, length),
+                              WHITE, y=0.005))
+    dashes = int(length // 6)
+    for i in range(dashes):
+        children.append(strip(f"Dash{i}", (0, -length / 2 + 3 + i * 6), (0.2, 2.5), [1, 0.85, 0.3, 1], y=0.005))
+    return obj(name, [tf((centre[0], 0.02, centre[1]), (0, yaw, 0))], children)
+
+
+def barrier_row(name, a, b, piece="shared/barrier_concrete", step=2.0, far=False):
+    (x0, z0), (x1, z1) = a, b
+    length = math.hypot(x1 - x0, z1 - z0)
+    yaw = math.degrees(math.atan2(x1 - x0, z1 - z0)) + 90
+    n = max(1, int(round(length / step)))
+    children = []
+    for i in range(n):
+        t = (i + 0.5) / n
+        children.append(prop(f"Piece{i}", piece, (x0 + (x1 - x0) * t, 0, z0 + (z1 - z0) * t), yaw, far=far))
+    return obj(name, [tf()], children)
+
+
+def fence(name, half_x, half_z, centre=(0, 0)):
+    """The yard's border as four thin walls of trigger: a vehicle that reaches one has left the area."""
+    cx, cz = centre
+    walls = []
+    for i, (x, z, sx, sz) in enumerate([(cx - half_x, cz, 2, 2 * half_z), (cx + half_x, cz, 2, 2 * half_z),
+                                        (cx, cz - half_z, 2 * half_x, 2), (cx, cz + half_z, 2 * half_x, 2)]):
+        walls.append(obj(f"Wall{i}", [tf((x, 2, z)), {"type": "BoxCollider", "isTrigger": True, "size": [sx, 4, sz]},
+                                      {"type": "OutSideTriger"}]))
+    return obj(name, [tf()], walls)
+
+
+def scenery(name, half_x, half_z, centre=(0, 0), seed=1):
+    """Pines, cliffs and huts closing the view beyond the yard's border, far models only (they are never near)."""
+    cx, cz = centre
+    items = []
+    k = seed
+    for side in range(4):
+        n = int((2 * (half_x if side >= 2 else half_z)) // 9)
+        for i in range(n + 1):
+            k = (k * 1103515245 + 12345) % 2147483648
+            jitter = (k % 1000) / 1000
+            t = -1 + 2 * i / max(1, n)
+            if side == 0:
+                x, z = cx - half_x - 6 - jitter * 5, cz + t * half_z
+            elif side == 1:
+                x, z = cx + half_x + 6 + jitter * 5, cz + t * half_z
+            elif side == 2:
+                x, z = cx + t * half_x, cz - half_z - 6 - jitter * 5
+            else:
+                x, z = cx + t * half_x, cz + half_z + 6 + jitter * 5
+            kind = "scene1/pine_large" if (i + side) % 3 else "scene1/pine_small"
+            items.append(prop(f"Tree{side}_{i}", kind, (x, 0, z), (k >> 8) % 360, collide=False, far=True))
+    # A row of cliff blocks behind the trees in the north closes the far view.
+    for i in range(int(2 * half_x // 12) + 1):
+        items.append(prop(f"Cliff{i}", "scene1/cliff_block", (cx - half_x + i * 12, 0, cz + half_z + 22), 180,
+                          collide=False, far=True))
+    return obj(name, [tf()], items)
+
+
+# --- mission nodes ---
+
+def node(name, type_, position=(0, 0, 0), yaw=0, children=None, extra=None, **fields):
+    component = {"type": type_, "nodeName": name}
+    component.update(fields)
+    components = [tf(position, (0, yaw, 0)), component]
+    components += extra or []
+    return obj(name, components, children)
+
+
+def start_pose(name, position, yaw, loader=False):
+    return node(name, "SetCarPositionNode", (position[0], 0.3, position[1]), yaw, **({"isLoader": True} if loader
+                                                                                     else {}))
+
+
+def minimap_point(colour=None, flash=True, size=22):
+    point = {"type": "MiniMapPoint", "pointSptite": "textures/ui/minimap_point.svg", "width": size, "height": size,
+             "flashPoint": flash}
+    if colour:
+        point["uiColor"] = colour
+    return point
+
+
+def gate(name, position, yaw, width=9, record=True):
+    """A checkpoint the truck drives through: two glowing posts and a bar; it records the reset pose."""
+    extra = [{"type": "BoxCollider", "isTrigger": True, "center": [0, 2, 0], "size": [width, 4, 1.5]}]
+    if record:
+        extra.append({"type": "RecordPosition"})
+    view = obj("View", [tf(), minimap_point()], [
+        cube("PostL", (-width / 2 - 0.1, 2, 0), (0.5, 4, 0.5), YELLOW, GLOW, shadows=False),
+        cube("PostR", (width / 2 + 0.1, 2, 0), (0.5, 4, 0.5), YELLOW, GLOW, shadows=False),
+        cube("Bar", (0, 4.2, 0), (width + 0.7, 0.5, 0.5), YELLOW, GLOW, shadows=False),
+        cube("Line", (0, 0.03, 0), (width, 0.05, 0.6), WHITE, shadows=False)])
+    return node(name, "GuidePointNode", (position[0], 0, position[1]), yaw, [view], extra, view="View")
+
+
+def bay(name, size=(4.2, 9), marker="ParkMarker", message=None, deactivate=False):
+    """A parking bay: its centre volume counts the vehicles' probes, its pulsing marking shows where to stop."""
+    w, d = size
+    area = {"type": "ParkArea", "center": "Center:ParkTriger", "completeTime": 2}
+    if message:
+        area["ParkCompleteSendMessge"] = message
+    if deactivate:
+        area["setActiveFalse"] = True
+    lines = [strip(f"Line{i}", (x, z), (sx, sz), WHITE, y=0.03)
+             for i, (x, z, sx, sz) in enumerate([(-w / 2, 0, 0.2, d), (w / 2, 0, 0.2, d), (0, d / 2, w, 0.2)])]
+    return obj(name, [tf(), area, minimap_point()], [
+        obj("Center", [tf((0, 1, 0)), {"type": "BoxCollider", "isTrigger": True, "size": [2.2, 2, 2.6]},
+                       {"type": "ParkTriger"}]),
+        obj("effect", [tf((0, 0.03, 0), None, (w / 10 * 0.9, 1, d / 10 * 0.9)),
+                       {"type": "MeshRenderer", "mesh": "Plane", "materials": [marker], "castShadows": False},
+                       {"type": "Pai"}])] + lines)
+
+
+def park_node(name, position, yaw, final=True):
+    """A parking stop of the mission: the bay, and the pose the truck is settled onto once inside."""
+    return node(name, "ParkNode", (position[0], 0, position[1]), yaw, [
+        bay("Bay"), obj("End", [tf((0, 0.3, 0))])], isFinalPoint=final, parkArea="Bay:ParkArea",
+        endPosition1="End", autoStopTime=1)
+
+
+def change_vehicle(name, to_truck):
+    return node(name, "ChangeVehicle", changeToTruck=to_truck)
+
+
+def waiting_node(name):
+    """A plain step that waits: something of the level completes it (see goods_sensor)."""
+    return node(name, "MissionNode")
+
+
+def goods_sensor(name, position, size, waiting):
+    """Completes the waiting step once, when the first load piece turns up in the volume (a truck's bed filled by
+    the loader's run or by the belt)."""
+    return obj(name, [tf(position), {"type": "BoxCollider", "isTrigger": True, "size": list(size)}, {
+        "type": "VehicleEventTrigger", "triggerLayers": GOODS_MASK,
+        "triggerEnterEvent": [{"target": waiting, "operation": "MissionComplete"},
+                              {"target": ".", "operation": "SetActive", "argument": False}]}])
+
+
+def mission(children):
+    return obj("Mission", [tf(), {"type": "NoUseNode", "nodeName": "Mission", "isParent": True}], children)
+
+
+def layout(level, children):
+    return {"name": f"Level{level}", "components": [tf()], "children": children}
+
+
+# --- work site pieces ---
+
+def rubble_patch(name, centre, pieces):
+    """A patch of rubble for the lowered blade: each piece is swept up when the blade pushes into it; the patch's
+    area makes the loader's first tips."""
+    cx, cz = centre
+    rocks = []
+    for i, (x, z) in enumerate(pieces):
+        rocks.append(obj(f"Rubble{i}", [
+            tf((x - cx, 0.15, z - cz), (0, (i * 67) % 360, 0), (0.8, 0.7, 0.8)),
+            model("shared/rock_c"),
+            {"type": "BoxCollider", "isTrigger": True, "size": [0.7, 0.8, 0.7]}], tag="Garbage"))
+    xs = [p[0] - cx for p in pieces]
+    zs = [p[1] - cz for p in pieces]
+    w, d = max(xs) - min(xs) + 3, max(zs) - min(zs) + 3
+    cones = [prop(f"Cone{i}", "shared/traffic_cone", (x, 0, z), collide=False)
+             for i, (x, z) in enumerate([(-w / 2 - 1, -d / 2), (w / 2 + 1, -d / 2), (-w / 2 - 1, d / 2),
+                                         (w / 2 + 1, d / 2)])]
+    area = obj("Area", [tf((0, 1, 0)), {"type": "BoxCollider", "isTrigger": True, "size": [w + 1, 2, d + 2]}],
+               tag="MissionPointAreaTrigger")
+    return obj(name, [tf((cx, 0, cz)), {"type": "ClearMission", "triggerNumber": len(pieces)},
+                      minimap_point([1, 0.76, 0.1, 1])],
+               [strip("Ground", (0, 0), (w, d), [0.45, 0.4, 0.34, 1], y=0.015), area] + cones + rocks)
+
+
+def ore_heap(name, position, yaw=0):
+    """The ore heap of the loader's runs: a heap model, sixteen ore pieces on it that the runs take away five at a
+    time, and its collider, which lets the bucket in during a run."""
+    x0, z0 = position
+    ores = []
+    for i in range(16):
+        a = i * 2.4
+        r = 0.6 + 0.35 * (i % 4)
+        ores.append(obj(f"Ore{i}", [tf((r * math.cos(a), 0.6 + 0.25 * (3 - i % 4), r * math.sin(a) - 1.2),
+                                       (0, (i * 41) % 360, 10), (0.7, 0.6, 0.7)), model("shared/rock_b")]))
+    return obj(name, [tf((x0, 0, z0), (0, yaw, 0)), {
+        "type": "StartPointStockHeap", "OreParent": "Ores", "oreList": [f"Ores/Ore{i}" for i in range(16)],
+        "stockHeapMeshColliderList": ["Heap:MeshCollider"]}], [
+        obj("Heap", [tf((0, 0, -1.5), None, (1.3, 1.1, 1.3)), model("shared/ore_heap"),
+                     {"type": "MeshCollider", "model": "models/props/shared/ore_heap_far.glb", "mesh": "body"}],
+            layer=7),
+        obj("Ores", [tf()], ores)])
+
+
+# --- the levels ---
+
+def level1():
+    """Lower the blade, clear the patch, carry the load to the truck and pour it, then drive the truck to the tipping
+    point and tip. The seven tips teach each step."""
+    patch = rubble_patch("Patch", (-4, 15), [(x, 10 + 2 * i + (0.6 if x > -4 else 0)) for i in range(6)
+                                             for x in (-4.55, -3.45)])
+    # The truck stands across the loader's way just past the patch, so that the loader, driving straight on, brings
+    # its bucket over the bed; then the truck hauls east and north to the tipping point.
+    tree = mission([
+        start_pose("TruckStart", (-3.3, 33.5), 90),
+        start_pose("LoaderStart", (-4, 2), 0, loader=True),
+        change_vehicle("ToLoader", False),
+        node("ClearAndPour", "SandMissionNode", children=[patch], clearMission="Patch:ClearMission"),
+        change_vehicle("ToTruck", True),
+        park_node("TippingPoint", (10, 58), 0),
+        node("Success", "SuccessNode")])
+    yard = [
+        strip("Yard", (2, 28), (34, 64), GRAVEL, y=0.01),
+        road("Link", (-8, 33.5), (13.5, 33.5), width=7),
+        road("Haul", (10, 37), (10, 66), width=7),
+        prop("Hut", "scene1/site_hut", (-14, 0, 36), 90),
+        prop("Sign", "shared/site_sign", (-9, 0, 6), 20),
+        prop("Toilet", "shared/portable_toilet", (-15, 0, 44), 90),
+        prop("Lamp1", "shared/work_lamp", (-9, 0, 20), 90),
+        prop("Lamp2", "shared/work_lamp", (2, 0, 20), -90),
+        prop("Spoil1", "shared/gravel_heap", (16, 0, 70), 0),
+        prop("Spoil2", "shared/gravel_heap", (3, 0, 71), 60),
+        prop("Crusher", "scene1/crusher", (-6, 0, 54), 90),
+        barrier_row("NorthWall", (-4, 74), (18, 74)),
+        barrier_row("WestRow", (-18, 0), (-18, 60)),
+        barrier_row("EastRow", (20, 0), (20, 66)),
+        barrier_row("SouthRow", (-18, -8), (20, -8)),
+        fence("Border", 22, 44, (1, 30)),
+        scenery("Scenery", 24, 46, (1, 30), seed=1)]
+    return layout(1, [tree] + yard)
+
+
+def level2():
+    """The truck alone: through four checkpoints along a loop, past coins and a fuel can, into the parking bay."""
+    pickups = []
+    for i, (x, z, money) in enumerate([(0, 20, True), (0, 36, True), (20, 56, True), (30, 50, False),
+                                       (30, 26, True), (24, 6, True)]):
+        pickups.append(obj(f"Pickup{i}", [tf((x, 1.2, z)), {"type": "BoxCollider", "isTrigger": True,
+                                                             "size": [2.5, 2.4, 2.5]},
+                                          {"type": "EatItem", "isMoney": money, "eatSound": "EatEffect"}], [
+            cube("Shape", (0, 0, 0), (0.9, 0.9, 0.2), YELLOW if money else RED,
+                 GLOW if money else [0.6, 0.1, 0.05, 1], shadows=False)]))
+    tree = mission([
+        start_pose("TruckStart", (0, 6), 0),
+        start_pose("LoaderStart", (14, -1), 90, loader=True),
+        change_vehicle("ToTruck", True),
+        gate("Gate1", (0, 28), 0),
+        gate("Gate2", (12, 56), 90),
+        gate("Gate3", (30, 40), 180),
+        gate("Gate4", (18, 6), 270),
+        park_node("Parking", (9, 17), 0),
+        node("Success", "SuccessNode")])
+    yard = [
+        road("West", (0, 2), (0, 56), width=9),
+        road("North", (-4, 56), (34, 56), width=9),
+        road("East", (30, 60), (30, 4), width=9),
+        road("South", (34, 6), (4, 6), width=9),
+        strip("Lot", (9, 17), (10, 14), GRAVEL, y=0.01),
+        obj("Pickups", [tf()], pickups),
+        prop("Hut", "scene1/site_hut", (16, 0, 32), 0),
+        prop("Pine1", "scene1/pine_large", (14, 0, 44)),
+        prop("Pine2", "scene1/pine_small", (20, 0, 26)),
+        prop("Heap", "shared/gravel_heap", (18, 0, 40), 30),
+        obj("Cones", [tf()], [prop(f"Cone{i}", "shared/traffic_cone", (x, 0, z), collide=False)
+                              for i, (x, z) in enumerate([(5, 40), (5, 46), (25, 20), (25, 14)])]),
+        barrier_row("Inner1", (6, 30), (6, 50), piece="shared/barrier_rail", step=2.4),
+        barrier_row("Inner2", (24, 50), (24, 12), piece="shared/barrier_rail", step=2.4),
+        barrier_row("WestRow", (-8, -4), (-8, 64)),
+        barrier_row("EastRow", (38, -4), (38, 64)),
+        barrier_row("NorthRow", (-8, 64), (38, 64)),
+        barrier_row("SouthRow", (-8, -4), (38, -4)),
+        fence("Border", 26, 38, (15, 30)),
+        scenery("Scenery", 28, 40, (15, 30), seed=2)]
+    return layout(2, [tree] + yard)
+
+
+def level3():
+    """The loader's automated runs: stop in the loading spot in front of the ore heap (it scoops by itself), stop
+    in the spot beside the truck (it pours by itself), then haul the load to the tipping point."""
+    load_spot = obj("LoadSpot", [tf((-8, 0, 18), (0, 0, 0))], [bay("Bay", (4.4, 6), message="LoadObject",
+                                                                    deactivate=True)])
+    unload_spot = obj("UnloadSpot", [tf((-2.9, 0, 17), (0, 90, 0))], [bay("Bay", (4.4, 6), message="UnloadObject",
+                                                                         deactivate=True)], active=False)
+    tree = mission([
+        start_pose("TruckStart", (2, 17.7), 0),
+        start_pose("LoaderStart", (-8, 4), 0, loader=True),
+        change_vehicle("ToLoader", False),
+        gate("ToHeap", (-8, 17), 0, width=5, record=False),
+        gate("ToTruck", (-3.6, 17), 90, width=5, record=False),
+        waiting_node("Loaded"),
+        # The loader backs away from the truck once its run is over: only then does the truck take over, so that
+        # the run's end (which hands the loader back its controls) cannot leave both machines driven.
+        gate("BackOff", (-7.6, 17), 90, width=5, record=False),
+        change_vehicle("HaulAway", True),
+        park_node("TippingPoint", (2, 62), 0),
+        node("Success", "SuccessNode")])
+    yard = [
+        strip("Yard", (-2, 26), (30, 40), GRAVEL, y=0.01),
+        road("Haul", (2, 24), (2, 72), width=7),
+        ore_heap("OreHeap", (-8, 26)),
+        load_spot, unload_spot,
+        # The unloading spot opens once the loading spot has done its work (it switches itself off then).
+        obj("SpotOrder", [tf(), {"type": "ActiveTrack", "detectItem": "../LoadSpot/Bay",
+                                 "inverseActiveItems": ["../UnloadSpot"]}]),
+        goods_sensor("LoadedSensor", (2, 1.5, 17), (4, 3, 8), "../Mission/Loaded:MissionNode"),
+        prop("Crusher", "scene1/crusher", (-14, 0, 40), 90),
+        prop("Hut", "scene1/site_hut", (14, 0, 10), -90),
+        prop("Lamp", "shared/work_lamp", (-14, 0, 20), 90),
+        prop("Spoil", "shared/gravel_heap", (10, 0, 70), 0),
+        barrier_row("NorthWall", (-6, 80), (16, 80)),
+        barrier_row("WestRow", (-18, -4), (-18, 60)),
+        barrier_row("EastRow", (16, -4), (16, 72)),
+        fence("Border", 22, 46, (0, 36)),
+        scenery("Scenery", 24, 48, (0, 36), seed=3)]
+    return layout(3, [tree] + yard)
+
+
+def level4():
+    """Park under the conveyor: the belt fills the bed with ten goods, counted on the HUD; deliver them to the
+    tipping point."""
+    # A flat belt high over the bay, its end over the truck's bed: the goods slide off it and drop in. The belt's
+    # collider is the conveyor's own, whose losing a good lets the next one come.
+    belt_len, belt_y = 9, 5.6
+    legs = [cube(f"Leg{i}", (side * 0.7, -belt_y / 2, z), (0.25, belt_y, 0.25), [0.3, 0.32, 0.35, 1])
+            for i, (side, z) in enumerate([(-1, -4), (1, -4), (-1, 0), (1, 0)])]
+    conveyor = obj("Conveyor", [tf((0.7, belt_y, 30), (0, 90, 0)), {
+        "type": "TransmissionControl", "speed": 0.02, "goodsName": "GoodOnBelt"},
+        {"type": "BoxCollider", "size": [1.2, 0.3, belt_len], "material": {"friction": 0.2}}], [
+        cube("Belt", (0, 0, 0), (1.2, 0.3, belt_len), ASPHALT),
+        cube("SideL", (-0.7, 0.25, 0), (0.15, 0.5, belt_len), YELLOW),
+        cube("SideR", (0.7, 0.25, 0), (0.15, 0.5, belt_len), YELLOW),
+        cube("Hopper", (0, 0.9, -belt_len / 2 + 0.6), (1.8, 1.4, 1.4), YELLOW)] + legs + [
+        obj("StartPoint", [tf((0, 0.6, -belt_len / 2 + 1.6))])], layer=7)
+    arrow = obj("GuideArrow", [tf((0, 4, 0), None, (0.5, 0.5, 1.6)), {"type": "Arrow", "offset": [0, 4.5, 0]},
+                               {"type": "MeshRenderer", "mesh": "Cube", "castShadows": False,
+                                "properties": [{"name": "color", "color": [0.2, 0.9, 0.3, 1]},
+                                               {"name": "emission", "color": [0.1, 0.5, 0.15, 1]}]}], active=False)
+    exit_marker = obj("Exit", [tf((6, 0, 60))], [cube("Post", (0, 2, 0), (0.6, 4, 0.6), YELLOW, GLOW, shadows=False)],
+                      active=False)
+    tree = mission([
+        start_pose("TruckStart", (6, 6), 0),
+        start_pose("LoaderStart", (-12, -2), 90, loader=True),
+        change_vehicle("ToTruck", True),
+        gate("ToConveyor", (6, 22), 0, width=6, record=True),
+        waiting_node("Filled"),
+        park_node("Delivery", (6, 66), 0),
+        node("Success", "SuccessNode")])
+    yard = [
+        strip("Yard", (4, 34), (26, 72), GRAVEL, y=0.01),
+        road("Haul", (6, 2), (6, 72), width=7),
+        conveyor,
+        obj("DropTarget", [tf((6, 1, 30))]),
+        # The bay under the belt starts it (and takes the truck's control while the goods come).
+        obj("BeltSpot", [tf((6, 0, 30))], [bay("Bay", (4.4, 9), message="TransmissionMove", deactivate=True)]),
+        obj("ArrowCube", [tf((6, 1, 30)), {"type": "BoxCollider", "isTrigger": True, "size": [10, 2, 14]},
+                          {"type": "ArrowTriger", "arrow": "../GuideArrow", "exit": "../Exit"}]),
+        arrow, exit_marker,
+        goods_sensor("FilledSensor", (6, 1.5, 30), (4, 3, 9), "../Mission/Filled:MissionNode"),
+        prop("Silo1", "scene2/silo", (-8, 0, 22), 0),
+        prop("Silo2", "scene2/silo", (-8, 0, 38), 0),
+        prop("Heap", "scene2/sand_heap", (-10, 0, 30), 90, collide=False),
+        prop("Shed", "scene4/shed", (16, 0, 44), -90),
+        prop("Crates", "scene4/crate_stack", (14, 0, 14), 0),
+        obj("Cones", [tf()], [prop(f"Cone{i}", "shared/traffic_cone", (x, 0, z), collide=False)
+                              for i, (x, z) in enumerate([(2.5, 24), (9.5, 24), (2.5, 36), (9.5, 36)])]),
+        barrier_row("NorthWall", (-4, 76), (16, 76)),
+        barrier_row("WestRow", (-14, -6), (-14, 72)),
+        barrier_row("EastRow", (18, -6), (18, 72)),
+        fence("Border", 20, 44, (2, 34)),
+        scenery("Scenery", 22, 46, (2, 34), seed=4)]
+    return layout(4, [tree] + yard)
+
+
+# --- tutorial tips ---
+
+TIPS = {
+    "LevelTip1_1": ("Your loader", "Follow the green arrow to the rubble patch marked with cones."),
+    "LevelTip1_2": ("Lower the blade", "Push the ARM slider all the way down: the blade drops to the ground."),
+    "LevelTip1_3": ("Clear the patch", "Drive forward through the rubble. Every piece the blade pushes is cleared."),
+    "LevelTip1_4": ("Bucket full", "Carry the load to the truck: drive up to its side, with the bucket over the bed."),
+    "LevelTip1_5": ("Nearly there", "Bring the bucket right over the truck's bed."),
+    "LevelTip1_6": ("Pour the load", "Push the BUCKET slider up to tip the bucket and pour the load into the bed."),
+    "LevelTip1_7": ("Well done", "The bed is loaded. Now drive the truck to the tipping point and press TIP."),
+    "LevelTip2_1": ("Checkpoints", "Drive the truck through every gate, pick up the coins, then park in the bay."),
+}
+
+
+def tip_template(key, title, text):
+    def rect(size, pos=(0, 0), anchor=(0.5, 0.5)):
+        return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
+                "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+    def label(name, value, size, pos, font_size, font, colour=WHITE):
+        return obj(name, [rect(size, pos), {"type": "Text", "text": value, "fontSize": font_size, "font": font,
+                                            "alignment": "MiddleCenter", "color": colour, "raycastTarget": False,
+                                            "resizeTextForBestFit": True, "resizeTextMinSize": 16,
+                                            "resizeTextMaxSize": font_size}])
+
+    panel = obj("Panel", [rect((720, 300)), {"type": "Image", "sprite": "textures/ui/rounded.svg",
+                                             "imageType": "Sliced", "border": [24, 24, 24, 24],
+                                             "color": CHARCOAL}], [
+        obj("Stripe", [rect((720, 14), (0, 143)), {"type": "Image", "sprite": "textures/ui/hazard.svg",
+                                                   "raycastTarget": False}]),
+        label("Title", title, (640, 64), (0, 84), 44, "condensed-bold", YELLOW),
+        label("Text", text, (640, 110), (0, -6), 28, "regular"),
+        label("Hint", "Tap to continue", (640, 40), (0, -112), 20, "regular", [1, 1, 1, 0.7])])
+    # Named for its tip, so that a tip shown over the scene is told from one put back under its template.
+    tip = obj(key.replace("LevelTip", "Tip"), [{"type": "Canvas", "sortingOrder": 400}, {"type": "CanvasScaler", "matchWidthOrHeight": 1},
+                      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}], [
+        obj("Shade", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                      {"type": "Image", "color": [0, 0, 0, 0.35]}]), panel], active=False)
+    return {"name": key, "components": [tf(), {"type": "DelayShowTip", "delayTime": 0.05, "tip": tip["name"]}],
+            "children": [tip]}
+
+
+def main():
+    write_machines()
+    for n, make in enumerate([level1, level2, level3, level4], start=1):
+        save(f"content/templates/Level/Level{n}.json", make())
+    for key, (title, text) in TIPS.items():
+        save(f"content/templates/{key}.json", tip_template(key, title, text))
+
+
+if __name__ == "__main__":
+    main()
