@@ -14,10 +14,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
-#include "engine/ui/ui_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game/promotion/views/lists/list_layout_math.h"
 #include "game/promotion/views/lists/promot_scroll_list.h"
 
