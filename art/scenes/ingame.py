@@ -1,15 +1,17 @@
-"""Writes the level scene "ingame" and the first Career run "Level/Careerscene1": the world every level and Career run is laid into (sun, sky, a wide yard, the
-follow camera, the mission arrow, the loader's guide arrow and the minimap's camera), the level referee, and the HUD
-with its panels: clock, star bar, level and task counters, goods, info line, fuel gauge, minimap, pause and camera
-buttons, the loader's arm and bucket sliders, the tip button, and the pause, fail, continue, win and result panels.
+"""Writes the level scene "ingame", the first Career run "Level/Careerscene1" and the tutorial slider
+"level/TipSlider".
+
+The scene is the world every level and Career run is laid into (sun, sky, a wide yard, the follow camera, the mission
+arrow, the loader's guide arrow and the minimap's camera), the level referee, and the HUD with its panels: clock, star
+bar, level and task counters, goods, info line, fuel gauge, minimap, pause and camera buttons, the loader's arm and
+bucket sliders, the tip button, and the pause, fail, continue, win and result panels.
 The referee lays the level's own layout ("Level/LevelN" or "Level/CareerMAP") into it when the scene opens.
 Run from the repository's root: python3 art/scenes/ingame.py"""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from ui_tree import (CHARCOAL, GREEN, PANEL, WHITE, YELLOW, Node, binding, button, image, label, rect, stretch,
-                     write)
+from ui_tree import CHARCOAL, GREEN, WHITE, YELLOW, Node, binding, button, image, label, rect, stretch, write
 
 RED = [0.85, 0.2, 0.2, 1]
 DIM = [0.1176, 0.1373, 0.1647, 0.88]
@@ -19,8 +21,8 @@ GREY_STAR = [0.35, 0.37, 0.4, 0.7]
 # Icon-font glyphs.
 PAUSE, CAMERA, PLAY, REPLAY, HOME, NEXT, UP, DOWN = "\ue034", "\ue3b0", "\ue037", "\ue042", "\ue88a", "\ue044", \
     "\ue5d8", "\ue5db"
-STAR, COIN, VIDEO, FUEL, FLAG, TIP, CHECK, BOX = "\ue838", "\ue263", "\ue04a", "\ue546", "\ue153", "\ue8d4", \
-    "\ue5ca", "\ue1a1"
+STAR, COIN, VIDEO, FUEL, FLAG, CHECK, CLOCK, BOX = "\ue838", "\ue263", "\ue04a", "\ue546", "\ue153", "\ue5ca", \
+    "\ue425", "\ue1a1"
 
 # Every panel opens with the same pop.
 POP = dict(tweenType="uiScale", showTime=0.35, hideTime=0.2, showEase="OutBack", hideEase="InQuad",
@@ -118,19 +120,12 @@ def arrow_shape(parent, colour, glow, height, scale):
 
 # --- HUD -------------------------------------------------------------------------------------------------------------
 
-def slider_group(canvas, hud, obj_name, mask_name, slider_name, caption, up_op, down_op, active=True):
-    group = Node(obj_name, canvas)
-    group.active = active
-    # Above the pedals, clear of the buttons at the top.
-    rect(group, (260, 320), (-24, 250), (1, 0))
-    mask = Node(mask_name, group)
-    rect(mask, (260, 320))
-    image(mask, "Back", (260, 320), color=[0.1176, 0.1373, 0.1647, 0.6])
-    text(mask, "Caption", caption, (240, 36), (0, -22), (0.5, 1), 24)
-    slider = Node(slider_name, mask)
-    rect(slider, (72, 250), (24, -14), (0, 0.5))
+def vertical_slider(parent, name, size, pos, calls):
+    """The loader's slider: 0 at the top (arm or bucket up), 1 at the bottom."""
+    slider = Node(name, parent)
+    rect(slider, size, pos, (0, 0.5))
     slider.add("Slider", direction="TopToBottom", fillRect="FillArea/Fill", handleRect="HandleArea/Handle",
-               onValueChanged=[binding(slider, hud, "CarParkUICtrl", "freshCrankAndShovelDirection")])
+               onValueChanged=[binding(slider, *call) for call in calls])
     track = Node("Track", slider)
     track.add("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 1], sizeDelta=[20, 0])
     track.add("Image", imageType="Sliced", sprite="textures/ui/rounded.svg", color=TRACK, border=[24, 24, 24, 24])
@@ -145,17 +140,42 @@ def slider_group(canvas, hud, obj_name, mask_name, slider_name, caption, up_op, 
     handle = Node("Handle", handle_area)
     handle.add("RectTransform", anchorMin=[0.5, 1], anchorMax=[0.5, 1], sizeDelta=[72, 56])
     handle.add("Image", imageType="Sliced", sprite="textures/ui/rounded.svg", color=WHITE, border=[24, 24, 24, 24])
+    return slider
+
+
+def slider_group(canvas, hud, obj_name, mask_name, slider_name, caption, up_op, down_op, active=True):
+    group = Node(obj_name, canvas)
+    group.active = active
+    # Above the pedals, clear of the buttons at the top.
+    rect(group, (260, 320), (-24, 250), (1, 0))
+    mask = Node(mask_name, group)
+    rect(mask, (260, 320))
+    image(mask, "Back", (260, 320), color=[0.1176, 0.1373, 0.1647, 0.6])
+    text(mask, "Caption", caption, (240, 36), (0, -22), (0.5, 1), 24)
+    slider = vertical_slider(mask, slider_name, (72, 250), (24, -14),
+                             [(hud, "CarParkUICtrl", "freshCrankAndShovelDirection")])
     icon_only(mask, up_op[0], UP, (88, 88), (-24, 40), (1, 0.5), [(hud, "CarParkUICtrl", up_op[1], True)])
     icon_only(mask, down_op[0], DOWN, (88, 88), (-24, -80), (1, 0.5), [(hud, "CarParkUICtrl", down_op[1], True)])
     return group, mask, slider
+
+
+def counter(canvas, name, glyph, x):
+    """A small plate under the star bar: an icon and a count, the plate drawn under the text on the same object."""
+    node = Node(name, canvas)
+    rect(node, (124, 44), (x, -154), (0.5, 1))
+    node.add("Image", sprite="textures/ui/rounded.svg", imageType="Sliced", border=[24, 24, 24, 24],
+             color=[0.1176, 0.1373, 0.1647, 0.8], raycastTarget=False)
+    node.add("Text", text="", fontSize=28, font="condensed-bold", alignment="MiddleCenter", raycastTarget=False,
+             color=WHITE, resizeTextForBestFit=True, resizeTextMinSize=16, resizeTextMaxSize=28)
+    label(node, "Icon", glyph, (32, 32), (8, 0), 28, (0, 0.5), YELLOW, font="icons", fit=False)
+    return node
 
 
 def hud_top(canvas, referee):
     clock = image(canvas, "ClockBox", (220, 80), (0, -12), (0.5, 1), color=[0.1176, 0.1373, 0.1647, 0.94])
     time = text(clock, "Time", "00:00", (180, 64), font_size=52)
     # Clearing tasks done and in all; shown only in levels that have some.
-    tasks_text = text(canvas, "Tasks", "", (110, 44), (20, -154), (0.5, 1), 34, align="MiddleLeft")
-    label(tasks_text, "Icon", CHECK, (40, 40), (-24, 0), 34, (0, 0.5), YELLOW, font="icons", fit=False)
+    tasks_text = counter(canvas, "Tasks", CHECK, -70)
 
     # The star bar: the time still needed for the next star, and the stars still to be had, placed along a track
     # by the seconds left that each needs.
@@ -183,8 +203,8 @@ def hud_top(canvas, referee):
             endPoint=bar.ref(end, "RectTransform"))
 
     level = text(canvas, "Level", "LEVEL", (220, 48), (28, -16), (0, 1), 40, align="MiddleLeft")
-    # Empty until a level counts goods on the truck.
-    goods_text = text(canvas, "Goods", "", (260, 40), (0, -200), (0.5, 1), 34, YELLOW)
+    # The goods on the truck's bed, as the truck counts them.
+    goods_text = counter(canvas, "Goods", BOX, 70)
     info = text(canvas, "Info", "", (900, 90), (0, 140), font_size=64, color=YELLOW)
     pop(info, "ShowInfo")
     return dict(time=time, tasks=tasks_text, bar=bar, level=level, goods_text=goods_text, info=info)
@@ -248,7 +268,7 @@ def reward_row(parent, name, pos, size=(340, 44)):
     side = Node(name, parent)
     rect(side, (size[0], 200), pos)
     rows = {}
-    for i, (key, caption, y) in enumerate((("good1", STAR, 66), ("good2", "\ue425", 20))):
+    for i, (key, caption, y) in enumerate((("good1", STAR, 66), ("good2", CLOCK, 20))):
         row = Node("Stars" if i == 0 else "Seconds", side)
         rect(row, size, (0, y))
         label(row, "Icon", caption, (40, 40), (22, 0), 30, (0, 0.5), YELLOW, font="icons", fit=False)
@@ -299,20 +319,24 @@ def win_panel(canvas, hud, referee):
     rect(received, (740, 330), (0, -60))
     got, got_rows = reward_row(received, "Got", (0, 60), (420, 44))
     pop(got, "winReward")
+    # The ways on come in once the stars have landed; next and retry only when the next level is open here.
     ways = Node("Ways", received)
-    rect(ways, (600, 100), (0, -110))
-    ways.add("UITween", tweenType="uiScale", tweenName="RateOver", showTime=0.2, hideTime=0.2,
-             showStartScale=[1, 1, 1], showTargetScale=[1, 1, 1], hideScale=[1, 1, 1])
-    nxt = button(ways, "Next", "NEXT", (260, 96), (140, 0), (0.5, 0.5), [(referee, "CarParkGameRule", "OnNextLevel", None)],
-                 glyph=NEXT)
-    nxt.active = False
-    retry = button(ways, "Restart", "RETRY", (260, 96), (-140, 0), (0.5, 0.5),
-                   [(referee, "CarParkGameRule", "OnReset", None)], color=WHITE, glyph=REPLAY)
+    rect(ways, (700, 100), (0, -110))
+    ways.add("UITween", tweenType="uiScale", tweenName="winOver", showTime=0.3, hideTime=0.1, showEase="OutBack",
+             showStartScale=[0, 0, 1], showTargetScale=[1, 1, 1], hideScale=[0, 0, 1])
+    retry = button(ways, "Restart", "RETRY", (210, 96), (-230, 0), (0.5, 0.5),
+                   [(referee, "CarParkGameRule", "OnReset", None)], color=WHITE, glyph=REPLAY, font_size=30)
     retry.active = False
-    garage = icon_only(win, "Garage", HOME, (88, 88), (-24, -24), (1, 1), [(referee, "CarParkGameRule", "OnGarage", None)],
-                       color=WHITE)
-    garage.add("UITween", tweenType="uiScale", tweenName="winOver", showTime=0.3, hideTime=0.1, showEase="OutBack",
-               showStartScale=[0, 0, 1], showTargetScale=[1, 1, 1], hideScale=[0, 0, 1])
+    button(ways, "Garage", "GARAGE", (210, 96), (0, 0), (0.5, 0.5), [(referee, "CarParkGameRule", "OnGarage", None)],
+           color=WHITE, glyph=HOME, font_size=30)
+    nxt = button(ways, "Next", "NEXT", (210, 96), (230, 0), (0.5, 0.5),
+                 [(referee, "CarParkGameRule", "OnNextLevel", None)], glyph=NEXT, font_size=30)
+    nxt.active = False
+    # What the rate-me answer brings in: nothing of its own here, the ways are already on screen.
+    rated = Node("Rated", received)
+    rect(rated, (0, 0))
+    rated.add("UITween", tweenType="uiScale", tweenName="RateOver", showTime=0.2, hideTime=0.2,
+              showStartScale=[1, 1, 1], showTargetScale=[1, 1, 1], hideScale=[1, 1, 1])
     refs = dict(rewardBase=info_refs(hud, plain_rows), rewardAdd=info_refs(hud, boosted_rows),
                 rewardGet=info_refs(hud, got_rows), compareRootLevel=hud.ref(choice), rewardRootLevel=hud.ref(received),
                 nextlevelButton=hud.ref(nxt), restartButton=hud.ref(retry))
@@ -379,7 +403,8 @@ def pause_panel(canvas, referee):
     pause = panel(canvas, "Pause", "PAUSED", (720, 440))
     button(pause, "Resume", "RESUME", (420, 96), (0, 40), (0.5, 0.5), [(referee, "CarParkGameRule", "HidePause", None)],
            glyph=PLAY)
-    button(pause, "Restart", "RETRY", (200, 88), (-110, -90), (0.5, 0.5), [(referee, "CarParkGameRule", "OnReset", None)],
+    button(pause, "Restart", "RETRY", (200, 88), (-110, -90), (0.5, 0.5),
+           [(referee, "CarParkGameRule", "OnReset", None)],
            color=WHITE, glyph=REPLAY, font_size=30)
     button(pause, "Garage", "GARAGE", (200, 88), (110, -90), (0.5, 0.5),
            [(referee, "CarParkGameRule", "OnGarage", None)], color=WHITE, glyph=HOME, font_size=30)
@@ -390,9 +415,11 @@ def fail_panel(canvas, referee):
     fail = panel(canvas, "Fail", "LEVEL FAILED", (720, 440))
     hint = text(fail, "Hint", "Try again: the clock starts over.", (620, 60), (0, 40), font_size=30, font="regular")
     hint.components[1].pop("resizeTextForBestFit")
-    button(fail, "Restart", "RETRY", (220, 96), (-120, -90), (0.5, 0.5), [(referee, "CarParkGameRule", "OnReset", None)],
+    button(fail, "Restart", "RETRY", (220, 96), (-120, -90), (0.5, 0.5),
+           [(referee, "CarParkGameRule", "OnReset", None)],
            glyph=REPLAY)
-    button(fail, "Garage", "GARAGE", (220, 96), (120, -90), (0.5, 0.5), [(referee, "CarParkGameRule", "OnGarage", None)],
+    button(fail, "Garage", "GARAGE", (220, 96), (120, -90), (0.5, 0.5),
+           [(referee, "CarParkGameRule", "OnGarage", None)],
            color=WHITE, glyph=HOME)
     return fail
 
@@ -583,6 +610,21 @@ def career_scene1():
     return layout.json()
 
 
+def tip_slider():
+    """"level/TipSlider": the arm slider a tutorial tip shows while the game stands still. It drives the HUD's own
+    slider and raises its `targetEvent` while it stands at `requireValue`; a tip names it "Shovel" to drive the
+    bucket instead, sets the value and binds the event."""
+    root = Node("TipSlider")
+    rect(root, (140, 330))
+    image(root, "Glow", (140, 330), color=[1, 0.76, 0.1, 0.35])
+    image(root, "Back", (124, 314), color=[0.1176, 0.1373, 0.1647, 0.9])
+    slider = vertical_slider(root, "Crank", (72, 270), (34, -10), [])
+    slider.add("TipSlider", currentSlier=":Slider", requireValue=1)
+    label(root, "Hint", DOWN, (60, 40), (0, 8), 36, (0.5, 0), YELLOW, font="icons", fit=False)
+    return root.json()
+
+
 if __name__ == "__main__":
     write("content/scenes/ingame.json", scene())
     write("content/templates/Level/Careerscene1.json", career_scene1())
+    write("content/templates/level/TipSlider.json", tip_slider())

@@ -163,7 +163,7 @@ class Autoplayer {
       } else if (rule->isFail) {
         pilot_.Release();
         // The reason comes up on the HUD a moment after the failure.
-        std::string why = hud && hud->infoText ? FailReason(*hud) : "";
+        std::string why = hud && hud->infoText ? hud->infoText->PlainText() : "";
         failedFor += kFrame;
         if (!why.empty() || failedFor > kReasonWait) return Lost(outcome, why.empty() ? "failed" : why);
       } else {
@@ -178,11 +178,6 @@ class Autoplayer {
       if (frames > limit + kFrozenLimit) return Lost(outcome, "the game stayed frozen");
       driver_.Frames(1);
     }
-  }
-
-  std::string FailReason(game::CarParkUICtrl& hud) {
-    std::string text = hud.infoText->PlainText();
-    return text.empty() ? "failed" : text;
   }
 
   Outcome Lost(Outcome outcome, std::string reason) {

@@ -50,7 +50,7 @@ pref level40_isCompleted
 => 1
 call @TimeManager scale
 => 0.0
-tap Canvas/Win/Garage
+tap Canvas/Win/Received/Ways/Garage
 => true
 until scene Garage
 => true
@@ -179,6 +179,30 @@ post UnloadThings
 get Canvas/UnloadButton:Button interactable
 => true
 SCRIPT
+# A won level whose reward items are out offers the next level, which opens through the loading scene.
+drive 0 --scene ingame --set ads.mode=no-fill --pref UserData_nowlevel=1 --pref level1_hadRewarded=1 <<'SCRIPT'
+wait 3
+=> true
+post MissionComplete
+=> true
+wait 4.5
+=> true
+tap Canvas/Win/Received/Ways/Next
+=> true
+until scene Loading
+=> true
+until scene ingame
+=> true
+wait 1
+=> true
+call Referee:CarParkGameRule level
+=> 2
+pref UserData_nowlevel
+=> 2
+call @TimeManager scale
+=> 1.0
+SCRIPT
+
 # A level whose work site is not built yet says so and goes back to the garage, with time running.
 drive 0 --scene ingame --pref UserData_nowlevel=39 <<'SCRIPT'
 wait 1
