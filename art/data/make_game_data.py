@@ -165,11 +165,11 @@ def unlock_items():
         n = i + 1
         # The stock of an owned truck is 0 and of a locked one 1: each truck is sold once.
         unlock_item(f"carUnlock{n}", 0 if n == 1 else 1, truck_coin[i], truck_gold[i], truck_way[i], "Vehicle",
-                    f"Icon/car{n}", f"The {TRUCK_NAMES[i]} dump truck")
+                    f"Icon/car{n}", f"{TRUCK_NAMES[i]} truck")
     for i in range(MAPS):
         n = i + 1
         unlock_item(f"sceneUnlock{n}", 0 if n == 1 else 1, [0, 20000, 40000, 60000][i], 0,
-                    "Coin" if n == 1 else "CoinAndWatchAd", "Scene", f"Icon/scene{n}", f"The {MAP_NAMES[i]} map")
+                    "Coin" if n == 1 else "CoinAndWatchAd", "Scene", f"Icon/scene{n}", f"{MAP_NAMES[i]} map")
     # Garage prices shared by every truck: never sold out.
     # Each truck's upgrade step costs what its badge counts on (its upDateMoney).
     for n in range(1, TRUCKS + 1):

@@ -6,6 +6,7 @@ import json
 import math
 import os
 import struct
+import sys
 import zlib
 
 CHARCOAL = [0.1176, 0.1373, 0.1647, 1]
@@ -244,10 +245,25 @@ CAR1 = json.load(open("content/templates/Bus/car1.json"))
 GAME_DATA = json.load(open("content/data/game_data.json"))
 for n in range(2, 9):
     write(f"content/templates/Bus/car{n}.json", driving_template(n, CAR1))
+# The levels' parts of each truck (bed load, goods, tipping) are measured from the template just made.
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "levels"))
+import machines  # noqa: E402
+for n in range(2, 9):
+    machines.truck_parts(n)
+def show_scale(n):
+    """The turntable's camera frames a truck up to 4 m tall; the mining hauler is shown smaller to fit."""
+    gltf = glb_nodes(n)
+    model = json.load(open(f"content/templates/models/truck{n}.json"))
+    bed = next(c for c in model["children"] if c["name"] == "Bed")["components"][0]["localPosition"]
+    top = max(mesh_bounds(gltf, "Chassis")[1][1], bed[1] + mesh_bounds(gltf, "Bed")[1][1])
+    return 1 if top <= 4 else round(3.5 / top, 2)
+
+
 for n in range(1, 9):
-    write(f"content/templates/ShowBus/car{n}.json",
-          {"template": f"models/truck{n}", "name": f"car{n}",
-           "components": [{"type": "PartyBus", "CarName": f"car{n}"}]})
+    show = {"template": f"models/truck{n}", "name": f"car{n}", "components": [{"type": "PartyBus", "CarName": f"car{n}"}]}
+    if show_scale(n) != 1:
+        show["components"].insert(0, {"type": "Transform", "localScale": [show_scale(n)] * 3})
+    write(f"content/templates/ShowBus/car{n}.json", show)
     # The body textures are the colours of the paint records, so a swatch and the truck agree.
     for k in range(1, 6):
         png(f"content/textures/cartex/car{n}_Paint{k}.png", GAME_DATA[f"car{n}_Paint{k}"]["paintcolor"][:3])
@@ -746,7 +762,8 @@ def garage_scene():
              sizeDelta=[170, 64])
     gold.add("moneyShow", text="Value:Text", _moneyType="gold")
     gold.overrides = {"Icon": {"components": [{"type": "Text", "text": "\ue8d0", "color": [0.98, 0.66, 0.12, 1]}]}}
-    # The photo mode: opens the screen with the capture and gallery buttons, and closes it again.
+    # The photo mode: opens the screen with the capture and gallery buttons, and closes it again. That screen's
+    # drop-down (art/scenes/photo.py) stands under this button: move the two together.
     photo = icon_button(top, "Photo", "\ue412", (88, 88), (-624, -4), (1, 1), [])
     chosen = image(photo, "SelectedImage", (88, 88), color=[1.0, 0.7608, 0.102, 0.22], sprite="textures/ui/button.svg",
                    imageType="Sliced", border=[24, 24, 24, 24])

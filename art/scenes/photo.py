@@ -11,6 +11,7 @@ from ui_tree import CHARCOAL, GREEN, WHITE, YELLOW, Node, binding, button, canva
 
 RED = [0.82, 0.22, 0.18, 1]
 DIM = [0.0, 0.0, 0.0, 0.72]
+RAISED = [0.2275, 0.2588, 0.302, 1]  # a button on the gallery's charcoal
 LOGO = "textures/photo/photo_logo.svg"
 # A 16:9 picture in the preview and on the gallery's pages.
 PREVIEW = (800, 450)
@@ -83,7 +84,7 @@ def manager_template():
     back.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1])
     title = label(gallery, "Title", "PHOTOS", (400, 60), (40, -28), font_size=48, anchor=(0, 1), align="MiddleLeft")
     title.components[0]["pivot"] = [0, 1]
-    close = button(gallery, "Close", "", (88, 88), (-24, -16), (1, 1), color=CHARCOAL, glyph="\ue5cd",
+    close = button(gallery, "Close", "", (88, 88), (-24, -16), (1, 1), color=RAISED, glyph="\ue5cd",
                    text_color=WHITE)
     close.components[2]["onClick"].append(binding(close, root, "MobileScreenshotManager", "Hide"))
     area = Node("PageArea", gallery)
@@ -107,9 +108,9 @@ def manager_template():
     show_at = Node("ShowPosition", area)
     rect(show_at, (10, 10))
     spinner = icon(gallery, "Loading", "\ue863", (96, 96), (0, 10), color=YELLOW, font_size=72)
-    left = button(gallery, "Left", "", (88, 120), (16, 10), (0, 0.5), color=CHARCOAL, glyph="\ue5cb",
+    left = button(gallery, "Left", "", (88, 120), (16, 10), (0, 0.5), color=RAISED, glyph="\ue5cb",
                   text_color=WHITE)
-    right = button(gallery, "Right", "", (88, 120), (-16, 10), (1, 0.5), color=CHARCOAL, glyph="\ue5cc",
+    right = button(gallery, "Right", "", (88, 120), (-16, 10), (1, 0.5), color=RAISED, glyph="\ue5cc",
                    text_color=WHITE)
     for arrow, step in ((left, -1), (right, 1)):
         arrow.overrides["Icon"]["components"][0]["fontSize"] = 64
@@ -125,7 +126,7 @@ def manager_template():
     label(tip, "Text", "No pictures yet. Take one with the camera button.", (720, 48), (0, -50), font_size=30,
           font="regular")
     gallery.add("MobileScreenshotScrollView", manager=gallery.ref(root, "MobileScreenshotManager"),
-                preLoadCountInSidee=1, preLoadDataLimit=5, loop=True,
+                preLoadCountInSidee=1, preLoadDataLimit=5, loop=True, elementEmptyColor=[0.1765, 0.2039, 0.2431, 1],
                 elementTemplate=gallery.ref(template, "MobileScreenshotElement"),
                 showPosition=gallery.ref(show_at, "RectTransform"), pagesOffset=40,
                 pageRoot=gallery.ref(page_root, "RectTransform"), pageMoveDuration=0.35,
@@ -159,9 +160,9 @@ def photo_panel():
     root.add("UITween", tweenType="CanvasGroupAlpha", tweenName="PhotoPanel", showTime=0.2, hideTime=0.15,
              startAlpha=0, showTargetAlpha=1, hideAlpha=0)
     root.add("Widget")
-    # A drop-down under the top row's photo button (same right edge), clear of the garage's side panels.
+    # A drop-down under the garage top row's photo button (art/scenes/garage.py), clear of its side panels.
     bar = Node("PhotoBar", root)
-    rect(bar, (112, 216), (-448, -116), (1, 1))
+    rect(bar, (112, 216), (-628, -116), (1, 1))
     image(bar, "Plate", (112, 216), color=[0.1176, 0.1373, 0.1647, 0.85])
     manager = Node("MobileScreenshotManager", root, template="photo/MobileScreenshotManager")
     manager.add("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])

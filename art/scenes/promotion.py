@@ -14,13 +14,27 @@ from ui_tree import (CHARCOAL, GREEN, PANEL, WHITE, YELLOW, Node, binding, butto
 DIM = [0, 0, 0, 0.72]
 MUTED = [1, 1, 1, 0.7]
 ROUNDED = "textures/ui/rounded.svg"
+STARS_ON = "textures/ui/stars5_on.svg"
+STARS_OFF = "textures/ui/stars5_off.svg"
+STAR = "M11 1 L14 8 L21 8 L15.5 12.5 L17.5 20 L11 15.5 L4.5 20 L6.5 12.5 L1 8 L8 8 Z"
 
 
-def overlay_canvas(name, order):
+def stars_picture(fill):
+    shapes = "".join(f'<path transform="translate({22 * i} 0)" d="{STAR}" fill="{fill}"/>' for i in range(5))
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="110" height="22" viewBox="0 0 110 22">{shapes}</svg>\n'
+
+
+
+def overlay_canvas(name, order, orientation=False):
     node = Node(name)
     node.add("Canvas", overrideSorting=True, sortingOrder=order)
     node.add("CanvasScaler", matchWidthOrHeight=1)
     node.add("RectTransform")
+    if orientation:
+        # The promotion windows follow the screen's shape; the overlay also asks the device to turn while it shows.
+        node.add("PromotCanvasOrientation", targetScreenOrientation={
+            "name": "Promotion", "orientation": "AutoRotation", "autorotateToLandscapeRight": True,
+            "autorotateToLandscapeLeft": True, "autorotateToPortrait": True})
     return node
 
 
@@ -28,7 +42,7 @@ def picture(parent, name, size, pos=(0, 0), anchor=(0.5, 0.5)):
     """A slot for a downloaded picture: black until it comes."""
     node = Node(name, parent)
     rect(node, size, pos, anchor)
-    node.add("RawImage", color=WHITE, raycastTarget=False)
+    node.add("RawImage", color=WHITE, raycastTarget=False, hideWithoutTexture=True)
     return node
 
 
@@ -57,26 +71,28 @@ def card(parent, name, size, pos=(0, 0), anchor=(0.5, 0.5), slots=("Icon",), ico
             fields["videoInfos"].append({"resourceType": "ShortVideo", "stateChangeEvent": [
                 {"target": node.ref(clip, "PromotVideoPlayer"), "operation": "SetVideoFilePath",
                  "passArgument": True}]})
+    # Children lie by their lower left corners from the card's lower left.
+    y0 = 12 if big else (h - icon) // 2
     if "Icon" in slots:
-        ic = picture(node, "Icon", (icon, icon), (12 + icon / 2, 12 + icon / 2), (0, 0))
+        ic = picture(node, "Icon", (icon, icon), (14, y0), (0, 0))
         fields["imageInfos"].append({"resourceType": "Icon", "image": node.ref(ic, "RawImage")})
-    text_x = 24 + icon
+    text_x = 30 + icon
     text_w = w - text_x - 200
-    gname = label(node, "Name", "", (text_w, 40), (text_x + text_w / 2, 12 + icon - 20), 28, anchor=(0, 0),
-                  align="MiddleLeft")
-    stars_back = image(node, "Stars", (120, 22), (text_x + 60, 12 + icon - 58), (0, 0),
-                       sprite="textures/ui/star_off.svg", sliced=False, color=[1, 1, 1, 0.35])
-    stars = image(stars_back, "Fill", (120, 22), sprite="textures/ui/star_on.svg", sliced=False, imageType="Filled",
+    gname = label(node, "Name", "", (text_w, 40), (text_x, y0 + icon - 42), 28, anchor=(0, 0), align="MiddleLeft")
+    stars_back = image(node, "Stars", (110, 22), (text_x, y0 + 10), (0, 0), sprite=STARS_OFF, sliced=False)
+    stars = image(stars_back, "Fill", (110, 22), sprite=STARS_ON, sliced=False, imageType="Filled",
                   fillMethod="Horizontal", fillAmount=0)
-    rating = label(node, "Rating", "", (70, 24), (text_x + 160, 12 + icon - 58), 18, anchor=(0, 0), font="regular",
+    rating = label(node, "Rating", "", (60, 24), (text_x + 116, y0 + 9), 18, anchor=(0, 0), font="regular",
                    color=MUTED, align="MiddleLeft", fit=False)
-    installs = label(node, "Installs", "", (text_w - 200, 24), (text_x + 300, 12 + icon - 58), 18, anchor=(0, 0),
-                     font="regular", color=MUTED, align="MiddleLeft", fit=False)
+    # A strip as low as a banner has room for the name and the rating only.
+    installs = label(node, "Installs", "", (text_w, 22), (text_x, y0 + 34), 16, anchor=(0, 0), font="regular",
+                     color=MUTED, align="MiddleLeft", fit=False) if icon >= 90 else None
     calls = [(node, "PromotDetailFillItem", "SendClickPromotEvent", None),
              (node, "PromotDetailFillItem", "OpenPromotItem", None)]
-    free = button(node, "Free", "FREE", (170, 64), (-14, 12 + icon / 2 - 32), (1, 0), calls, color=YELLOW,
+    button_y = y0 + (icon - 64) // 2
+    free = button(node, "Free", "FREE", (170, 64), (-14, button_y), (1, 0), calls, color=YELLOW,
                   glyph="\ue2c4", font_size=26)
-    paid = button(node, "Buy", "", (170, 64), (-14, 12 + icon / 2 - 32), (1, 0), calls, color=GREEN, glyph="\ue8cc",
+    paid = button(node, "Buy", "", (170, 64), (-14, button_y), (1, 0), calls, color=GREEN, glyph="\ue8cc",
                   text_color=WHITE, font_size=26)
     paid.active = False
     checkpoint = Node("SeenPoint", node)
@@ -85,12 +101,14 @@ def card(parent, name, size, pos=(0, 0), anchor=(0.5, 0.5), slots=("Icon",), ico
     fields.update(
         isOfferWallRewardItem=offer_wall, inScreenChecker=":PromotInScreenChecker",
         rating_value=node.ref(stars, "Image"), gameName=node.ref(gname, "Text"),
-        rating_ValueText=node.ref(rating, "Text"), install=node.ref(installs, "Text"),
+        rating_ValueText=node.ref(rating, "Text"),
         price=node.ref(paid) + "/Label:Text", freeDownLoadButtons=[node.ref(free)],
         payforDownLoadButtons=[node.ref(paid)])
+    if installs:
+        fields["install"] = node.ref(installs, "Text")
     if offer_wall:
-        reward = label(node, "Reward", "", (170, 30), (-14, 12 + icon + 6), 22, anchor=(1, 0), color=YELLOW)
-        about = label(node, "RewardAbout", "", (text_w, 24), (text_x + text_w / 2, 14), 16, anchor=(0, 0),
+        reward = label(node, "Reward", "", (170, 30), (-14, button_y + 66), 22, anchor=(1, 0), color=YELLOW)
+        about = label(node, "RewardAbout", "", (text_w, 24), (text_x, y0 - 10), 16, anchor=(0, 0),
                       font="regular", color=MUTED, align="MiddleLeft", fit=False)
         fields.update(offerWallReward=node.ref(reward, "Text"), offerWallDescription=node.ref(about, "Text"))
     node.add("LayoutElement", minWidth=w, minHeight=h)
@@ -153,7 +171,7 @@ def scroll_list(parent, name, size, component, card_size, **list_fields):
 
 
 def window(name, order, title):
-    root = overlay_canvas(name, order)
+    root = overlay_canvas(name, order, orientation=True)
     shown = Node("Root", root)
     stretch(shown)
     shade = Node("Shade", shown)
@@ -176,8 +194,8 @@ def moregames():
         tab.add("PromotMoregameTapButton", stateImage=":Image", onStateSprite=ROUNDED, offStateSprite=ROUNDED,
                 stateLable="Label:Text", onStateLableColor=YELLOW, offStateLableColor=WHITE)
         tab.components[2]["onClick"].append({"target": ":PromotMoregameTapButton", "operation": "InvokeClickEvent"})
-        page = scroll_list(panel, f"{tab_name}Page", (1120, 480), component, (536, 150), **extra)
-        page.components[0]["anchoredPosition"] = [0, -50]
+        page = scroll_list(panel, f"{tab_name}Page", (1120, 450), component, (536, 150), **extra)
+        page.components[0]["anchoredPosition"] = [0, -80]
         if component == "PromotScrollList_UnPromotGames":
             more = label(page, "PullForMore", "PULL UP FOR MORE", (500, 40), (0, 10), 22, anchor=(0.5, 0),
                          color=MUTED)
@@ -191,7 +209,7 @@ def moregames():
     marks = {}
     for mark, x in [("Left", -1400), ("Centre", 0), ("Right", 1400)]:
         node = Node(f"{mark}Place", panel)
-        rect(node, (10, 10), (x, -50))
+        rect(node, (10, 10), (x, -80))
         marks[mark] = root.ref(node, "RectTransform")
     root.add("PromotMoregames", tweenDuration=0.3, leftSideHideTransform=marks["Left"],
              centerShowTransform=marks["Centre"], rightSideHideTransform=marks["Right"], taps=taps)
@@ -199,9 +217,9 @@ def moregames():
 
 
 def offer_wall():
-    root, shown, panel = window("PromotOfferWallList", 70, "FREE GOLD FOR GAMES")
+    root, shown, panel = window("PromotOfferWallList", 70, "FREE COINS FOR GAMES")
     close_button(panel, [(root, "PromotOfferWallList", "Close", None)])
-    label(panel, "About", "Install a game and open it once: the gold is yours.", (900, 36), (0, -96), 22,
+    label(panel, "About", "Install a game and open it once: the coins are yours.", (900, 36), (0, -96), 22,
           anchor=(0.5, 1), font="regular", color=MUTED, fit=False)
     page = scroll_list(panel, "Games", (1120, 500), "PromotScrollList_PromotGames", (536, 150),
                        isOfferWallRewardItem=True, cullEmptyOfferWallReward=True)
@@ -222,6 +240,7 @@ def more_games_overlay():
     page = scroll_list(panel, "Games", (1120, 420), "PromotScrollList_PromotGames", (536, 150))
     page.components[0]["anchoredPosition"] = [0, -10]
     root.add("PromotMoreGamesList", gameTitles=[root.ref(title, "Text")], allowEscapeToClose=True,
+             canvasOrientation=":PromotCanvasOrientation",
              timeFreezer=root.ref(shown, "TimeFreezer"), rootItem=root.ref(shown), requireResourceReady=True,
              landscapeResourceReadyConfig=[{"gameCount": 2, "resourceTypes": ["Icon"]}],
              portraitResourceReadyConfig=[{"gameCount": 2, "resourceTypes": ["Icon"]}])
@@ -233,16 +252,17 @@ def more_games_overlay():
 def broadcast_strip():
     """The news strip of the menus: text, picture and link of the server's broadcasts; hidden until one comes."""
     root = Node("BroadcastStrip")
-    root.add("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 16],
-             sizeDelta=[760, 84])
-    shown = image(root, "Strip", (760, 84), color=CHARCOAL, raycast=True)
+    root.add("RectTransform", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], anchoredPosition=[16, -40],
+             sizeDelta=[420, 104])
+    shown = image(root, "Strip", (420, 104), color=CHARCOAL, raycast=True)
     stretch_rect = shown.components[0]
     stretch_rect.update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
     shown.add("Button", onClick=[{"target": shown.ref(root, "PromotBroadcast"), "operation": "OnClickBroadcast"}])
-    art = picture(shown, "Picture", (120, 68), (8 + 60, 0), (0, 0.5))
+    art = picture(shown, "Picture", (136, 84), (10, 0), (0, 0.5))
     words = Node("Words", shown)
-    rect(words, (520, 68), (140 + 260, 0), (0, 0.5))
-    text = label(words, "Text", "", (520, 68), font_size=22, font="regular", align="MiddleLeft")
+    rect(words, (196, 88), (154, 0), (0, 0.5))
+    text = label(words, "Text", "", (196, 88), font_size=20, font="regular", align="MiddleLeft")
+    text.components[1].update(resizeTextMinSize=16, resizeTextMaxSize=20)
     close = button(shown, "Close", "", (56, 56), (-12, 0), (1, 0.5), color=PANEL, glyph="\ue5cd", text_color=WHITE)
     wait = label(shown, "CloseIn", "", (56, 56), (-12, 0), 22, anchor=(1, 0.5), color=MUTED)
     root.add("PromotBroadcast", closeWaitForShowDuration=300, firstCloseButtonDelay=5, normalCloseButtonDelay=5,
@@ -256,8 +276,8 @@ def broadcast_strip():
 def menu_button(name, text, glyph, component, fields, calls=()):
     """A corner button of the menus that shows only while promotion is on."""
     root = Node(name)
-    root.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], sizeDelta=[220, 72])
-    face = button(root, "Face", text, (220, 72), (0, 0), (0.5, 0.5), calls, color=YELLOW, glyph=glyph,
+    root.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], sizeDelta=[290, 72])
+    face = button(root, "Face", text, (290, 72), (0, 0), (0.5, 0.5), calls, color=YELLOW, glyph=glyph,
                   font_size=24)
     face.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0], anchoredPosition=[0, 0])
     face.active = False
@@ -267,14 +287,15 @@ def menu_button(name, text, glyph, component, fields, calls=()):
 
 
 def more_games_button():
+    # The root's component shows the face while promotion is on; the face's own takes the tap that its button stops.
     root, face = menu_button("MoreGamesButton", "MORE GAMES", "\ue5c3", "MoreGameButton",
-                             {"promotStateObject": "FACE", "analyticsKeyWord": "menu",
-                              "dialogType": "TapSperatorMoreGame"})
+                             {"promotStateObject": "FACE", "dialogType": "TapSperatorMoreGame"})
+    face.add("MoreGameButton", analyticsKeyWord="menu", dialogType="TapSperatorMoreGame")
     return root
 
 
 def offer_wall_button():
-    root, face = menu_button("OfferWallButton", "FREE GOLD", "\ue8f6", "PromotOfferWallButton",
+    root, face = menu_button("OfferWallButton", "FREE COINS", "\ue8f6", "PromotOfferWallButton",
                              {"childRootItem": "FACE"})
     face.components[2]["onClick"].append({"target": face.ref(root, "PromotOfferWallButton"),
                                           "operation": "ShowOfferWall"})
@@ -301,6 +322,9 @@ def place_on_title():
 
 
 os.makedirs("content/templates/promotion", exist_ok=True)
+for path, fill in [(STARS_ON, "#FFC21A"), (STARS_OFF, "#59626e")]:
+    with open(os.path.join("content", path), "w") as out:
+        out.write(stars_picture(fill))
 write("content/templates/PromotBanner.json", banner().json())
 write("content/templates/PromotInterstital.json",
       interstitial("PromotInterstital", "PromotInterstital", "InterstitialHouseAd", (900, 600)).json())

@@ -213,7 +213,7 @@ def wheel_cell(parent):
     rect(slot, (48, 48), (0, WHEEL * 0.36))
     slot.add("Image", sprite="textures/icons/coins1.svg", raycastTarget=False, preserveAspect=True)
     slot.add("ImageSpriteSizeSetter", viewSize=[48, 48], setNativeSize=False)
-    name = label(cell, "Name", "", (120, 24), (0, WHEEL * 0.22), font_size=18, color=WHITE)
+    name = label(cell, "Name", "", (100, 24), (0, WHEEL * 0.21), font_size=18, color=WHITE)
     name.components[0]["localEulerAngles"] = [0, 0, 90]
     cell.add("LotteryWheelElement", nameText="Name:Text", iconImage="Icon:ImageSpriteSizeSetter",
              bgItemParent="Sector:RectTransform", bgFills=["Sector/Fill:Image"])
@@ -342,6 +342,8 @@ GIFT_PATHS = [
 ]
 
 
+# TODO: the level scene "ingame" nests "rewards/FlyReward" as a root object, and its sound manager names a start
+# playlist ("InGame"), so that the music comes back after a gift; its fail panel nests "rewards/SkipLevelButton".
 def fly_reward():
     """An overlay canvas above the level's HUD: the gift, its three paths, the question and the "+ 100%" label."""
     root = Node("FlyReward")

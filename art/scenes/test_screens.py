@@ -98,6 +98,148 @@ def path_log():
     return base_scene() + [root]
 
 
+TEST_SCENES = ["tests/AdsTest", "tests/BannerTest", "tests/ServiceDemo", "tests/PromotionPanel", "tests/PathLogTest",
+               "tests/VideoTest"]
+
+
+def drop_down(parent, name, pos, anchor=(0.5, 1), width=300, direction="Down"):
+    """The test kit's drop-down: a header that unfolds a menu of options, lifted above the screen while open."""
+    root = Node(name, parent)
+    rect(root, (width, 56), pos, anchor)
+    mask = Node("MenuMask", root)
+    stretch(mask)
+    mask.add("Image", color=[0, 0, 0, 0.01])
+    mask.add("Button", onClick=[{"target": mask.ref(root, "DropDownItem"), "operation": "ToggleFold",
+                                 "argument": True}])
+    mask.active = False
+    header = image(root, "Header", (width, 56), color=PANEL, raycast=True)
+    header_text = label(header, "Text", "", (width - 60, 48), (-20, 0), 24, font="regular")
+    header.add("Button", onClick=[{"target": header.ref(root, "DropDownItem"), "operation": "ToggleFold"}])
+    header.add("DropDownItemElement", elementText=header.ref(header_text, "Text"))
+    arrow = label(header, "Arrow", "\ue5c5", (40, 40), (-10, 0), 32, anchor=(1, 0.5), font="icons", fit=False)
+    menu = Node("Menu", root)
+    rect(menu, (width, 0), (0, -28), (0.5, 0.5))
+    menu.add("CanvasGroup", alpha=0)
+    option = image(menu, "OptionTemplate", (width, 48), color=CHARCOAL, raycast=True)
+    option_text = label(option, "Text", "", (width - 60, 44), (10, 0), 22, font="regular")
+    check = image(option, "Check", (12, 12), (-16, 0), (1, 0.5), color=YELLOW, sprite="textures/ui/circle.svg",
+                  sliced=False)
+    option.add("DropDownItemElement", checkImage=option.ref(check, "Image"), elementText=option.ref(option_text, "Text"))
+    option.add("Button", onClick=[{"target": ":DropDownItemElement", "operation": "Toggle"},
+                                  {"target": option.ref(root, "DropDownItem"), "operation": "ToggleFold",
+                                   "argument": True}])
+    option.active = False
+    root.add("DropDownItem", direction=direction, foldArrowFlag=root.ref(arrow, "RectTransform"),
+             selectValue=root.ref(header, "DropDownItemElement"), itemTemplate=root.ref(option, "DropDownItemElement"),
+             itemButtonRoot=root.ref(menu, "RectTransform"), menuBgMask=root.ref(mask, "RectTransform"))
+    return root
+
+
+def scene_switcher(root):
+    """A drop-down of the test scenes in the top left corner."""
+    holder = Node("Scenes", root)
+    stretch(holder)
+    switch = drop_down(root, "SceneChoice", (180, -44), anchor=(0, 1), width=320)
+    holder.add("SceneLoadingList", sceneList=TEST_SCENES)
+    holder.add("SceneLoading", sceneListTemplate=":SceneLoadingList", changeButton=[holder.ref(switch, "DropDownItem")])
+    return switch
+
+
+def ads_test():
+    root = screen("AD TEST")
+    scene_switcher(root)
+    demo = Node("AdsTest", root)
+    stretch(demo)
+    area = image(root, "Log", (720, 520), (-250, -20), color=[0, 0, 0, 0.35], raycast=True)
+    area.add("RectMask")
+    text = label(area, "Text", "", (700, 200), (0, -10), 16, anchor=(0.5, 1), font="regular", fit=False,
+                 align="UpperLeft")
+    text.add("ScrollableText", textCompoment=":Text", fontSizeScale=[0.55, 1.25])
+    calls = [("Validate", "VALIDATE", "ValidateIntegration"), ("Fetch", "FETCH ADS", "FetchAds"),
+             ("Banner", "SHOW BANNER", "ShowBannerAd"), ("Hide", "HIDE BANNER", "HideBannerAd"),
+             ("Destroy", "DESTROY BANNER", "DestoryBanner"), ("Interstitial", "INTERSTITIAL", "ShowInterstitialAd"),
+             ("House", "HOUSE AD", "ShowInterstitialHouseAd"), ("Reward", "REWARD VIDEO", "ShowRewardVideo")]
+    column(root, "", [(n, t, [(demo, "AdsTestDemo", op, None)], YELLOW) for n, t, op in calls], 440, width=320)
+    demo.add("AdsTestDemo", console=demo.ref(text, "ScrollableText"))
+    return base_scene() + [root]
+
+
+def banner_test():
+    root = screen("BANNER TEST")
+    scene_switcher(root)
+    demo = Node("BannerTest", root)
+    stretch(demo)
+    banner = Node("Banner", root)
+    rect(banner, (10, 10))
+    banner.add("SDKBannerAdComponent")
+    sizes = drop_down(root, "Size", (-340, -140))
+    places = drop_down(root, "Position", (0, -140))
+    options = drop_down(root, "Option", (340, -140))
+    for node, text in [(sizes, "SIZE"), (places, "POSITION"), (options, "HOUSE BANNER")]:
+        label(root, f"{node.name}Label", text, (300, 30), (node.components[0]["anchoredPosition"][0], -104), 20,
+              anchor=(0.5, 1), color=[1, 1, 1, 0.7])
+    column(root, "", [("Close", "CLOSE BANNER", [(demo, "SDKBannarTest", "CloseBannerAd", None)], YELLOW),
+                      ("Show", "SHOW BANNER", [(demo, "SDKBannarTest", "ShowBannerAd", None)], GREEN)], 0, top=-420,
+           width=320)
+    demo.add("SDKBannarTest", admobBannerLoader=demo.ref(banner, "SDKBannerAdComponent"),
+             bannerSizeTypeItemList=[demo.ref(sizes, "DropDownItem")],
+             positionTypeItemList=[demo.ref(places, "DropDownItem")],
+             bannerPromotOptionTypeItemList=[demo.ref(options, "DropDownItem")])
+    return base_scene() + [root]
+
+
+def service_demo():
+    root = screen("SERVICE DEMO")
+    scene_switcher(root)
+    demo = Node("ServiceDemo", root)
+    stretch(demo)
+    scale = label(root, "TimeScale", "1", (200, 40), (-40, -44), 28, anchor=(1, 1), color=YELLOW)
+    position = drop_down(root, "AdPosition", (-300, -140), width=320)
+    left = [("AdByPosition", "AD AT POSITION", "ShowAdByPosition"), ("Ad", "INTERSTITIAL", "ShowAd"),
+            ("Rateme", "RATE ME", "ShowRateme"), ("ResetRateme", "RESET RATE ME", "ResetShowRateme"),
+            ("Complete", "LEVEL DONE", "TriggerComplete")]
+    right = [("Freeze", "FREEZE TIME", "SetTimeScaleFreeze"), ("Normal", "NORMAL TIME", "SetTimeScaleNormal"),
+             ("Analytics", "ANALYTICS", "TestAnalytics"), ("Cover", "TITLE", "LoadCoverScene"),
+             ("Delete", "DELETE PREFS", "DeleteAllPreferences")]
+    column(root, "", [(n, t, [(demo, "SDKDemoScene", op, None)], YELLOW) for n, t, op in left], -300, top=-220,
+           width=320)
+    column(root, "", [(n, t, [(demo, "SDKDemoScene", op, None)], YELLOW) for n, t, op in right], 100, top=-220,
+           width=320)
+    demo.add("SDKDemoScene", coverSceneName="Cover", gameScenName="ingame", timeScaleText=demo.ref(scale, "Text"),
+             adPositionDownItem=demo.ref(position, "DropDownItem"))
+    return base_scene() + [root]
+
+
+def promotion_panel():
+    root = screen("PROMOTION PANEL")
+    scene_switcher(root)
+    demo = Node("PromotionPanel", root)
+    stretch(demo)
+    banner = Node("Banner", root)
+    rect(banner, (10, 10))
+    banner.add("SDKBannerAdComponent")
+    platform = drop_down(root, "Platform", (-340, -140))
+    sizes = drop_down(root, "BannerSize", (0, -140))
+    places = drop_down(root, "BannerPosition", (340, -140))
+    left = [("Init", "RESTART CLIENT", "Init", None), ("Wait", "OVERLAY: WAIT", "MoreGamesList_InitWithCheckTimeout",
+                                                         None),
+            ("ShowNow", "OVERLAY: NOW", "MoreGameList_ShowAndCheck", True),
+            ("ShowAfter", "OVERLAY: AFTER WAIT", "MoreGameList_ShowWithDelay", None)]
+    right = [("House", "HOUSE INTERSTITIAL", "ShowInterstitialAds", None),
+             ("ShowBanner", "SHOW BANNER", "ShowBannerAd", None), ("HideBanner", "HIDE BANNER", "HideBannerAd", None)]
+    column(root, "", [(n, t, [(demo, "PromotSystemDemo", op, a)], YELLOW) for n, t, op, a in left], -200, top=-240,
+           width=360)
+    column(root, "", [(n, t, [(demo, "PromotSystemDemo", op, a)], YELLOW) for n, t, op, a in right], 200, top=-240,
+           width=360)
+    demo.add("PromotSystemDemo", platform=demo.ref(platform, "DropDownItem"), bannerType=demo.ref(sizes, "DropDownItem"),
+             bannerPosition=demo.ref(places, "DropDownItem"), bannerAdItem=demo.ref(banner, "SDKBannerAdComponent"))
+    return base_scene() + [root]
+
+
 os.makedirs("content/scenes/tests", exist_ok=True)
+write("content/scenes/tests/AdsTest.json", {"objects": [n.json() for n in ads_test()]})
+write("content/scenes/tests/BannerTest.json", {"objects": [n.json() for n in banner_test()]})
+write("content/scenes/tests/ServiceDemo.json", {"objects": [n.json() for n in service_demo()]})
+write("content/scenes/tests/PromotionPanel.json", {"objects": [n.json() for n in promotion_panel()]})
 write("content/scenes/tests/VideoTest.json", {"objects": [n.json() for n in video_test()]})
 write("content/scenes/tests/PathLogTest.json", {"objects": [n.json() for n in path_log()]})

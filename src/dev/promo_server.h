@@ -116,9 +116,9 @@ class PromoCatalogue {
     }
     if (games_.size() < 8) throw std::runtime_error("games.json holds fewer than eight games");
     games_[1].gtoken = "50";
-    games_[1].gtokenDesc = "Install Orchard Dash and play once: 50 coins";
+    games_[1].gtokenDesc = "Install it and play once";
     games_[2].gtoken = "30";
-    games_[2].gtokenDesc = "Install Tidal Tug and play once: 30 coins";
+    games_[2].gtokenDesc = "Install it and play once";
     for (auto& entry : std::filesystem::directory_iterator(folder)) {
       std::ifstream file(entry.path(), std::ios::binary);
       std::stringstream bytes;

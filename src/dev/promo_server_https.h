@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -69,6 +70,9 @@ class LoopbackServer {
   };
 
   LoopbackServer(Options options, Handler handler) : options_(std::move(options)), handler_(std::move(handler)) {
+    // A client that hangs up while a reply is written must not end the process (TLS writes cannot ask for it one
+    // send at a time).
+    std::signal(SIGPIPE, SIG_IGN);
     if (options_.tls) MakeContext();
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     int reuse = 1;

@@ -2,14 +2,15 @@
 # The garage's photo mode on a fresh profile, by taps: a picture of the truck is kept and flies to the badge, a
 # second one is discarded and its file goes; the count survives a restart and the gallery clears it. A file that is
 # no picture and a picture removed behind the game's back leave the gallery paging, a picture folder that cannot be
-# written never reports a picture as saved, and clearing all empties the folder. The day's daily bonus, which opens
-# by itself on the first visit, is closed first.
+# written never reports a picture as saved, and clearing all empties the folder.
 source "$(dirname "$0")/journey.sh"
 # Every step draws in an offscreen graphics context. The driver is unloaded with it before a sanitizer's leak report,
 # so its own leaks cannot be told from ours there; the photo mode's leaks are looked for by its unit tests instead.
 if [[ -n "${ASAN_OPTIONS:-}" ]]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
 CONTENT=$(cd "$(dirname "$0")/../.." && pwd)/content
 FOLDER="$PROFILE/pictures/Haulyard"
+# The day's calendar already seen (day 64 of the year), so that nothing covers the top row.
+GARAGE="--clock 2026-03-05T14:30:00 --pref IsFirstEnter_TodayData=64"
 
 check() {
   if ! eval "$1"; then
@@ -25,12 +26,8 @@ no_errors() {
   fi
 }
 
-drive 0 --scene Garage --clock 2026-03-05T14:30:00 <<'SCRIPT'
-wait 3
-=> true
-tap Canvas/DailyPanel/Panel/Close
-=> true
-wait 0.5
+drive 0 --scene Garage $GARAGE <<'SCRIPT'
+wait 1
 => true
 tap Canvas/TopRow/Photo
 => true
@@ -80,7 +77,7 @@ PY' "the picture opens as a 1280x720 JPEG"
 # After a restart the badge still counts it; the gallery opens on it and clears the count. A file that is no picture
 # comes first (newest name) and shows no picture.
 echo "a note, not a picture" >"$FOLDER/20991231235959.jpg"
-drive 0 --scene Garage <<'SCRIPT'
+drive 0 --scene Garage $GARAGE <<'SCRIPT'
 wait 1
 => true
 tap Canvas/TopRow/Photo
@@ -102,7 +99,7 @@ check 'grep -q "cannot show the picture .*20991231235959.jpg" "$PROFILE/stderr"'
 no_errors
 
 # While the gallery is open the kept picture is removed behind the game's back: paging and a new opening go on.
-coproc DRIVE { "$DEV" --profile "$PROFILE" --content "$CONTENT" drive --scene Garage - 2>"$PROFILE/stderr"; }
+coproc DRIVE { "$DEV" --profile "$PROFILE" --content "$CONTENT" drive --scene Garage $GARAGE - 2>"$PROFILE/stderr"; }
 say() {
   local answer
   echo "$1" >&"${DRIVE[1]}"
@@ -141,7 +138,7 @@ no_errors
 # The picture folder replaced by a file: the capture fails, says so, and never reports a picture as saved.
 mv "$FOLDER" "$PROFILE/pictures/kept"
 touch "$FOLDER"
-drive 0 --scene Garage <<'SCRIPT'
+drive 0 --scene Garage $GARAGE <<'SCRIPT'
 wait 1
 => true
 tap Canvas/TopRow/Photo
@@ -167,7 +164,7 @@ rm "$FOLDER"
 mv "$PROFILE/pictures/kept" "$FOLDER"
 
 # Clearing all empties the folder (the note and a new picture), and the gallery shows its tip.
-drive 0 --scene Garage <<'SCRIPT'
+drive 0 --scene Garage $GARAGE <<'SCRIPT'
 wait 1
 => true
 tap Canvas/TopRow/Photo

@@ -60,7 +60,12 @@ for file in 0_r101_0.png 1_r101_1.png 3_r101_3.png 4_v101_4.mp4; do
   [[ -f "$PROFILE/cache/promotion/$file" ]] || { failures=$((failures + 1)); echo "no cached $file"; }
 done
 
+# From the second start the more-games overlay follows the splash, and the title comes once it is closed.
 drive 0 "${POINT[@]}" <<'SCRIPT'
+until PromotMoreGamesList/Root/Panel/Continue
+=> true
+tap PromotMoreGamesList/Root/Panel/Continue
+=> true
 until scene Cover
 => true
 wait 10

@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/net/digest.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -47,6 +50,10 @@ struct HttpClient::Impl {
   std::vector<std::unique_ptr<Transfer>> transfers;
   std::vector<Certificate> certificates;
   std::string certificateError;  // why the further certificates could not be read; https then always fails
+  // The system's certificates and the further ones in one file. Each connection then takes the store that the
+  // library keeps for that file, rather than parsing the system's few hundred certificates again, which costs a
+  // frame's time for every new connection. Empty when the file could not be made.
+  std::string bundleFile;
 
   static size_t Receive(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
@@ -58,6 +65,22 @@ struct HttpClient::Impl {
     }
     body.append(data, bytes);
     return bytes;
+  }
+
+  static std::string MakeBundle(const std::filesystem::path& pemFile);
+  // The system's certificates are in one file the library knows of.
+  static bool SystemBundleExists() {
+    static const bool exists = [] {
+      const char* file = nullptr;
+      CURL* probe = curl_easy_init();
+      if (!probe) return false;
+      curl_easy_getinfo(probe, CURLINFO_CAINFO, &file);
+      std::error_code error;
+      bool found = file && std::filesystem::is_regular_file(file, error);
+      curl_easy_cleanup(probe);
+      return found;
+    }();
+    return exists;
   }
 
   // Adds the further certificates to the store that checks the server; the system's stay trusted.
@@ -127,6 +150,7 @@ HttpClient::~HttpClient() {
 void HttpClient::SetTrustedCertificates(const std::filesystem::path& pemFile) {
   impl_->certificates.clear();
   impl_->certificateError.clear();
+  impl_->bundleFile.clear();
   if (pemFile.empty()) return;
   std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(pemFile.string().c_str(), "r"), &BIO_free);
   while (file) {
@@ -138,7 +162,55 @@ void HttpClient::SetTrustedCertificates(const std::filesystem::path& pemFile) {
   if (impl_->certificates.empty()) {
     impl_->certificateError = "no certificate could be read from " + pemFile.string();
     LogError("{}", impl_->certificateError);
+    return;
   }
+  impl_->bundleFile = Impl::MakeBundle(pemFile);
+}
+
+std::string HttpClient::Impl::MakeBundle(const std::filesystem::path& pemFile) {
+  auto read = [](const std::filesystem::path& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+  };
+  const char* system = nullptr;
+  CURL* probe = curl_easy_init();
+  if (probe) curl_easy_getinfo(probe, CURLINFO_CAINFO, &system);
+  std::string systemText, further;
+  bool haveSystem = system && read(system, systemText);
+  if (probe) curl_easy_cleanup(probe);
+  if (!haveSystem || !read(pemFile, further)) return {};
+  std::string text = systemText + "\n" + further;
+  // Named by its contents, so that another setting is another file and another cached store.
+  std::string digest;
+  try {
+    digest = Sha1Hex(text).substr(0, 16);
+  } catch (const std::exception&) {
+    return {};
+  }
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  if (error) return {};
+  std::filesystem::path file = folder / ("haulyard-trust-" + digest + ".pem");
+  std::string existing;
+  if (read(file, existing) && existing == text) return file.string();
+  std::filesystem::path part = file;
+  part += "." + std::to_string(reinterpret_cast<uintptr_t>(&text)) + ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) {
+      std::filesystem::remove(part, error);
+      return {};
+    }
+  }
+  std::filesystem::rename(part, file, error);
+  if (error) {
+    std::filesystem::remove(part, error);
+    return {};
+  }
+  return file.string();
 }
 
 void HttpClient::SetTimeout(double seconds) { timeoutSeconds_ = std::max(seconds, 0.001); }
@@ -205,11 +277,17 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, const std
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds_ * 1000));
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(replyLimit_));
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "Haulyard");
-  if (!impl_->certificates.empty()) {
+  if (!impl_->bundleFile.empty()) {
+    // One file and no folder of certificates: only then does the library keep the parsed store between connections.
+    curl_easy_setopt(easy, CURLOPT_CAINFO, impl_->bundleFile.c_str());
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  } else if (!impl_->certificates.empty()) {
     // The store of a connection must be its own, or further certificates would outlive this setting.
     curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &Impl::AddCertificates);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, impl_.get());
+  } else if (Impl::SystemBundleExists()) {
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);  // the system's file alone, so that its store is kept
   }
   bool typed = false;
   for (const std::string& header : headers) {

@@ -60,7 +60,10 @@ void Image::Describe(Type<Image>& type) {
 }
 
 void RawImage::Describe(Type<RawImage>& type) {
-  type.Base<Graphic>().Field("picture", &RawImage::picture).Field("uvRect", &RawImage::uvRect);
+  type.Base<Graphic>()
+      .Field("picture", &RawImage::picture)
+      .Field("uvRect", &RawImage::uvRect)
+      .Field("hideWithoutTexture", &RawImage::hideWithoutTexture);
 }
 
 TextureId RawImage::texture() const {
@@ -69,7 +72,9 @@ TextureId RawImage::texture() const {
 }
 
 void RawImage::Populate(MeshBuilder& mesh, const Rect& rect) const {
-  mesh.SetTexture(texture());
+  TextureId shown = texture();
+  if (shown == 0 && hideWithoutTexture) return;
+  mesh.SetTexture(shown);
   Vec2 uvMin(uvRect.x, uvRect.y);
   mesh.AddQuad(rect.min, rect.min + rect.size, uvMin, uvMin + Vec2(uvRect.z, uvRect.w), color);
 }

@@ -102,6 +102,8 @@ class RawImage : public Graphic {
   SpritePath picture;
   /// The part of the texture shown: x, y from its top left, width, height, all 0 to 1.
   Vec4 uvRect{0, 0, 1, 1};
+  /// Draws nothing while it has no texture (a picture still on its way), rather than plain colour.
+  bool hideWithoutTexture = false;
 
  private:
   TextureId texture_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/audio/audio_source.h"
 #include "engine/base/clock.h"
 #include "engine/base/text_format.h"
 #include "engine/reflect/type.h"
@@ -27,6 +28,7 @@ engine::Registration<OneDayItem> dayRegistration("OneDayItem");
 engine::Registration<CoinItem> coinItemRegistration("CoinItem");
 engine::Registration<DailyBonusControl> controlRegistration("DailyBonusControl");
 engine::Registration<DayBonusData> dataRegistration("DayBonusData");
+engine::Registration<ButtonSoundOnClick> soundRegistration("ButtonSoundOnClick");
 engine::Registration<DayLayoutMove> moveRegistration("DayLayoutMove");
 engine::EnumRegistration<DailyBonusControl::loopType> loopTypes("loopType",
                                                                 {{"continueLastDay",
@@ -341,6 +343,23 @@ void DailyBonusControl::RaiseOnGetReward() {
   // A handler may add or remove handlers: run a copy.
   const auto handlers = OnGetReward().list;
   for (const auto& [id, handler] : handlers) handler();
+}
+
+// --- ButtonSoundOnClick ---
+
+void ButtonSoundOnClick::Describe(engine::Type<ButtonSoundOnClick>& type) {
+  type.Base<engine::Component>().Field("click", &ButtonSoundOnClick::click);
+}
+
+void ButtonSoundOnClick::OnStart() {
+  engine::AudioSource* source = sceneObject().AddComponent<engine::AudioSource>();
+  source->clip = engine::SoundClip(click);
+  source->loop = false;
+  source_ = source;
+}
+
+void ButtonSoundOnClick::OnPointerDown(engine::PointerEventData&) {
+  if (engine::AudioSource* source = source_.Get()) source->Play();
 }
 
 // --- DayBonusData ---

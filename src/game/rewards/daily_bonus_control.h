@@ -10,9 +10,11 @@
 #include "engine/reflect/event_list.h"
 #include "engine/reflect/object.h"
 #include "engine/scene/component.h"
+#include "engine/ui/events.h"
 #include "engine/ui/image.h"
 
 namespace engine {
+class AudioSource;
 class Button;
 class Image;
 class Text;
@@ -126,6 +128,20 @@ class DailyBonusControl : public engine::Component {
   OneDayItem* Day(int index) const;
   bool pending_ = false;  ///< A claim is being presented and not yet stored.
   bool bound_ = false;
+};
+
+/// A button's click sound, played on each press.
+class ButtonSoundOnClick : public engine::Component, public engine::PointerDownHandler {
+ public:
+  static void Describe(engine::Type<ButtonSoundOnClick>& type);
+  /// Adds the audio source of the clip, which does not play by itself.
+  void OnStart() override;
+  void OnPointerDown(engine::PointerEventData& event) override;
+
+  std::string click = "Click";
+
+ private:
+  engine::Ref<engine::AudioSource> source_;
 };
 
 /// The designer's day table, written into the cells.

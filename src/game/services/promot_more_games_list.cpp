@@ -12,6 +12,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 #include "game/core/time/time_manager.h"
+#include "game/promotion/client/promot_orientation.h"
 #include "game/promotion/client/promot_system_managers.h"
 #include "game/promotion/protocol/promot_debug.h"
 #include "game/services/promotion_client.h"
@@ -76,8 +77,7 @@ PromotMoreGamesList* PromotMoreGamesList::Instance() {
   object.SetName("PromotMoreGamesList");
   world->KeepAcrossScenes(object);
   made->SetRootActive(false);
-  // TODO: the overlay's canvas asks for the device's orientation while it shows, once the canvas orientation
-  // component is kept; a desktop window keeps its shape meanwhile.
+  if (PromotCanvasOrientation* orientation = made->canvasOrientation.Get()) orientation->setDeviceOrientation = true;
   instance_ = engine::Ref<PromotMoreGamesList>(made);
   world->OnReset([] {
     instance_ = {};

@@ -16,6 +16,7 @@ class Text;
 
 namespace game {
 
+class PromotCanvasOrientation;
 class TimeFreezer;
 
 class PromotMoreGamesList : public engine::Component {
@@ -72,7 +73,7 @@ class PromotMoreGamesList : public engine::Component {
   engine::Ref<TimeFreezer> timeFreezer;
   float hideItemDelay = 0.5f;
   engine::Ref<engine::SceneObject> rootItem;
-  engine::Ref<engine::Component> canvasOrientation;
+  engine::Ref<PromotCanvasOrientation> canvasOrientation;
   static inline bool cachePreReadyToShow = false;
   bool needCheckAllowMoreGameInsterstitial = false;
   bool needCheckAllowSplashAd = false;

@@ -49,7 +49,7 @@ class ContinueTest : public ::testing::Test {
     // No interstitial covers the level, which would pause it.
     engine::Ads::Of(world()).Configure(engine::AdMode::NoFill, "test-key");
     test.preferences().SetInt("NowTypeIndex", career ? 1 : 0);
-    // A bare layout past the first levels, whose tips would freeze the time this test runs on.
+    // A bare layout past the tutorial levels, whose tips would freeze the time this test runs on.
     Main::Sington().GetUserData()->nowlevel = 10;
     std::string error;
     auto document = engine::Json::Parse(std::string("{\"objects\": ") + kScene + "}", &error);

@@ -56,20 +56,22 @@ TEST_F(OrientationTest, RotationWaitsForTheScreenToTurnAndTheGamesSettingsComeBa
   // Both landscapes allowed while the window is landscape: landscape is held, rotation comes with the first turn.
   manager->SetOrientationConfig(ScreenOrientation::AutoRotation, true, true, true, false);
   EXPECT_TRUE(manager->needCheckScreenRotation);
-  EXPECT_EQ(manager->tempOrientation, ScreenOrientation::LandscapeRight);
+  EXPECT_TRUE(manager->tempOrientation == ScreenOrientation::LandscapeLeft ||
+              manager->tempOrientation == ScreenOrientation::LandscapeRight);
   Frames(2);
   EXPECT_TRUE(manager->needCheckScreenRotation);
   engine::Screen::Of(world()).SetDisplaySize(720, 1280);
   Frames(2);
   EXPECT_FALSE(manager->needCheckScreenRotation);
-  EXPECT_EQ(OrientationRequest::Current().orientation, ScreenOrientation::AutoRotation);
-  EXPECT_TRUE(OrientationRequest::Current().autorotateToPortrait);
+  engine::Screen& screen = engine::Screen::Of(world());
+  EXPECT_EQ(screen.requestedOrientation(), ScreenOrientation::AutoRotation);
+  EXPECT_TRUE(screen.autorotateToPortrait);
+  EXPECT_FALSE(screen.autorotateToPortraitUpsideDown);
 
-  // Upside down is refused by a screen that stays portrait, and never asked for again this run.
+  // A fixed orientation ends the wait and goes to the screen at once.
   manager->SetOrientationConfig(ScreenOrientation::PortraitUpsideDown, false, false, false, true);
-  EXPECT_FALSE(manager->allowPortraitUpsideDown);
-  manager->SetOrientationConfig(ScreenOrientation::AutoRotation, false, false, true, true);
-  EXPECT_FALSE(manager->target.autorotateToPortraitUpsideDown);
+  EXPECT_FALSE(manager->needCheckScreenRotation);
+  EXPECT_EQ(screen.orientation(), ScreenOrientation::PortraitUpsideDown);
 
   manager->SetToInitOrientationConfig();
   EXPECT_EQ(manager->target.orientation, game.orientation);

@@ -251,6 +251,79 @@ TEST_F(DailyTest, ACounterNeverShowsABalancePastItsTarget) {
   }
 }
 
+// The game's spin screen on a bare canvas: its prize table is the game data's.
+class SpinScreenTest : public testing_support::WidgetTest {
+ protected:
+  SpinScreenTest() { Main::Sington(); }
+  LotteryReward& Open() {
+    Load(R"([{"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}]}])");
+    world().InstantiateTemplate("rewards/SpinPrizeWheelPanel", &world().Find("Canvas")->transform());
+    Frames(2);
+    return Get<LotteryReward>("Canvas/SpinPrizeWheelPanel/Panel");
+  }
+  LotteryBaseElement* Cell(LotteryReward& screen, const std::string& key) {
+    for (const auto& cell : screen.lottery->items) {
+      if (cell && cell->data && cell->data->key == key) return cell.Get();
+    }
+    return nullptr;
+  }
+  engine::Preferences& prefs() { return world().preferences(); }
+};
+
+TEST_F(SpinScreenTest, PrizesAreCountedAndPaidByTheirKind) {
+  LotteryReward& screen = Open();
+  ASSERT_EQ(screen.lottery->items.size(), 18u);
+  const int money = Main::Sington().GetUserData()->money.get();
+  screen.OnReward(Cell(screen, "Lottery2"));  // 1000 coins
+  EXPECT_EQ(Main::Sington().GetUserData()->money.get(), money + 1000);
+  EXPECT_EQ(prefs().GetInt("HasGetRewardIndex", 0), 1);
+  EXPECT_EQ(prefs().GetInt("HaveHasGotFirstFree", 0), 1);
+  // The truck: unlocked once; the next refresh shows its cash fallback in its place.
+  screen.OnReward(Cell(screen, "Lottery7"));
+  EXPECT_TRUE(DataExtensions::TryGetCustom<CarData>("car7")->isunlcok.get());
+  EXPECT_EQ(DataExtensions::TryGetCustom<UnLockItemData>("carUnlock7")->goodCount.get(), 0);
+  screen.RefreshData();
+  EXPECT_EQ(Cell(screen, "Lottery7")->data->unLockItem->Key, "LotteryRewardCoin14");
+  // No more ads: the offer falls back to cash on the next refresh.
+  screen.OnReward(Cell(screen, "Lottery15"));
+  screen.RefreshData();
+  EXPECT_EQ(Cell(screen, "Lottery15")->data->unLockItem->Key, "LotteryRewardCoin5");
+  EXPECT_EQ(prefs().GetInt("IsInterstitialOpen", 1), 0);
+  // Nothing: no payment, and the video spin stays offered.
+  screen.OnReward(Cell(screen, "Lottery11"));
+  EXPECT_EQ(prefs().GetInt("HasGetRewardIndex", 0), 4);
+  EXPECT_TRUE(screen.watchaAdButton->activeSelf());
+  screen.OnReward(nullptr);  // no cell: nothing
+  EXPECT_EQ(prefs().GetInt("HasGetRewardIndex", 0), 4);
+}
+
+TEST_F(SpinScreenTest, TheFirstSpinIsForcedOntoItsPrize) {
+  LotteryReward& screen = Open();
+  LotteryBaseControl& wheel = *screen.lottery;
+  const int forced = static_cast<int>(std::find_if(wheel.items.begin(), wheel.items.end(),
+                                                   [](const auto& cell) { return cell->data->repeatbility == 0; }) -
+                                      wheel.items.begin());
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(wheel.GetRandomActionListIndex(), forced);
+  prefs().SetInt("HasGetRewardIndex", 1);
+  wheel.FreshProbabilityList();
+  int other = 0;
+  for (int i = 0; i < 50; ++i) other += wheel.GetRandomActionListIndex() != forced;
+  EXPECT_GT(other, 30);
+}
+
+TEST_F(DailyTest, AnUnclaimedItemIsGrantedWhenItsDialogGoesWithTheScene) {
+  Load(R"([{"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}]}])");
+  engine::SceneObject* made = world().InstantiateTemplate("rewards/ClaimDialog", &world().Find("Canvas")->transform());
+  ASSERT_NE(made, nullptr);
+  int paid = 0;
+  made->GetComponent<LotteryItemClaimDialog>()->ShowClaimDialog({}, "+500 coins", [&paid] { ++paid; });
+  Frames(2);
+  EXPECT_EQ(paid, 0);
+  Load(R"([{"name": "Other", "components": [{"type": "Transform"}]}])", "other");
+  Frames(2);
+  EXPECT_EQ(paid, 1);
+}
+
 TEST(ClaimDialog, WithoutADialogTheCallbackRunsAtOnce) {
   int calls = 0;
   LotteryItemClaimDialog::ShowClaimDialog(nullptr, {}, "", [&] { ++calls; });

@@ -13,6 +13,7 @@
 #include "game/core/main.h"
 #include "game/core/time/time_manager.h"
 #include "game/rewards/gift/fly_reward.h"
+#include "game/rewards/items_layout.h"
 #include "game/rewards/lottery/lottery_control.h"
 #include "game/rewards/video_buttons.h"
 
@@ -231,6 +232,60 @@ TEST_F(VideoButtonTest, AGiftWithoutAPathWaitsAgain) {
   EXPECT_FALSE(gift.isShowing);
   EXPECT_EQ(log.Count("Empty Gift path", engine::LogLevel::Error), 1);
   EXPECT_GT(gift.nowTime, 100);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Three rows of one, two and three icon slots, with connectors between the slots.
+std::string LayoutScene() {
+  std::string rows;
+  for (int n = 1; n <= 3; ++n) {
+    if (n > 1) rows += ",";
+    rows += R"({"name": "Row)" + std::to_string(n) + R"(", "components": [{"type": "RectTransform"}], "children": [)";
+    for (int i = 0; i < n; ++i) {
+      if (i) rows += ",";
+      rows += R"({"name": "Icon)" + std::to_string(i) +
+              R"(", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "ImageSpriteSizeSetter"}]},
+        {"name": "Link)" +
+              std::to_string(i) + R"(", "components": [{"type": "RectTransform"}]})";
+    }
+    rows += "]}";
+  }
+  return R"([{"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [)" + rows +
+         "]}]";
+}
+
+TEST_F(SpinnerVariantTest, AnItemListTakesTheRowWithAsManySlotsAndHidesTheOthers) {
+  Load(LayoutScene());
+  std::vector<ItemsLayout> layouts(3);
+  for (int n = 1; n <= 3; ++n) {
+    ItemsLayout& layout = layouts[static_cast<size_t>(n - 1)];
+    engine::Transform& row = world().Find("Canvas/Row" + std::to_string(n))->transform();
+    layout.layoutRoot = &row.sceneObject();
+    for (int i = 0; i < n; ++i) {
+      layout.iconImages.emplace_back(
+          row.Find("Icon" + std::to_string(i))->sceneObject().GetComponent<ImageSpriteSizeSetter>());
+      layout.itemConnectors.emplace_back(&row.Find("Link" + std::to_string(i))->sceneObject());
+    }
+  }
+  RecordList<UnLockItemData> items;
+  for (const char* key : {"LotteryRewardCoin1", "removead", "carUnlock7"}) {
+    items.push_back(DataExtensions::TryGetCustom<UnLockItemData>(key));
+  }
+  EXPECT_EQ(ItemsLayout::SetItemLayout(layouts, items), &layouts[2]);
+  EXPECT_FALSE(layouts[0].layoutRoot->activeSelf());
+  EXPECT_FALSE(layouts[1].layoutRoot->activeSelf());
+  EXPECT_TRUE(layouts[2].layoutRoot->activeSelf());
+  EXPECT_TRUE(layouts[2].itemConnectors[0]->activeSelf());
+  EXPECT_TRUE(layouts[2].itemConnectors[1]->activeSelf());
+  EXPECT_FALSE(layouts[2].itemConnectors[2]->activeSelf()) << "no gap after the last item";
+  items.push_back(items.front());
+  EXPECT_EQ(ItemsLayout::SetItemLayout(layouts, items), nullptr);
+  for (const ItemsLayout& layout : layouts) EXPECT_FALSE(layout.layoutRoot->activeSelf());
 }
 
 }  // namespace

@@ -33,12 +33,11 @@ Loader PromotSystemManagers::GetResourceLoader(bool forceLoad, const PromotRespo
   if (at >= 0) {
     Loader loader = loaders[at];
     if (loader->resourceInfo.md5 != info->md5) {
-      // The server sent the resource anew: what is running for the old one no longer counts.
+      // The server sent the resource anew: the views that share the loader get the new file, and a download still
+      // running for the old record drops its result.
       PromotResourceInfoLoader::RemoveWithCheck(waitingInfoLoaderList, *loader);
       PromotResourceInfoLoader::RemoveWithCheck(inRequestingInfoLoaderList, *loader);
-      auto fresh = std::make_shared<PromotResourceInfoLoader>(*info);
-      loaders[at] = fresh;
-      loader = fresh;
+      loader->ResetInfo(*info);
     }
     StartLoadResourceDatas(loader, 0);
     return loader;
@@ -69,12 +68,15 @@ engine::Routine PromotSystemManagers::LoadResourceDatas(Loader loader, float del
     co_await engine::WaitSeconds(delay);
   }
   loader->state = PromotResourceInfoLoaderState::InRequesting;
+  const std::string md5 = loader->resourceInfo.md5;
   engine::HttpClient& http = engine::HttpClient::Of(world());
   std::shared_ptr<engine::HttpRequest> request;
   std::string fileName = loader->resourceInfo.GetCacheFileName();
   std::string cached = PromotCache::CheckCachesDirFileExitPath(fileName);
   if (!cached.empty()) {
-    request = http.Get(cached);  // a local file is read at once
+    // A cached file is read and checked at once; one frame apart, a list of them does not pile into one frame.
+    co_await engine::NextFrame();
+    request = http.Get(cached);
     bool good = request->error().empty() && !request->body().empty() &&
                 (loader->resourceInfo.md5.empty() ||
                  PromotResourceInfoLoader::CheckMd5(request->body(), loader->resourceInfo.md5));
@@ -95,6 +97,9 @@ engine::Routine PromotSystemManagers::LoadResourceDatas(Loader loader, float del
                             ": its file name or its address is not allowed");
       refused = true;
     }
+  }
+  if (loader->resourceInfo.md5 != md5 || !PromotResourceInfoLoader::Contains(inRequestingInfoLoaderList, *loader)) {
+    co_return;  // reset while it ran: a new download of the new record has its own slot
   }
   bool delivered = !refused && request->error().empty() && !request->body().empty();
   loader->SetData(delivered ? &request->body() : nullptr);

@@ -14,7 +14,8 @@ namespace {
 engine::Registration<PromotOrientationManager> managerRegistration("PromotOrientationManager");
 engine::Registration<PromotCanvasOrientation> canvasRegistration("PromotCanvasOrientation");
 engine::EnumRegistration<ScreenOrientation> orientations("ScreenOrientation",
-                                                         {{"Portrait", ScreenOrientation::Portrait},
+                                                         {{"Unknown", ScreenOrientation::Unknown},
+                                                          {"Portrait", ScreenOrientation::Portrait},
                                                           {"PortraitUpsideDown", ScreenOrientation::PortraitUpsideDown},
                                                           {"LandscapeLeft", ScreenOrientation::LandscapeLeft},
                                                           {"LandscapeRight", ScreenOrientation::LandscapeRight},
@@ -27,7 +28,6 @@ struct OrientationState {
   engine::Ref<PromotOrientationManager> instance;
   bool firstInit = true;
   ScreenOrientationConfig initOrientationConfig;
-  OrientationRequest request;
 };
 
 OrientationState& State() {
@@ -63,11 +63,13 @@ std::string ToText(ScreenOrientation orientation) {
       return "LandscapeRight";
     case ScreenOrientation::AutoRotation:
       return "AutoRotation";
+    case ScreenOrientation::Unknown:
+      return "Unknown";
   }
   return "Unknown";
 }
 
-OrientationRequest& OrientationRequest::Current() { return State().request; }
+engine::Screen& TheScreen() { return engine::Screen::Of(engine::World::Current()); }
 
 // --- Settings records ---
 
@@ -81,7 +83,7 @@ void ScreenOrientationConfig::Describe(engine::Type<ScreenOrientationConfig>& ty
 }
 
 ScreenOrientationConfig ScreenOrientationConfig::GetOrientationConfig() {
-  const OrientationRequest& request = OrientationRequest::Current();
+  const engine::Screen& request = TheScreen();
   ScreenOrientationConfig config;
   config.orientation = PromotOrientationManager::screenOrientation();
   config.autorotateToLandscapeRight = request.autorotateToLandscapeRight;
@@ -162,11 +164,7 @@ void PromotOrientationManager::RenameInstance() {
   }
 }
 
-ScreenOrientation PromotOrientationManager::screenOrientation() {
-  // TODO: on a phone read the orientation the system reports; a desktop window's shape decides it.
-  const engine::Screen& screen = engine::Screen::Of(engine::World::Current());
-  return screen.width() > screen.height() ? ScreenOrientation::LandscapeRight : ScreenOrientation::Portrait;
-}
+ScreenOrientation PromotOrientationManager::screenOrientation() { return TheScreen().orientation(); }
 
 ScreenOrientation PromotOrientationManager::screenDirection() {
   ScreenOrientation orientation = screenOrientation();
@@ -175,7 +173,7 @@ ScreenOrientation PromotOrientationManager::screenDirection() {
              : ScreenOrientation::Portrait;
 }
 
-int PromotOrientationManager::deviceOrientation() { return static_cast<int>(screenOrientation()); }
+int PromotOrientationManager::deviceOrientation() { return static_cast<int>(TheScreen().deviceOrientation()); }
 
 ScreenOrientation PromotOrientationManager::deviceDirection() {
   int device = deviceOrientation();
@@ -189,9 +187,13 @@ void PromotOrientationManager::SetOrientationConfig(const ScreenOrientationConfi
 
 void PromotOrientationManager::SetOrientationConfig(ScreenOrientation orientation, bool landscapeRight,
                                                     bool landscapeLeft, bool portrait, bool upsideDown) {
-  OrientationRequest& request = OrientationRequest::Current();
   if (useOldDefaultSet) {
-    request = {orientation, landscapeRight, landscapeLeft, portrait, upsideDown};
+    engine::Screen& screen = TheScreen();
+    screen.autorotateToLandscapeRight = landscapeRight;
+    screen.autorotateToLandscapeLeft = landscapeLeft;
+    screen.autorotateToPortrait = portrait;
+    screen.autorotateToPortraitUpsideDown = upsideDown;
+    screen.RequestOrientation(orientation);
     return;
   }
   target.orientation = orientation;
@@ -287,8 +289,7 @@ bool PromotOrientationManager::CheckIsAvailableOrientation(ScreenOrientation o, 
 }
 
 void PromotOrientationManager::SetScreenOrientationAndCheckUpsideDown(ScreenOrientation orientation, bool& allow) {
-  // TODO: hand the requested orientation to the platform so that a phone turns; a desktop window keeps its shape.
-  OrientationRequest::Current().orientation = orientation;
+  TheScreen().RequestOrientation(orientation);
   if (orientation == ScreenOrientation::PortraitUpsideDown && allow &&
       screenOrientation() == ScreenOrientation::Portrait) {
     allow = false;  // the screen does not turn upside down: never ask again this run
@@ -315,12 +316,12 @@ void PromotOrientationManager::OnFrame() {
     return;
   }
   SetScreenOrientationAndCheckUpsideDown(d, allowPortraitUpsideDown);
-  OrientationRequest& request = OrientationRequest::Current();
-  request.autorotateToLandscapeRight = target.autorotateToLandscapeRight;
-  request.autorotateToLandscapeLeft = target.autorotateToLandscapeLeft;
-  request.autorotateToPortrait = target.autorotateToPortrait;
-  request.autorotateToPortraitUpsideDown = target.autorotateToPortraitUpsideDown;
-  request.orientation = target.orientation;
+  engine::Screen& screen = TheScreen();
+  screen.autorotateToLandscapeRight = target.autorotateToLandscapeRight;
+  screen.autorotateToLandscapeLeft = target.autorotateToLandscapeLeft;
+  screen.autorotateToPortrait = target.autorotateToPortrait;
+  screen.autorotateToPortraitUpsideDown = target.autorotateToPortraitUpsideDown;
+  screen.RequestOrientation(target.orientation);
   needCheckScreenRotation = false;
   hasSetAutoRotation = true;
 }

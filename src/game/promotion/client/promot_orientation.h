@@ -4,12 +4,13 @@
 // before it allows rotation) and restores the game's set afterwards. `PromotCanvasOrientation` keeps a canvas's
 // reference resolution and its portrait-only and landscape-only objects in step with the screen.
 //
-// On a desktop the screen's orientation is the window's shape: wider than high reads as landscape.
+// The settings go to the engine's screen; on a desktop its orientation is the window's shape.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/device/screen.h"
 #include "engine/reflect/event_list.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/component.h"
@@ -22,15 +23,7 @@ class CanvasScaler;
 
 namespace game {
 
-/// The screen's orientations; the device's physical position uses 1 to 4 too, and 0 (unknown), 5 (face up) and
-/// 6 (face down) for positions that name no screen direction.
-enum class ScreenOrientation {
-  Portrait = 1,
-  PortraitUpsideDown = 2,
-  LandscapeLeft = 3,
-  LandscapeRight = 4,
-  AutoRotation = 5
-};
+using ScreenOrientation = engine::ScreenOrientation;
 std::string ToText(ScreenOrientation orientation);
 
 /// A set of orientation settings: one fixed orientation, or rotation among the allowed directions.
@@ -54,18 +47,6 @@ struct ScreenOrientationConfig {
   static void Describe(engine::Type<ScreenOrientationConfig>& type);
 };
 
-/// The orientation settings the game has asked for: the requested orientation and the four directions rotation may
-/// reach.
-struct OrientationRequest {
-  ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
-  bool autorotateToLandscapeRight = true;
-  bool autorotateToLandscapeLeft = true;
-  bool autorotateToPortrait = false;
-  bool autorotateToPortraitUpsideDown = false;
-  /// The request of the current run.
-  static OrientationRequest& Current();
-};
-
 class PromotOrientationManager : public engine::Component {
  public:
   static void Describe(engine::Type<PromotOrientationManager>& type);
@@ -74,7 +55,7 @@ class PromotOrientationManager : public engine::Component {
   static PromotOrientationManager* Instance();
   void RenameInstance();
 
-  /// The screen's orientation: on a desktop LandscapeRight while the window is wider than high, else Portrait.
+  /// The screen's orientation; on a desktop the window's shape decides it.
   static ScreenOrientation screenOrientation();
   /// LandscapeLeft for either landscape, else Portrait.
   static ScreenOrientation screenDirection();

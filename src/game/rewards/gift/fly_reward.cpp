@@ -499,7 +499,10 @@ void FlyRewardControl::ChangeToGiftStateMusic() {
   engine::AudioManager* audio = engine::AudioManager::Current();
   engine::PlaylistController* channel = audio ? audio->FindPlaylistController("PlaylistController") : nullptr;
   if (!channel) return;
-  gamePlaylist_ = channel->startPlaylistName();
+  // The scene's own music comes back afterwards; a channel started by hand rather than by its manager has no start
+  // playlist, and then the one playing now is the one to come back to.
+  gamePlaylist_ = channel->startPlaylistName().empty() && channel->isPlaying() ? channel->currentPlaylistName()
+                                                                               : channel->startPlaylistName();
   giftMusic_ = true;
   channel->Start(RandomGiftBgMusic());
 }

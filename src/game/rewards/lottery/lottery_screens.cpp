@@ -213,7 +213,12 @@ void LotteryReward::RemoveAdReward() {
     sdk->FreashSDKComponents();
   }
   world().notifications().Post("SetButtonState", this);
-  Main::SellUnlockItems(DataExtensions::TryGetCustom<UnLockItemData>("removead"));
+  // The wheel's own record of the item, when it holds one, so that its next refresh sees the stock gone.
+  RecordRef<UnLockItemData> item;
+  for (const auto& data : viewDatas) {
+    if (data && data->unLockItem && data->unLockItem->Key == "removead") item = data->unLockItem;
+  }
+  Main::SellUnlockItems(item ? item : DataExtensions::TryGetCustom<UnLockItemData>("removead"));
 }
 
 void LotteryReward::OnNoAd() {

@@ -17,6 +17,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/video/video_player.h"
+#include "game/promotion/client/promot_resource_loader.h"
 #include "game/promotion/views/media/promot_video_player.h"
 #include "game/ui/dialogs/exit_game.h"
 
@@ -66,34 +67,10 @@ void LogApplicationPath::Describe(engine::Type<LogApplicationPath>& type) {
       .Operation("Quit", &LogApplicationPath::Quit);
 }
 
-std::string LogApplicationPath::CachesDir() {
-  // TODO: the promotion client's own cache folder, once its file cache is in; the same place meanwhile.
-  std::string temporary = PromotVideoPlayer::TemporaryCacheFolder();
-  return temporary.empty() ? std::string() : (fs::path(temporary) / "cachePromot").string();
-}
+std::string LogApplicationPath::CachesDir() { return PromotCache::CachesDir().string(); }
 
 std::string LogApplicationPath::SaveFileToCachesDir(const std::string& fileName, const std::string& bytes) {
-  std::string folder = CachesDir();
-  std::string name = fs::path(fileName).filename().string();
-  if (folder.empty() || name.empty() || name == "." || name == "..") return {};
-  std::error_code code;
-  fs::create_directories(folder, code);
-  fs::path target = fs::path(folder) / name;
-  fs::path part = target.string() + ".part";
-  {
-    std::ofstream out(part, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      fs::remove(part, code);
-      return {};
-    }
-  }
-  fs::rename(part, target, code);
-  if (code) {
-    fs::remove(part, code);
-    return {};
-  }
-  return target.string();
+  return PromotCache::SaveFileToCachesDir(fs::path(fileName).filename().string(), bytes, true);
 }
 
 void LogApplicationPath::OnFrame() {
@@ -108,7 +85,7 @@ void LogApplicationPath::AsppendInfo(const std::string& info) {
   if (engine::InputField* field = infoText.Get()) {
     field->SetText(field->text() + "\n" + line);
   } else {
-    engine::LogError("{}", line);
+    engine::LogInfo("{}", line);  // no field to show it in: the log keeps it
   }
 }
 

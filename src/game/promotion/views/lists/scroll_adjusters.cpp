@@ -13,9 +13,11 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game/promotion/views/lists/list_layout_math.h"
 #include "game/promotion/views/lists/promot_scroll_list.h"
 
@@ -26,6 +28,8 @@ engine::Registration<PromotScrollListPageSelect> pagerRegistration("PromotScroll
 engine::Registration<PromotScrollListPagePoint> pointsRegistration("PromotScrollListPagePoint");
 engine::Registration<EmptyTouchAutoActionDeal> autoRegistration("EmptyTouchAutoActionDeal");
 engine::Registration<ScrollRectAdjust> pullRegistration("ScrollRectAdjust");
+engine::Registration<PromotScrollListPagePointArea> areaRegistration("PromotScrollListPagePointArea");
+engine::Registration<ScrollbarAdjust> barRegistration("ScrollbarAdjust");
 engine::EnumRegistration<ScrollAxis> axes("ScrollAxis",
                                           {{"Horizontal", ScrollAxis::Horizontal}, {"Vertical", ScrollAxis::Vertical}});
 engine::EnumRegistration<EmptyTouchAutoActionDeal::LoopType> loops(
@@ -282,8 +286,8 @@ void PromotScrollListPagePoint::OnStart() {
   if (!pointParent)
     pointParent = engine::Ref<engine::RectTransform>(sceneObject().GetComponent<engine::RectTransform>());
   if (!pointTemplate && spriteChangeState && useNativeSize) {
-    engine::SceneObject* made = world().CreateObject("PointTemplate", pointParent.Get());
-    made->AddComponent<engine::RectTransform>();
+    engine::SceneObject* made =
+        world().CreateObject("PointTemplate", pointParent.Get(), std::make_unique<engine::RectTransform>());
     auto* image = made->AddComponent<engine::Image>();
     image->sprite.path = spriteOn;
     image->SetNativeSize();
@@ -346,6 +350,224 @@ void PromotScrollListPagePoint::SetPointState(engine::Image* point, bool flag, b
 void PromotScrollListPagePoint::OnFrame() {
   if (alwayFreshPointState) FreshPointIndex(false);
   if (alwaySetPointPosition) FreshPositions();
+}
+
+// --- The window of points ---
+
+void PromotScrollListPagePointArea::Describe(engine::Type<PromotScrollListPagePointArea>& type) {
+  type.Base<engine::Component>()
+      .Field("displayCount", &PromotScrollListPagePointArea::displayCount)
+      .Field("minArrowFlag", &PromotScrollListPagePointArea::minArrowFlag)
+      .Field("minHidePoint", &PromotScrollListPagePointArea::minHidePoint)
+      .Field("maxArrowFlag", &PromotScrollListPagePointArea::maxArrowFlag)
+      .Field("maxHidePoint", &PromotScrollListPagePointArea::maxHidePoint)
+      .Field("pagePoint", &PromotScrollListPagePointArea::pagePoint)
+      .Field("pageRect", &PromotScrollListPagePointArea::pageRect);
+}
+
+float PromotScrollListPagePointArea::RowPosition(float localOffset, int pages, int displayCount, float step, int page) {
+  int countOffset = pages - displayCount;
+  if (countOffset <= 0 || step == 0) return localOffset;
+  float maxOffset = step * static_cast<float>(countOffset) * 0.5f;
+  float low = std::min(-maxOffset, maxOffset), high = std::max(-maxOffset, maxOffset);
+  // The current point in the first visible place, and in the last.
+  float minLocal = std::clamp(maxOffset - step * static_cast<float>(page), low, high);
+  float maxLocal = std::clamp(maxOffset - step * static_cast<float>(page + 1 - displayCount), low, high);
+  float snapped = maxOffset + step * std::trunc((localOffset - maxOffset) / step);
+  if (snapped < minLocal) snapped = minLocal;
+  if (snapped > maxLocal) snapped = maxLocal;
+  return snapped;
+}
+
+void PromotScrollListPagePointArea::OnStart() {
+  PromotScrollListPagePoint* points = pagePoint.Get();
+  if (!points) return;
+  if (points->positionAlignment != 4) {
+    points->positionAlignment = 4;
+    points->FreshPositions();
+  }
+  if (!pageRect)
+    pageRect = engine::Ref<engine::RectTransform>(points->sceneObject().GetComponent<engine::RectTransform>());
+  if (pageRect) pageRect->SetPivot({0.5f, 0.5f});
+  axisDirection = points->pointOffset.x > points->pointOffset.y ? ScrollAxis::Horizontal : ScrollAxis::Vertical;
+  int axis = axisDirection == ScrollAxis::Horizontal ? 0 : 1;
+  pointOffset = points->pointOffset[axis];
+  if (auto* own = sceneObject().GetComponent<engine::RectTransform>()) {
+    own->SetSizeWithCurrentAnchors(axis == 0 ? engine::RectAxis::Horizontal : engine::RectAxis::Vertical,
+                                   std::abs(pointOffset) * static_cast<float>(displayCount));
+  }
+}
+
+void PromotScrollListPagePointArea::FreshPointState() {
+  PromotScrollListPagePoint* points = pagePoint.Get();
+  engine::RectTransform* row = pageRect.Get();
+  if (!points || !row) return;
+  int axis = axisDirection == ScrollAxis::Horizontal ? 0 : 1;
+  engine::Vec2 at = row->anchoredPosition();
+  at[axis] = RowPosition(at[axis], points->pageCount(), displayCount, pointOffset, points->nowPageIndex());
+  row->SetAnchoredPosition(at);
+  if (!minArrowFlag || !maxArrowFlag) return;
+  engine::Transform* low = minHidePoint ? minHidePoint.Get() : &minArrowFlag->transform();
+  engine::Transform* high = maxHidePoint ? maxHidePoint.Get() : &maxArrowFlag->transform();
+  float lowMark = low->position()[axis], highMark = high->position()[axis];
+  bool hidesLow = false, hidesHigh = false;
+  int count = std::min(points->pageCount(), static_cast<int>(points->pointList.size()));
+  for (int i = 0; i < count; ++i) {
+    engine::Image* point = points->pointList[static_cast<size_t>(i)].Get();
+    if (!point) continue;
+    float where = point->transform().position()[axis];
+    bool hidden = where < lowMark || where > highMark;
+    hidesLow |= where < lowMark;
+    hidesHigh |= where > highMark;
+    if (point->enabled() == hidden) point->SetEnabled(!hidden);
+  }
+  if (minArrowFlag->activeSelf() != hidesLow) minArrowFlag->SetActive(hidesLow);
+  if (maxArrowFlag->activeSelf() != hidesHigh) maxArrowFlag->SetActive(hidesHigh);
+}
+
+// --- Scroll bar with a fixed handle ---
+
+void ScrollbarAdjust::Describe(engine::Type<ScrollbarAdjust>& type) {
+  type.Base<engine::Component>()
+      .Field("scrollbar", &ScrollbarAdjust::scrollbar)
+      .Field("scrollRect", &ScrollbarAdjust::scrollRect)
+      .Field("scrollBarRect", &ScrollbarAdjust::scrollBarRect)
+      .Field("handle", &ScrollbarAdjust::handle)
+      .Field("expandScrollBarAreaValue", &ScrollbarAdjust::expandScrollBarAreaValue);
+}
+
+bool ScrollbarAdjust::Vertical() const {
+  engine::Scrollbar* bar = scrollbar.Get();
+  return bar && (bar->direction == engine::SliderDirection::BottomToTop ||
+                 bar->direction == engine::SliderDirection::TopToBottom);
+}
+
+float ScrollbarAdjust::Length() const {
+  engine::RectTransform* rect = scrollBarRect.Get();
+  if (!rect) return 0;
+  engine::Vec2 size = rect->rect().size;
+  return Vertical() ? size.y : size.x;
+}
+
+float ScrollbarAdjust::OffsetPercent() const {
+  engine::Scrollbar* bar = scrollbar.Get();
+  return bar ? (bar->value() - 0.5f) * (1 - bar->size) : 0;
+}
+
+float ScrollbarAdjust::OffsetValue(float offset, float length) const {
+  engine::Scrollbar* bar = scrollbar.Get();
+  float free = bar ? 1 - bar->size : 0;
+  // A handle that fills the bar has nowhere to go: it stays in the middle.
+  if (!(free > 0) || length == 0) return 0.5f;
+  return offset / length / free + 0.5f;
+}
+
+float ScrollbarAdjust::MaxOffsetValue() const {
+  engine::Scrollbar* bar = scrollbar.Get();
+  return bar ? (1 - bar->size) * 0.5f : 0;
+}
+
+void ScrollbarAdjust::OnEnable() {
+  engine::RectTransform* source = handle.Get();
+  engine::RectTransform* bar = scrollBarRect.Get();
+  if (!source || !bar) return;
+  if (auto* image = source->sceneObject().GetComponent<engine::Image>()) image->SetEnabled(false);
+  auto copyOf = [&](const char* name) -> engine::RectTransform* {
+    engine::SceneObject* copy = world().Instantiate(source->sceneObject(), source->parent());
+    if (!copy) return nullptr;
+    copy->SetName(name);
+    return copy->GetComponent<engine::RectTransform>();
+  };
+  if (!expandArea) {
+    expandArea = engine::Ref<engine::RectTransform>(copyOf("ExpandScrollArea"));
+    if (expandArea) {
+      if (auto* image = expandArea->sceneObject().GetComponent<engine::Image>()) {
+        image->SetEnabled(true);
+        image->color = {1, 1, 1, 0};
+      }
+    }
+  }
+  if (!targetCloneHandle) {
+    targetCloneHandle = engine::Ref<engine::RectTransform>(copyOf("MovingHandle"));
+    if (targetCloneHandle) {
+      if (auto* image = targetCloneHandle->sceneObject().GetComponent<engine::Image>()) {
+        image->SetEnabled(true);
+        if (scrollbar) scrollbar->targetGraphic = engine::Ref<engine::Graphic>(image);
+      }
+    }
+  }
+  engine::Vec2 size = bar->rect().size;
+  for (engine::RectTransform* rect : {expandArea.Get(), targetCloneHandle.Get()}) {
+    if (!rect) continue;
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetLocalEulerAngles({0, 0, 0});
+    rect->SetLocalScale({1, 1, 1});
+    rect->SetAnchoredPosition({0, 0});
+  }
+  if (engine::RectTransform* area = expandArea.Get()) {
+    engine::Vec2 wide = size;
+    (Vertical() ? wide.x : wide.y) *= expandScrollBarAreaValue;
+    area->SetSizeDelta(wide);
+  }
+}
+
+void ScrollbarAdjust::MoveTo(engine::PointerEventData& event) {
+  engine::RectTransform* moving = targetCloneHandle.Get();
+  if (!moving || !moving->parent()) return;
+  if (std::optional<engine::Vec2> local = engine::ScreenToLocal(*moving->parent(), event.position)) {
+    targetAnchorPosition = *local;
+    moving->SetAnchoredPosition(*local);
+  }
+  ClampHandle();
+}
+
+void ScrollbarAdjust::OnPointerDown(engine::PointerEventData& event) {
+  drag = true;
+  MoveTo(event);
+}
+
+void ScrollbarAdjust::OnPointerUp(engine::PointerEventData& event) {
+  MoveTo(event);
+  drag = false;
+}
+
+void ScrollbarAdjust::ClampHandle() {
+  engine::RectTransform* moving = targetCloneHandle.Get();
+  if (!moving) return;
+  float limit = MaxOffsetValue() * Length();
+  engine::Vec2 at = moving->anchoredPosition();
+  if (Vertical()) {
+    at = {0, std::clamp(at.y, -limit, limit)};
+  } else {
+    at = {std::clamp(at.x, -limit, limit), 0};
+  }
+  moving->SetAnchoredPosition(at);
+}
+
+void ScrollbarAdjust::OnFrame() {
+  engine::RectTransform* moving = targetCloneHandle.Get();
+  engine::Scrollbar* bar = scrollbar.Get();
+  engine::RectTransform* barRect = scrollBarRect.Get();
+  if (!moving || !bar || !barRect) {
+    SetEnabled(false);
+    return;
+  }
+  engine::Vec2 size = barRect->rect().size;
+  (Vertical() ? size.y : size.x) *= bar->size;
+  moving->SetSizeDelta(size);
+  float length = Length();
+  bool reversed =
+      bar->direction == engine::SliderDirection::RightToLeft || bar->direction == engine::SliderDirection::TopToBottom;
+  if (drag) {
+    float offset = Vertical() ? moving->anchoredPosition().y : moving->anchoredPosition().x;
+    float value = OffsetValue(reversed ? -offset : offset, length);
+    bar->SetValue(std::clamp(value, 0.0f, 1.0f));
+  } else {
+    float offset = OffsetPercent() * length * (reversed ? -1.0f : 1.0f);
+    moving->SetAnchoredPosition(Vertical() ? engine::Vec2(0, offset) : engine::Vec2(offset, 0));
+  }
 }
 
 // --- The list that turns by itself ---

@@ -133,6 +133,70 @@ class PromotScrollListPagePoint : public engine::Component {
   void CheckPointCount(bool force);
 };
 
+/// Shows a window of a pager's points and scrolls the row so that the current one stays in sight, with an arrow at
+/// each end while points are hidden there.
+class PromotScrollListPagePointArea : public engine::Component {
+ public:
+  static void Describe(engine::Type<PromotScrollListPagePointArea>& type);
+  void FreshPointState();
+  /// The row's position on its axis: snapped to whole steps, then moved only as far as needed to keep page `page`
+  /// among the `displayCount` visible points. Left where it is when all points fit or the step is 0.
+  static float RowPosition(float localOffset, int pages, int displayCount, float step, int page);
+
+  void OnStart() override;
+  void OnFrame() override { FreshPointState(); }
+
+  int displayCount = 6;
+  engine::Ref<engine::SceneObject> minArrowFlag;
+  engine::Ref<engine::Transform> minHidePoint;
+  engine::Ref<engine::SceneObject> maxArrowFlag;
+  engine::Ref<engine::Transform> maxHidePoint;
+  engine::Ref<PromotScrollListPagePoint> pagePoint;
+  engine::Ref<engine::RectTransform> pageRect;
+  ScrollAxis axisDirection = ScrollAxis::Horizontal;
+  float pointOffset = 0;
+};
+
+/// A scroll bar handle of fixed size that follows the pointer, with a wider invisible touch area.
+class ScrollbarAdjust : public engine::Component,
+                        public engine::DragHandler,
+                        public engine::EndDragHandler,
+                        public engine::PointerUpHandler,
+                        public engine::PointerDownHandler {
+ public:
+  static void Describe(engine::Type<ScrollbarAdjust>& type);
+
+  void ClampHandle();
+  /// (value - 0.5) x (1 - size).
+  float OffsetPercent() const;
+  /// offset / length / (1 - size) + 0.5; 0.5 when the handle fills the bar.
+  float OffsetValue(float offset, float length) const;
+  float MaxOffsetValue() const;
+  void UpDateScrollRect() {}
+
+  void OnDrag(engine::PointerEventData& event) override { MoveTo(event); }
+  void OnEndDrag(engine::PointerEventData& event) override { MoveTo(event); }
+  void OnPointerUp(engine::PointerEventData& event) override;
+  void OnPointerDown(engine::PointerEventData& event) override;
+  void OnEnable() override;
+  void OnFrame() override;
+
+  engine::Ref<engine::Scrollbar> scrollbar;
+  engine::Ref<engine::ScrollView> scrollRect;
+  engine::Ref<engine::RectTransform> scrollBarRect;
+  engine::Ref<engine::RectTransform> handle;
+  engine::Ref<engine::RectTransform> targetCloneHandle;
+  engine::Vec2 targetAnchorPosition{0, 0};
+  engine::Ref<engine::RectTransform> expandArea;
+  float expandScrollBarAreaValue = 1;
+  bool drag = false;
+
+ private:
+  void MoveTo(engine::PointerEventData& event);
+  bool Vertical() const;
+  float Length() const;
+};
+
 /// Steps a pager or scrolls a list by one element while nobody touches the screen.
 class EmptyTouchAutoActionDeal : public engine::Component {
  public:
