@@ -263,6 +263,26 @@ TEST_F(PhotoTest, PagesStepNewestFirstWrapRoundAndSettleAfterADrag) {
   EXPECT_LT(std::abs(gallery->PagePosition()), 12 * 5 * distance);
 }
 
+TEST_F(PhotoTest, WrappingFarOutKeepsEachPageOnTheElementThatShowsIt) {
+  // Laps of pages that are no whole number of ring turns (4 pictures, 5 laps, a ring of 3): after the wrap the
+  // element in view must still be the one that shows the page in view.
+  for (int i = 1; i <= 4; ++i) Shot("2026030514300" + std::to_string(i));
+  manager->Show(0);
+  for (int target : {4 * 5 + 3, -(4 * 5 + 2)}) {
+    gallery->ShowPageElement(target, true);
+    Frames(0.1);
+    const std::string shown = gallery->currentData()->shotFileName();
+    int inView = 0;
+    for (const auto& element : gallery->screenshotElementList) {
+      if (!element->ShowedFlag()) continue;
+      ++inView;
+      ASSERT_TRUE(element->data) << target;
+      EXPECT_EQ(element->data->shotFileName(), shown) << "page " << target;
+    }
+    EXPECT_EQ(inView, 1) << target;
+  }
+}
+
 TEST_F(PhotoTest, PageIndicesAndPreloadRules) {
   const float d = gallery->PageDistance();
   ASSERT_GT(d, 0);
