@@ -162,7 +162,7 @@ def photo_panel():
     root.add("Widget")
     # A drop-down under the garage top row's photo button (art/scenes/garage.py), clear of its side panels.
     bar = Node("PhotoBar", root)
-    rect(bar, (112, 216), (-628, -116), (1, 1))
+    rect(bar, (112, 216), (-562, -116), (1, 1))
     image(bar, "Plate", (112, 216), color=[0.1176, 0.1373, 0.1647, 0.85])
     manager = Node("MobileScreenshotManager", root, template="photo/MobileScreenshotManager")
     manager.add("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
