@@ -6,7 +6,10 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/picture_file.h"
+#include "engine/render/renderer.h"
 #include "engine/render/textures.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -280,6 +283,36 @@ TEST_F(PhotoTest, WrappingFarOutKeepsEachPageOnTheElementThatShowsIt) {
       EXPECT_EQ(element->data->shotFileName(), shown) << "page " << target;
     }
     EXPECT_EQ(inView, 1) << target;
+  }
+}
+
+TEST_F(PhotoTest, EachCapturesPictureIsFreedWhenTheNextOneTakesItsPlace) {
+  std::string error;
+  engine::WindowOptions options;
+  options.width = 64;
+  options.height = 48;
+  options.vsync = false;
+  options.offscreen = true;
+  auto window = engine::Window::Open(options, &error);
+  if (!window) {
+    GTEST_SKIP() << "no offscreen drawing here: " << error;
+  }
+  engine::Renderer::Of(world).SetContextSource([](std::string*) { return true; });
+  engine::Renderer::Of(world).SetScreenSize(64, 48);
+  auto* camera = world.CreateObject("Camera")->AddComponent<engine::Camera>();
+  preview->enableAutoShow = false;  // each capture ends at once
+  manager->addLogo = false;
+  engine::Textures& textures = engine::Textures::Of(world);
+  engine::TextureId previous = 0;
+  for (int i = 0; i < 3; ++i) {
+    clock.Advance(1);
+    ScreenshotDataRef shot = manager->GetScreenshot(camera, nullptr);
+    ASSERT_FALSE(ScreenshotData::IsNullOrEmpty(shot));
+    ASSERT_GT(textures.Size(shot->tex).x, 0);
+    if (previous != 0) {
+      EXPECT_EQ(textures.Size(previous).x, 0) << "capture " << i << " left the last one in memory";
+    }
+    previous = shot->tex;
   }
 }
 
