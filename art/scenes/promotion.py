@@ -295,10 +295,25 @@ def more_games_button():
 
 
 def offer_wall_button():
-    root, face = menu_button("OfferWallButton", "FREE COINS", "\ue8f6", "PromotOfferWallButton",
-                             {"childRootItem": "FACE"})
-    face.components[2]["onClick"].append({"target": face.ref(root, "PromotOfferWallButton"),
-                                          "operation": "ShowOfferWall"})
+    """Opens the offer wall; once an offered game is installed it turns into the claim that pays its coins."""
+    root = Node("OfferWallButton")
+    root.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], sizeDelta=[290, 72])
+    shown = Node("Shown", root)
+    stretch(shown)
+    shown.active = False
+    faces = []
+    for name, text, glyph, colour, ink, operation in [
+            ("Face", "FREE COINS", "\ue8f6", YELLOW, CHARCOAL, "ShowOfferWall"),
+            ("Claim", "CLAIM COINS", "\ue2c4", GREEN, WHITE, "TryClaimOfferWallReward")]:
+        face = button(shown, name, text, (290, 72), (0, 0), (0.5, 0.5), color=colour, glyph=glyph, text_color=ink,
+                      font_size=24)
+        face.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0], anchoredPosition=[0, 0])
+        face.components[2]["onClick"].append({"target": face.ref(root, "PromotOfferWallButton"),
+                                              "operation": operation})
+        faces.append(face)
+    faces[1].active = False
+    root.add("PromotOfferWallButton", childRootItem=root.ref(shown),
+             notWaitClaimRewardStateItems=[root.ref(faces[0])], waitCliamRewardStateItems=[root.ref(faces[1])])
     return root
 
 
@@ -314,9 +329,9 @@ def place_on_title():
               "children": [
                   {"template": "promotion/BroadcastStrip", "name": "BroadcastStrip"},
                   {"template": "promotion/MoreGamesButton", "name": "MoreGamesButton",
-                   "components": [{"type": "RectTransform", "anchoredPosition": [-24, -120]}]},
+                   "components": [{"type": "RectTransform", "anchoredPosition": [-24, -296]}]},
                   {"template": "promotion/OfferWallButton", "name": "OfferWallButton",
-                   "components": [{"type": "RectTransform", "anchoredPosition": [-24, -204]}]}]}
+                   "components": [{"type": "RectTransform", "anchoredPosition": [-24, -380]}]}]}
     canvas["children"].append(pieces)
     write(path, scene)
 
