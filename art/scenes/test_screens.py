@@ -85,16 +85,16 @@ def path_log():
     demo = Node("PathLog", root)
     stretch(demo)
     clock = label(root, "Clock", "0", (300, 40), (-480, -44), 28, anchor=(0.5, 1))
-    info = image(root, "Info", (860, 520), (-170, -60), color=PANEL)
+    info = image(root, "Info", (860, 520), (-170, -60), color=PANEL, raycast=True)
+    info.add("RectMask")
     text = label(info, "Text", "", (820, 480), font_size=18, font="regular", fit=False, align="UpperLeft")
-    del text
+    info.add("InputField", textComponent=info.ref(text, "Text"))
     column(root, "", [("Paths", "SHOW PATHS", [(demo, "LogApplicationPath", "LogApplicationPathInfo", None)], GREEN),
                       ("Copy", "COPY TO CACHE", [(demo, "LogApplicationPath", "TryToCacheItem", None)], YELLOW),
                       ("Open", "OPEN CACHE", [(demo, "LogApplicationPath", "OpenCacheFolder", None)], YELLOW),
                       ("Reload", "RELOAD", [(demo, "LogApplicationPath", "Reload", None)], YELLOW)], 440, width=300)
-    # TODO: the info area becomes a scrolling input field once the test kit has one of its own; the lines go to
-    # the log meanwhile.
-    demo.add("LogApplicationPath", timeText=demo.ref(clock, "Text"), ItemPaths=["videos/yard_clip.mp4"])
+    demo.add("LogApplicationPath", timeText=demo.ref(clock, "Text"), infoText=demo.ref(info, "InputField"),
+             ItemPaths=["videos/yard_clip.mp4"])
     return base_scene() + [root]
 
 
