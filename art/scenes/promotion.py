@@ -25,6 +25,12 @@ def stars_picture(fill):
 
 
 
+# Drawing orders: the house interstitials and windows lie above the network banner (2000) and the game's dialogs, as
+# the network's own interstitial does; the house banner lies just above the game.
+INTERSTITIAL_ORDER = 3000
+WINDOW_ORDER = 2500
+
+
 def overlay_canvas(name, order, orientation=False):
     node = Node(name)
     node.add("Canvas", overrideSorting=True, sortingOrder=order)
@@ -135,7 +141,7 @@ def banner():
 
 
 def interstitial(name, component, big, size, video=False):
-    root = overlay_canvas(name, 60)
+    root = overlay_canvas(name, INTERSTITIAL_ORDER)
     shown = Node("Root", root)
     stretch(shown)
     shade = Node("Shade", shown)
@@ -183,7 +189,7 @@ def window(name, order, title):
 
 
 def moregames():
-    root, shown, panel = window("PromotMoregames", 70, "MORE GAMES")
+    root, shown, panel = window("PromotMoregames", WINDOW_ORDER, "MORE GAMES")
     close_button(panel, [(root, "PromotMoregames", "Close", None)])
     taps = []
     for index, (tab_name, text, component, extra) in enumerate([
@@ -217,7 +223,7 @@ def moregames():
 
 
 def offer_wall():
-    root, shown, panel = window("PromotOfferWallList", 70, "FREE COINS FOR GAMES")
+    root, shown, panel = window("PromotOfferWallList", WINDOW_ORDER, "FREE COINS FOR GAMES")
     close_button(panel, [(root, "PromotOfferWallList", "Close", None)])
     label(panel, "About", "Install a game and open it once: the coins are yours.", (900, 36), (0, -96), 22,
           anchor=(0.5, 1), font="regular", color=MUTED, fit=False)
@@ -229,7 +235,7 @@ def offer_wall():
 
 
 def more_games_overlay():
-    root, shown, panel = window("PromotMoreGamesList", 90, "")
+    root, shown, panel = window("PromotMoreGamesList", WINDOW_ORDER + 100, "")
     shown.add("TimeFreezer", alwaysFreeze=True, alwaysUnFreeze=True)
     title = panel.children[0]
     title.components[1]["text"] = "HAULYARD"
