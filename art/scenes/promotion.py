@@ -148,7 +148,9 @@ def interstitial(name, component, big, size, video=False):
     stretch(shade)
     shade.add("Image", color=DIM)  # takes the taps meant for the game below
     body = card(shown, "Card", size, (0, 0), (0.5, 0.5), icon=96, big=big, video=video)
-    close_button(body, [(root, None, "SetActive", False)], pos=(24, 24))
+    # The close control rides on the card's corner, or inside it when the card all but fills the screen.
+    margin = min(720 - size[1], 1280 - size[0]) // 2
+    close_button(body, [(root, None, "SetActive", False)], pos=(24, 24) if margin >= 40 else (-12, -12))
     root.add(component, itemRoot=root.ref(shown), detailItem=root.ref(body, "PromotDetailFillItem"))
     return root
 
