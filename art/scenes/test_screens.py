@@ -88,7 +88,7 @@ def path_log():
     info = image(root, "Info", (860, 520), (-170, -60), color=PANEL, raycast=True)
     info.add("RectMask")
     text = label(info, "Text", "", (820, 480), font_size=18, font="regular", fit=False, align="UpperLeft")
-    info.add("InputField", textComponent=info.ref(text, "Text"))
+    info.add("InputField", textComponent=info.ref(text, "Text"), multiLine=True)
     column(root, "", [("Paths", "SHOW PATHS", [(demo, "LogApplicationPath", "LogApplicationPathInfo", None)], GREEN),
                       ("Copy", "COPY TO CACHE", [(demo, "LogApplicationPath", "TryToCacheItem", None)], YELLOW),
                       ("Open", "OPEN CACHE", [(demo, "LogApplicationPath", "OpenCacheFolder", None)], YELLOW),
