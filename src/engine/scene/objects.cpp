@@ -92,6 +92,7 @@ void World::RefreshComponent(ObjectHandle handle) {
   auto find = [this, handle] { return static_cast<Component*>(objects_.Find(handle)); };
   Component* component = find();
   if (!component || component->tornDown_) return;
+  if (editing_ && !component->LivesInEditor()) return;
   if (component->object_->activeInHierarchy_ && !component->created_) {
     component->created_ = true;
     Call(component, "OnCreate", [component] { component->OnCreate(); });

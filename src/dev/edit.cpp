@@ -1,0 +1,269 @@
+#include "dev/edit.h"
+
+#include <filesystem>
+#include <istream>
+#include <optional>
+#include <ostream>
+
+#include "dev/drive.h"
+#include "dev/edit_shot.h"
+#include "dev/import_model.h"
+#include "dev/scene_access.h"
+#include "engine/base/log.h"
+#include "engine/reflect/type.h"
+#include "engine/runtime/application.h"
+#include "engine/scene/scene_file.h"
+#include "engine/scene/world.h"
+#include "engine/storage/files.h"
+
+namespace dev {
+using engine::Json;
+using engine::SceneObject;
+
+namespace {
+
+[[noreturn]] void Fail(std::string message) { throw CommandError{std::move(message)}; }
+
+// What identifies an element of a list in our files: an object entry by its name (or template), a component by its
+// type; other elements by nothing, so that they pair up by place only.
+std::string Identity(const Json& element) {
+  if (!element.IsObject()) return {};
+  if (const Json* name = element.Find("name")) return "name:" + name->AsString();
+  if (const Json* type = element.Find("type")) return "type:" + type->AsString();
+  if (const Json* path = element.Find("template")) return "template:" + path->AsString();
+  return {};
+}
+
+// The open file, what the script has asked to be saved, and the commands of the editor.
+class EditSession {
+ public:
+  EditSession(engine::Application& app, Driver& driver, std::filesystem::path file, std::string text, Json document)
+      : app_(app), driver_(driver), file_(std::move(file)), text_(std::move(text)), document_(std::move(document)) {
+    isScene_ = document_.IsObject() && document_.Contains("objects");
+  }
+
+  bool Open(std::ostream& answers) {
+    Json scene = document_;
+    if (!isScene_) {
+      scene = Json::MakeObject();
+      scene["objects"].PushBack(document_);
+    }
+    engine::LoadReport report;
+    app_.world().LoadSceneFromJson(file_.stem().string(), scene, engine::LoadMode::Single, file_.string(), &report);
+    if (!report.ok()) {
+      std::string message = report.errors.front();
+      if (report.errors.size() > 1) message += " (and " + std::to_string(report.errors.size() - 1) + " more)";
+      Answer(answers, message);
+      return false;
+    }
+    return true;
+  }
+
+  std::optional<Json> Execute(const std::vector<std::string>& words) {
+    const std::string& command = words.front();
+    if (command == "add") return Add(words);
+    if (command == "remove") return Remove(words);
+    if (command == "save") return Save(words);
+    if (command == "frame") return Frame(words);
+    if (command == "shot") {
+      if (words.size() != 2) Fail("usage: shot FILE.png");
+      return ShotWithOutlines(app_, words[1]);
+    }
+    return std::nullopt;
+  }
+
+  /// Writes what `save` asked for, now that the whole script has run.
+  bool Finish(std::ostream& answers) {
+    for (const auto& [file, text] : pending_) {
+      std::string error;
+      if (!engine::WriteFileAtomic(file, text, &error)) {
+        Answer(answers, error);
+        return false;
+      }
+      engine::LogInfo("edit: saved {}", file.string());
+    }
+    return true;
+  }
+
+ private:
+  static void Answer(std::ostream& answers, const std::string& error) {
+    Json answer = Json::MakeObject();
+    answer["error"] = error;
+    answers << answer.Dump() << '\n' << std::flush;
+  }
+
+  engine::Scene& scene() { return app_.world().activeScene(); }
+
+  Json Add(const std::vector<std::string>& words) {
+    engine::World& world = app_.world();
+    if (words.size() >= 2 && words[1] == "object") {
+      if (words.size() < 4 || words.size() > 5) Fail("usage: add object PARENT|/ NAME [TEMPLATE]");
+      engine::Transform* parent = words[2] == "/" ? nullptr : &FindUnique(world, "add", words[2]).transform();
+      SceneObject* object = nullptr;
+      if (words.size() == 5) {
+        if (!world.HasTemplate(words[4])) Fail("add: there is no template " + words[4]);
+        object = world.InstantiateTemplate(words[4], parent);
+        if (object == nullptr) Fail("add: the template " + words[4] + " does not load");
+      } else {
+        object = world.CreateObject(words[3], parent);
+      }
+      object->SetName(words[3]);
+      return object->Path();
+    }
+    if (words.size() != 3) Fail("usage: add PATH TYPE | add object PARENT|/ NAME [TEMPLATE]");
+    SceneObject& object = FindUnique(world, "add", words[1]);
+    const engine::TypeInfo* type = engine::FindType(words[2]);
+    const engine::TypeInfo* component = engine::FindType("Component");
+    if (type == nullptr) Fail("add: no type is called " + words[2]);
+    if (component == nullptr || !type->IsA(*component) || type->Create() == nullptr) {
+      Fail("add: " + words[2] + " is no component that can be added");
+    }
+    engine::Component* added = object.AddComponent(*type);
+    if (added == nullptr) Fail("add: " + object.Path() + " refuses a second " + words[2]);
+    world.Guard(added, "OnEditorReset", [added] { added->OnEditorReset(); });
+    return object.Path() + ":" + type->name();
+  }
+
+  Json Remove(const std::vector<std::string>& words) {
+    if (words.size() != 2) Fail("usage: remove PATH[:TYPE]");
+    engine::Object* target = ResolveObject(app_.world(), "remove", words[1]);
+    if (dynamic_cast<engine::Transform*>(target) != nullptr) Fail("remove: an object keeps its Transform");
+    app_.world().DestroyImmediate(target);
+    return true;
+  }
+
+  Json Frame(const std::vector<std::string>& words) {
+    if (words.size() > 2) Fail("usage: frame [COUNT]");
+    int count = 1;
+    if (words.size() == 2) {
+      count = std::atoi(words[1].c_str());
+      if (count < 1 || count > 100000 || std::to_string(count) != words[1]) {
+        Fail("frame: expected a count of frames from 1, not '" + words[1] + "'");
+      }
+    }
+    driver_.Frames(count);
+    return true;
+  }
+
+  Json Save(const std::vector<std::string>& words) {
+    if (words.size() > 2) Fail("usage: save [FILE]");
+    const std::vector<SceneObject*>& roots = scene().rootObjects();
+    Json fresh;
+    if (isScene_) {
+      fresh = engine::SaveScene(roots);
+    } else {
+      if (roots.size() != 1) {
+        Fail("save: a template holds one object, and the file now has " + std::to_string(roots.size()) + " at the top");
+      }
+      fresh = engine::SaveObject(*roots.front(), roots);
+    }
+    std::string text = LayOutLike(KeepUnchanged(fresh, document_), text_);
+    std::filesystem::path target = words.size() == 2 ? std::filesystem::path(words[1]) : file_;
+    for (auto& [file, pending] : pending_) {
+      if (file == target) {
+        pending = text;
+        return Changed(text);
+      }
+    }
+    pending_.emplace_back(target, text);
+    return Changed(text);
+  }
+
+  Json Changed(const std::string& text) const {
+    Json answer = Json::MakeObject();
+    answer["changed"] = text != text_;
+    return answer;
+  }
+
+  engine::Application& app_;
+  Driver& driver_;
+  std::filesystem::path file_;
+  std::string text_;
+  Json document_;
+  bool isScene_ = false;
+  std::vector<std::pair<std::filesystem::path, std::string>> pending_;
+};
+
+}  // namespace
+
+Json KeepUnchanged(const Json& fresh, const Json& old) {
+  if (fresh == old) return old;
+  if (fresh.IsObject() && old.IsObject()) {
+    Json out = Json::MakeObject();
+    for (const auto& [key, value] : old.members()) {
+      if (const Json* now = fresh.Find(key)) out[key] = KeepUnchanged(*now, value);
+    }
+    for (const auto& [key, value] : fresh.members()) {
+      if (!old.Contains(key)) out[key] = value;
+    }
+    return out;
+  }
+  if (fresh.IsArray() && old.IsArray()) {
+    Json out = Json::MakeArray();
+    const Json::Array& before = old.items();
+    std::vector<bool> used(before.size(), false);
+    size_t next = 0;  // pairs keep their order: a match is looked for from the last one on
+    for (size_t i = 0; i < fresh.size(); ++i) {
+      const Json& element = fresh[i];
+      std::string identity = Identity(element);
+      std::optional<size_t> match;
+      for (size_t j = next; j < before.size() && !match; ++j) {
+        if (!used[j] && Identity(before[j]) == identity && (!identity.empty() || j == i)) match = j;
+      }
+      if (match) {
+        used[*match] = true;
+        next = *match + 1;
+        out.PushBack(KeepUnchanged(element, before[*match]));
+      } else {
+        out.PushBack(element);
+      }
+    }
+    return out;
+  }
+  return fresh;
+}
+
+std::string LayOutLike(const Json& document, std::string_view oldText) {
+  std::optional<Json> old = Json::Parse(oldText, nullptr);
+  if (old) {
+    // The layouts of our files: the generators' (one blank a level), the tools' (short lists on one line), two blanks.
+    for (int indent : {1, 2}) {
+      std::string text = old->Dump(indent);
+      if (text == oldText) return document.Dump(indent);
+      if (text + "\n" == oldText) return document.Dump(indent) + "\n";
+    }
+    if (ShortListLayout(*old) == oldText) return ShortListLayout(document);
+  }
+  return document.Dump(1) + "\n";
+}
+
+int RunEdit(engine::Application& app, const std::string& file, std::istream& script, std::ostream& answers) {
+  std::string error;
+  std::optional<std::string> text = engine::ReadTextFile(file, &error);
+  auto fail = [&answers](const std::string& message) {
+    Json answer = Json::MakeObject();
+    answer["error"] = message;
+    answers << answer.Dump() << '\n' << std::flush;
+    return 1;
+  };
+  if (!text) return fail(error);
+  std::optional<Json> document = Json::Parse(*text, &error);
+  if (!document) return fail(file + ": " + error);
+  if (!document->IsObject()) return fail(file + ": expected a scene {\"objects\": [...]} or a template's object");
+
+  engine::World& world = app.world();
+  world.SetEditing();
+  Driver driver(app);
+  EditSession session(app, driver, file, *text, *document);
+  if (!session.Open(answers)) return 1;
+  driver.SetNumberedErrors(true);
+  driver.SetAfterFrame([&world] { world.RunEditorFrame(); });
+  driver.SetExtraCommands([&session](const std::vector<std::string>& words) { return session.Execute(words); });
+  if (driver.Run(script, answers) != 0) {
+    engine::LogError("edit: {} is left as it was", file);
+    return 1;
+  }
+  return session.Finish(answers) ? 0 : 1;
+}
+
+}  // namespace dev
