@@ -56,6 +56,7 @@ class EditSession {
       Answer(answers, message);
       return false;
     }
+    base_ = Fresh();
     return true;
   }
 
@@ -147,17 +148,8 @@ class EditSession {
 
   Json Save(const std::vector<std::string>& words) {
     if (words.size() > 2) Fail("usage: save [FILE]");
-    const std::vector<SceneObject*>& roots = scene().rootObjects();
-    Json fresh;
-    if (isScene_) {
-      fresh = engine::SaveScene(roots);
-    } else {
-      if (roots.size() != 1) {
-        Fail("save: a template holds one object, and the file now has " + std::to_string(roots.size()) + " at the top");
-      }
-      fresh = engine::SaveObject(*roots.front(), roots);
-    }
-    std::string text = LayOutLike(KeepUnchanged(fresh, document_), text_);
+    Json fresh = Fresh();
+    std::string text = LayOutLike(MergeSaved(fresh, base_, document_), text_);
     std::filesystem::path target = words.size() == 2 ? std::filesystem::path(words[1]) : file_;
     for (auto& [file, pending] : pending_) {
       if (file == target) {
@@ -167,6 +159,16 @@ class EditSession {
     }
     pending_.emplace_back(target, text);
     return Changed(text);
+  }
+
+  // The file's content as the objects stand now.
+  Json Fresh() {
+    const std::vector<SceneObject*>& roots = scene().rootObjects();
+    if (isScene_) return engine::SaveScene(roots);
+    if (roots.size() != 1) {
+      Fail("save: a template holds one object, and the file now has " + std::to_string(roots.size()) + " at the top");
+    }
+    return engine::SaveObject(*roots.front(), roots);
   }
 
   Json Changed(const std::string& text) const {
@@ -180,6 +182,7 @@ class EditSession {
   std::filesystem::path file_;
   std::string text_;
   Json document_;
+  Json base_;  // saved right after loading
   bool isScene_ = false;
   std::vector<std::pair<std::filesystem::path, std::string>> pending_;
 };
@@ -198,29 +201,119 @@ Json KeepUnchanged(const Json& fresh, const Json& old) {
     }
     return out;
   }
-  if (fresh.IsArray() && old.IsArray()) {
+  if (fresh.IsArray() && old.IsArray() && fresh.size() == old.size()) {
     Json out = Json::MakeArray();
-    const Json::Array& before = old.items();
-    std::vector<bool> used(before.size(), false);
-    size_t next = 0;  // pairs keep their order: a match is looked for from the last one on
-    for (size_t i = 0; i < fresh.size(); ++i) {
-      const Json& element = fresh[i];
-      std::string identity = Identity(element);
-      std::optional<size_t> match;
-      for (size_t j = next; j < before.size() && !match; ++j) {
-        if (!used[j] && Identity(before[j]) == identity && (!identity.empty() || j == i)) match = j;
-      }
-      if (match) {
-        used[*match] = true;
-        next = *match + 1;
-        out.PushBack(KeepUnchanged(element, before[*match]));
-      } else {
-        out.PushBack(element);
-      }
-    }
+    for (size_t i = 0; i < fresh.size(); ++i) out.PushBack(KeepUnchanged(fresh[i], old[i]));
     return out;
   }
   return fresh;
+}
+
+namespace {
+
+// Keys that pair up the elements of one list across the three versions: identity and its count so far ("name:Crate"
+// twice gives "name:Crate#0" and "name:Crate#1"); elements without identity pair by place.
+std::vector<std::string> PairingKeys(const Json& list) {
+  std::vector<std::string> keys;
+  std::vector<std::pair<std::string, int>> seen;
+  for (size_t i = 0; i < list.size(); ++i) {
+    std::string identity = Identity(list[i]);
+    if (identity.empty()) {
+      keys.push_back("#" + std::to_string(i));
+      continue;
+    }
+    int count = 0;
+    for (auto& [name, n] : seen) {
+      if (name == identity) count = ++n;
+    }
+    if (count == 0) seen.emplace_back(identity, 0);
+    keys.push_back(identity + "#" + std::to_string(count));
+  }
+  return keys;
+}
+
+std::optional<size_t> IndexOf(const std::vector<std::string>& keys, const std::string& key) {
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i] == key) return i;
+  }
+  return std::nullopt;
+}
+
+bool Same(const Json* a, const Json* b) { return a == nullptr ? b == nullptr : b != nullptr && *a == *b; }
+
+// What to write for one value: `fresh` as saved now, `base` as saved right after loading (so the same scene gives
+// the same text), and `old` as the file held it. Where fresh equals base the file's own text stays; nothing means
+// leave it out.
+std::optional<Json> Merge(const Json* fresh, const Json* base, const Json* old) {
+  if (Same(fresh, base)) {
+    if (old != nullptr) return *old;
+    if (fresh != nullptr) return *fresh;
+    return std::nullopt;
+  }
+  if (fresh == nullptr) return std::nullopt;
+  if (old == nullptr) return *fresh;
+  if (fresh->IsObject() && old->IsObject()) {
+    Json out = Json::MakeObject();
+    const Json* baseObject = base != nullptr && base->IsObject() ? base : nullptr;
+    for (const auto& [key, value] : old->members()) {
+      if (auto merged = Merge(fresh->Find(key), baseObject ? baseObject->Find(key) : nullptr, &value)) {
+        out[key] = *merged;
+      }
+    }
+    for (const auto& [key, value] : fresh->members()) {
+      if (!old->Contains(key)) out[key] = value;
+    }
+    return out;
+  }
+  if (fresh->IsArray() && old->IsArray()) {
+    static const Json kNoList = Json::MakeArray();
+    const Json& baseList = base != nullptr && base->IsArray() ? *base : kNoList;
+    std::vector<std::string> freshKeys = PairingKeys(*fresh);
+    std::vector<std::string> baseKeys = PairingKeys(baseList);
+    std::vector<std::string> oldKeys = PairingKeys(*old);
+    std::vector<bool> oldUsed(old->size(), false);
+    std::vector<std::optional<size_t>> oldOf(fresh->size());
+    for (size_t i = 0; i < fresh->size(); ++i) {
+      oldOf[i] = IndexOf(oldKeys, freshKeys[i]);
+      if (oldOf[i]) oldUsed[*oldOf[i]] = true;
+    }
+    // A renamed object still pairs with the one that stood in its place.
+    for (size_t i = 0; i < fresh->size(); ++i) {
+      if (!oldOf[i] && i < old->size() && !oldUsed[i] && !IndexOf(freshKeys, oldKeys[i])) {
+        oldOf[i] = i;
+        oldUsed[i] = true;
+      }
+    }
+    Json out = Json::MakeArray();
+    size_t nextOld = 0;
+    // Elements of the file that saving leaves out (a component with nothing but defaults) stay where they were,
+    // unless they were there after loading too and are gone now.
+    auto keepOldUpTo = [&](size_t end) {
+      for (; nextOld < end; ++nextOld) {
+        if (!oldUsed[nextOld] && !IndexOf(baseKeys, oldKeys[nextOld])) out.PushBack((*old)[nextOld]);
+      }
+    };
+    for (size_t i = 0; i < fresh->size(); ++i) {
+      const Json* baseElement = nullptr;
+      if (oldOf[i]) {
+        keepOldUpTo(*oldOf[i]);
+        nextOld = std::max(nextOld, *oldOf[i] + 1);
+        if (auto at = IndexOf(baseKeys, oldKeys[*oldOf[i]])) baseElement = &baseList[*at];
+      }
+      const Json* oldElement = oldOf[i] ? &(*old)[*oldOf[i]] : nullptr;
+      if (auto merged = Merge(&(*fresh)[i], baseElement, oldElement)) out.PushBack(*merged);
+    }
+    keepOldUpTo(old->size());
+    return out;
+  }
+  return KeepUnchanged(*fresh, *old);
+}
+
+}  // namespace
+
+Json MergeSaved(const Json& fresh, const Json& base, const Json& old) {
+  std::optional<Json> merged = Merge(&fresh, &base, &old);
+  return merged ? *merged : fresh;
 }
 
 std::string LayOutLike(const Json& document, std::string_view oldText) {

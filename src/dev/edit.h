@@ -21,6 +21,10 @@ int RunEdit(engine::Application& app, const std::string& file, std::istream& scr
 /// in their old order), so that a saved file changes only where objects changed.
 engine::Json KeepUnchanged(const engine::Json& fresh, const engine::Json& old);
 
+/// What to write: `fresh` as the objects stand, `base` as they were saved right after loading, `old` as the file held
+/// them. Every part where fresh equals base keeps the file's own text, so a file changes only where objects changed.
+engine::Json MergeSaved(const engine::Json& fresh, const engine::Json& base, const engine::Json& old);
+
 /// The text of `document` in the layout that `oldText` was written in (one of the layouts our files use), or one
 /// member a line indented by one blank when none of them matches.
 std::string LayOutLike(const engine::Json& document, std::string_view oldText);
