@@ -43,7 +43,7 @@ engine::Camera& FramingCamera(engine::World& world) {
   float reach = std::max(glm::length(high - low), 4.0f);
   engine::SceneObject* object = world.CreateObject("EditorCamera");
   world.KeepAcrossScenes(*object);
-  object->transform().SetPosition(middle + Vec3{0, 0.7f, -0.7f} * reach);
+  object->transform().SetPosition(middle + Vec3{0, 0.8f, -1.0f} * reach);
   object->transform().LookAt(middle);
   auto* camera = object->AddComponent<engine::Camera>();
   camera->farClipPlane = std::max(1000.0f, reach * 4);

@@ -111,8 +111,14 @@ void SceneObjectSelector::OnEditorReset() { roots.emplace_back(&transform()); }
 // The selection is boxed in yellow, so that a screenshot shows what a bulk edit would touch.
 void SceneObjectSelector::OnEditorOutline(engine::EditorOutline& outline) {
   for (const auto& result : results) {
-    if (engine::Component* component = result.Get()) {
+    engine::Component* component = result.Get();
+    if (component == nullptr || !component->sceneObject().activeInHierarchy()) continue;
+    auto* renderer = component->sceneObject().GetComponent<engine::MeshRenderer>();
+    engine::Bounds box = renderer ? renderer->worldBounds() : engine::Bounds{};
+    if (box.empty()) {
       outline.Box(component->transform().position(), engine::Vec3{1, 1, 1}, engine::Color{1, 0.92f, 0.02f, 1});
+    } else {
+      outline.Box(box.center(), box.extents() * 2.02f, engine::Color{1, 0.92f, 0.02f, 1});
     }
   }
 }
