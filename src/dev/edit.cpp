@@ -1,5 +1,7 @@
 #include "dev/edit.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <istream>
 #include <optional>
@@ -316,18 +318,56 @@ Json MergeSaved(const Json& fresh, const Json& base, const Json& old) {
   return merged ? *merged : fresh;
 }
 
+namespace {
+
+// Letters beyond ASCII as \u escapes (pairs of them above the first plane), lower-case, as the generators write them.
+std::string EscapeBeyondAscii(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      out += text[i++];
+      continue;
+    }
+    int length = byte >= 0xf0 ? 4 : byte >= 0xe0 ? 3 : 2;
+    uint32_t code = byte & (0x7f >> length);
+    for (int k = 1; k < length && i + k < text.size(); ++k) code = (code << 6) | (text[i + k] & 0x3f);
+    i += length;
+    auto escape = [&out](uint32_t unit) { out += fmt::format("\\u{:04x}", unit); };
+    if (code >= 0x10000) {
+      code -= 0x10000;
+      escape(0xd800 + (code >> 10));
+      escape(0xdc00 + (code & 0x3ff));
+    } else {
+      escape(code);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string LayOutLike(const Json& document, std::string_view oldText) {
   std::optional<Json> old = Json::Parse(oldText, nullptr);
   if (old) {
-    // The layouts of our files: the generators' (one blank a level), the tools' (short lists on one line), two blanks.
-    for (int indent : {1, 2}) {
-      std::string text = old->Dump(indent);
-      if (text == oldText) return document.Dump(indent);
-      if (text + "\n" == oldText) return document.Dump(indent) + "\n";
+    // The layouts of our files: the generators' (one blank a level, letters beyond ASCII escaped), the tools' (short
+    // lists on one line), two blanks.
+    using Layout = std::string (*)(const Json&);
+    static const Layout layouts[] = {
+        [](const Json& json) { return EscapeBeyondAscii(json.Dump(1)); },
+        [](const Json& json) { return json.Dump(1); },
+        [](const Json& json) { return json.Dump(2); },
+        [](const Json& json) { return EscapeBeyondAscii(json.Dump(2)); },
+    };
+    for (Layout layout : layouts) {
+      std::string text = layout(*old);
+      if (text == oldText) return layout(document);
+      if (text + "\n" == oldText) return layout(document) + "\n";
     }
     if (ShortListLayout(*old) == oldText) return ShortListLayout(document);
   }
-  return document.Dump(1) + "\n";
+  return EscapeBeyondAscii(document.Dump(1)) + "\n";
 }
 
 int RunEdit(engine::Application& app, const std::string& file, std::istream& script, std::ostream& answers) {
