@@ -31,8 +31,12 @@ namespace {
 std::string Identity(const Json& element) {
   if (!element.IsObject()) return {};
   if (const Json* name = element.Find("name")) return "name:" + name->AsString();
+  // A placed template without a name of its own is called as the template is.
+  if (const Json* path = element.Find("template")) {
+    const std::string& text = path->AsString();
+    return "name:" + text.substr(text.rfind('/') == std::string::npos ? 0 : text.rfind('/') + 1);
+  }
   if (const Json* type = element.Find("type")) return "type:" + type->AsString();
-  if (const Json* path = element.Find("template")) return "template:" + path->AsString();
   return {};
 }
 
@@ -288,11 +292,13 @@ std::optional<Json> Merge(const Json* fresh, const Json* base, const Json* old) 
     }
     Json out = Json::MakeArray();
     size_t nextOld = 0;
-    // Elements of the file that saving leaves out (a component with nothing but defaults) stay where they were,
-    // unless they were there after loading too and are gone now.
+    // Components of the file that saving leaves out (nothing but defaults) stay where they were, unless they were
+    // there after loading too and are gone now.
     auto keepOldUpTo = [&](size_t end) {
       for (; nextOld < end; ++nextOld) {
-        if (!oldUsed[nextOld] && !IndexOf(baseKeys, oldKeys[nextOld])) out.PushBack((*old)[nextOld]);
+        if (!oldUsed[nextOld] && oldKeys[nextOld].starts_with("type:") && !IndexOf(baseKeys, oldKeys[nextOld])) {
+          out.PushBack((*old)[nextOld]);
+        }
       }
     };
     for (size_t i = 0; i < fresh->size(); ++i) {

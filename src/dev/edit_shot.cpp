@@ -19,21 +19,13 @@ using engine::Vec3;
 
 namespace {
 
-engine::Camera* ScreenCamera(engine::Renderer& renderer) {
-  engine::Camera* best = nullptr;
-  for (engine::Camera* camera : renderer.scene().cameras) {
-    if (!camera->isActiveAndEnabled() || !camera->targetTexture.empty()) continue;
-    if (best == nullptr || camera->depth < best->depth) best = camera;
-  }
-  return best;
-}
-
-// A camera of the editor's own, in the persistent scene so that it is never saved: it looks down at the middle of
+// A camera of the editor's own: it looks down at the middle of
 // everything in the open scene from far enough off to see it all.
 engine::Camera& FramingCamera(engine::World& world) {
   Vec3 low{std::numeric_limits<float>::max()};
   Vec3 high{std::numeric_limits<float>::lowest()};
-  for (engine::SceneObject* object : world.ActiveObjects()) {
+  for (engine::SceneObject* object : world.activeScene().rootObjects()) {
+    if (!object->activeInHierarchy()) continue;
     Vec3 at = object->transform().position();
     low = glm::min(low, at);
     high = glm::max(high, at);
@@ -41,12 +33,22 @@ engine::Camera& FramingCamera(engine::World& world) {
   if (low.x > high.x) low = high = Vec3{0};
   Vec3 middle = (low + high) * 0.5f;
   float reach = std::max(glm::length(high - low), 4.0f);
-  engine::SceneObject* object = world.CreateObject("EditorCamera");
-  world.KeepAcrossScenes(*object);
+  // In a scene of its own, so that it is never saved with the open one; made once, moved at each shot.
+  engine::SceneObject* object = nullptr;
+  if (engine::Scene* editor = world.FindScene("(editor)"); editor != nullptr && !editor->rootObjects().empty()) {
+    object = editor->rootObjects().front();
+  } else {
+    engine::Scene& open = world.activeScene();
+    world.SetActiveScene(world.CreateScene("(editor)"));
+    object = world.CreateObject("EditorCamera");
+    object->AddComponent<engine::Camera>();
+    world.SetActiveScene(open);
+  }
   object->transform().SetPosition(middle + Vec3{0, 0.8f, -1.0f} * reach);
   object->transform().LookAt(middle);
-  auto* camera = object->AddComponent<engine::Camera>();
+  auto* camera = object->GetComponent<engine::Camera>();
   camera->farClipPlane = std::max(1000.0f, reach * 4);
+  camera->depth = 1000;
   return *camera;
 }
 
@@ -93,8 +95,8 @@ engine::Json ShotWithOutlines(engine::Application& app, const std::string& file)
   if (!app.EnsureGraphics(&error)) throw CommandError{"shot: " + error};
   engine::World& world = app.world();
   engine::Renderer& renderer = engine::Renderer::Of(world);
-  engine::Camera* camera = ScreenCamera(renderer);
-  if (camera == nullptr) camera = &FramingCamera(world);
+  // The scene's own cameras stand where play would move them from; the editor looks from above, over them all.
+  engine::Camera* camera = &FramingCamera(world);
   engine::PixelImage image = renderer.Capture(app.screenWidth(), app.screenHeight());
   if (image.width == 0) throw CommandError{"shot: nothing could be drawn"};
 

@@ -1,6 +1,6 @@
 #pragma once
-// The editor's screenshot: the scene as a camera sees it (the scene's own, or one that frames the whole scene when it
-// has none), with the outlines that components draw of themselves over it.
+// The editor's screenshot: the scene seen from above by a camera that frames all of it, with the outlines that
+// components draw of themselves over it.
 
 #include <string>
 

@@ -51,6 +51,8 @@ void World::DetachRoot(SceneObject& root) {
 }
 
 void World::KeepAcrossScenes(SceneObject& object) {
+  // In the editor there is no next scene, and an object that left the open one would be left out of its file.
+  if (editing_) return;
   SceneObject& root = object.transform().root()->sceneObject();
   if (root.scene_ == persistent_.get() || !root.scene_) return;
   DetachRoot(root);

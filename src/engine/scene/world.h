@@ -131,7 +131,7 @@ class World {
   /// The same, now: OnDisable and OnDestroy run before this returns and references read as none.
   void DestroyImmediate(Object* object);
 
-  /// Moves a root object to the scene of persistent objects, which single scene loads leave alone.
+  /// Moves a root object to the scene of persistent objects, which single scene loads leave alone. Not while editing.
   void KeepAcrossScenes(SceneObject& root);
 
   /// An active object by name, or by a path of names from a root ("Canvas/Panel"); nullptr when none.
