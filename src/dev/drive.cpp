@@ -211,7 +211,8 @@ Json Driver::Execute(const std::vector<std::string>& words) {
   }
   Fail("no command '" + command +
        "'; the commands are wait, until, scene, tree, texts, buttons, tap, press, release, drag, get, set, call, post, "
-       "key, focus, pref, clock and shot");
+       "key, focus, pref, clock and shot" +
+       extraNames_);
 }
 
 int Driver::Run(std::istream& script, std::ostream& answers) {

@@ -39,7 +39,11 @@ class Driver {
   // For commands that build on these (the editor's).
   /// Commands tried before the drive commands: an answer, or nothing when the command is not one of theirs.
   using ExtraCommands = std::function<std::optional<engine::Json>(const std::vector<std::string>&)>;
-  void SetExtraCommands(ExtraCommands extra) { extra_ = std::move(extra); }
+  /// `names` ends the list of commands in the answer to an unknown one, as in ", and add, remove and save".
+  void SetExtraCommands(ExtraCommands extra, std::string names) {
+    extra_ = std::move(extra);
+    extraNames_ = std::move(names);
+  }
   /// Runs after each frame that a command lets pass.
   void SetAfterFrame(std::function<void()> step) { afterFrame_ = std::move(step); }
   /// Failed answers start with "line N: ", naming the script's line.
@@ -75,6 +79,7 @@ class Driver {
   };
   std::vector<HeldFinger> held_;  // fingers that `press` put down and `release` lifts
   ExtraCommands extra_;
+  std::string extraNames_;
   std::function<void()> afterFrame_;
   bool numberedErrors_ = false;
 };

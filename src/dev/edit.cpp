@@ -397,7 +397,8 @@ int RunEdit(engine::Application& app, const std::string& file, std::istream& scr
   if (!session.Open(answers)) return 1;
   driver.SetNumberedErrors(true);
   driver.SetAfterFrame([&world] { world.RunEditorFrame(); });
-  driver.SetExtraCommands([&session](const std::vector<std::string>& words) { return session.Execute(words); });
+  driver.SetExtraCommands([&session](const std::vector<std::string>& words) { return session.Execute(words); },
+                          "; and in the editor add, remove, frame and save");
   if (driver.Run(script, answers) != 0) {
     engine::LogError("edit: {} is left as it was", file);
     return 1;
