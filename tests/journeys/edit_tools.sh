@@ -3,6 +3,7 @@
 # rings, snaps props to the ground and renames in bulk; the saved file changes only there and loads again. A bad line
 # stops the script with its line number and leaves the file as it was.
 source "$(dirname "$0")/journey.sh"
+draws_offscreen
 CONTENT=$(cd "$(dirname "$0")/../../content" && pwd)
 YARD="$PROFILE/yard.json"
 
