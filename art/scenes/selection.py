@@ -287,25 +287,28 @@ def backdrop(ui):
 
 
 def scene_select():
+    """The map screen: one card a map and a view of the chosen one. A locked map is bought or unlocked by a video;
+    a second tap on the chosen open map goes on to the garage, where Play leads to the modes, maps and levels."""
     roots = base_scene()
     ui = canvas()
     roots.append(ui)
     backdrop(ui)
-    panel = Node("LevelSelectPanel", ui, template="garage/LevelSelectPanel")
-    # Here the screen is the scene's own: Back leads to the title, and the stack takes this copy when a mode is played.
-    panel.overrides = {"Top/Back": {"components": [{"type": "MainBackButton", "enabled": False},
-                                                   {"type": "Button", "onClick": [
-                                                       {"target": ":AudioSource", "operation": "Play"},
-                                                       {"target": "../..:SceneSelect", "operation": "OnBack"}]}]},
-                       "": {"components": [{"type": "Widget", "m_id": "LevelSelectPanel", "m_isPool": True}]},
-                       # The scene's backdrop shows instead of the dimmed garage, and leaves the Garage button clear.
-                       "Dim": {"active": False}}
-    garage = button(ui, "Garage", "", (88, 88), (-16, -16), (1, 1), color=YELLOW, glyph="\ue558")
-    garage.add("SceneLoadTrigger", sceneName="Garage")
-    garage.components[2]["onClick"].append({"target": ":SceneLoadTrigger", "operation": "Load"})
+    dim = Node("Dim", ui)
+    stretch(dim)
+    dim.add("Image", color=[0.1176, 0.1373, 0.1647, 0.55], raycastTarget=False)
+    title = label(ui, "Title", "CHOOSE A MAP", (560, 72), (0, -20), 52, anchor=(0.5, 1))
+    title.components[0]["pivot"] = [0.5, 1]
+    maps = older_maps(ui)
+    maps.components[0]["anchoredPosition"] = [0, -40]
+    hint = label(ui, "Hint", "TAP THE CHOSEN MAP AGAIN TO GO ON", (560, 24), (0, -88), 18, anchor=(0.5, 1),
+                 font="regular")
+    hint.components[0]["pivot"] = [0.5, 1]
+    button(ui, "Back", "", (88, 88), (16, -16), (0, 1), [(maps, "SceneSelect1", "OnBack", None)], color=CHARCOAL,
+           glyph="\ue5c4", text_color=WHITE)
+    button(ui, "Garage", "", (88, 88), (-16, -16), (1, 1), [(maps, "SceneSelect1", "OnNext", None)], color=YELLOW,
+           glyph="\ue558")
     fwindow = Node("FWindow", ui)
     stretch(fwindow)
-    roots[1].components[0]["m_pooledWidgets"] = ["../Canvas/LevelSelectPanel:Widget"]
     controller = Node("SceneSelect")
     controller.add("CheckExitGame", exitGameTemplate="ExitGame")
     controller.add("BGMStayCtrl", MusicName="Cover")
@@ -313,7 +316,6 @@ def scene_select():
     return roots
 
 
-write("content/scenes/SceneSelect.json", {"objects": [n.json() for n in scene_select()]})
 
 
 # --- Sample: the level grid and the older map screen -----------------------------------------------------------------
@@ -417,6 +419,7 @@ def select_sample():
     return roots
 
 
+write("content/scenes/SceneSelect.json", {"objects": [n.json() for n in scene_select()]})
 write("content/scenes/samples/SelectSample.json", {"objects": [n.json() for n in select_sample()]})
 
 
