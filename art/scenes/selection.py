@@ -166,15 +166,26 @@ def level_select_panel():
     widget = root.add("Widget")
     dim = Node("Dim", root)
     stretch(dim)
-    dim.add("Image", color=[0.1176, 0.1373, 0.1647, 0.6])
+    # Dark enough that the garage's own bar and panels do not show through the cards and the title.
+    dim.add("Image", color=[0.1176, 0.1373, 0.1647, 0.94])
     top = Node("Top", root)
     top.add("RectTransform", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -16],
             sizeDelta=[-32, 88])
+    # The wallet stays in sight for buying a map, where the garage's counters stand.
+    money = Node("Money", top, template="ui/Counter")
+    money.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[0, -8],
+              sizeDelta=[200, 64])
+    money.add("moneyShow", text="Value:Text", _moneyType="money")
+    gold = Node("Gold", top, template="ui/Counter")
+    gold.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-212, -8],
+             sizeDelta=[150, 64])
+    gold.add("moneyShow", text="Value:Text", _moneyType="gold")
+    gold.overrides = {"Icon": {"components": [{"type": "Text", "text": "\ue8d0", "color": [0.98, 0.66, 0.12, 1]}]}}
     back = button(top, "Back", "", (88, 88), (0, 0), (0, 1), color=CHARCOAL, glyph="\ue5c4", text_color=WHITE)
     back.add("MainBackButton")
     title = label(top, "Title", "LEVEL SELECT", (400, 72), (0, -8), 52, anchor=(0.5, 1))
     title.components[0]["pivot"] = [0.5, 1]
-    # Beside Back, so that the money and gold counters of the garage's top bar stay in sight at the right.
+    # Beside Back, clear of the counters at the right.
     mode = button(top, "Mode", "", (88, 88), (104, 0), (0, 1), color=CHARCOAL, glyph="\ue153", text_color=WHITE)
     mode.add("WidgetButton", togglePushAndPopClick=False,
              widgetData={"id": "ModesSelectPanel", "lastActive": True, "lastInteractive": False})
