@@ -392,7 +392,7 @@ def older_maps(ui):
     body.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
     face = image(card, "View", (92, 58), (0, 6), sprite="textures/icons/scene1.svg", sliced=False)
     padlock = image(card, "Lock", (36, 36), (0, 6), sprite="textures/ui/lock.svg")
-    title = label(card, "Name", "", (96, 20), (0, 4), 16, anchor=(0.5, 0), font="regular")
+    title = label(card, "Name", "", (100, 20), (0, 4), 16, anchor=(0.5, 0))
     title.components[0]["pivot"] = [0.5, 0]
     buy = button(card, "Buy", "0", (200, 80), (0, 0), (0.5, 0.5), [(card, "SceneButton1", "OnBuy", None)],
                  glyph="\ue227", font_size=28)
