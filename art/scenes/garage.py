@@ -1,6 +1,6 @@
 """Writes the garage content: the model templates of trucks 2 to 8 (read from their glTF files), the "ShowBus/carN"
 display templates, the paint and wheel textures under textures/cartex, the paint and map icons, and the scenes
-"Garage", "SceneSelect" and "Shop" with the screens they push. Run from the repository's root:
+"Garage" and "Shop" with the screens they push. Run from the repository's root:
 python3 art/scenes/garage.py"""
 import json
 import math

@@ -166,15 +166,26 @@ def level_select_panel():
     widget = root.add("Widget")
     dim = Node("Dim", root)
     stretch(dim)
-    dim.add("Image", color=[0.1176, 0.1373, 0.1647, 0.6])
+    # Dark enough that the garage's own bar and panels do not show through the cards and the title.
+    dim.add("Image", color=[0.1176, 0.1373, 0.1647, 0.94])
     top = Node("Top", root)
     top.add("RectTransform", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], anchoredPosition=[0, -16],
             sizeDelta=[-32, 88])
+    # The wallet stays in sight for buying a map, where the garage's counters stand.
+    money = Node("Money", top, template="ui/Counter")
+    money.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[0, -8],
+              sizeDelta=[200, 64])
+    money.add("moneyShow", text="Value:Text", _moneyType="money")
+    gold = Node("Gold", top, template="ui/Counter")
+    gold.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-212, -8],
+             sizeDelta=[150, 64])
+    gold.add("moneyShow", text="Value:Text", _moneyType="gold")
+    gold.overrides = {"Icon": {"components": [{"type": "Text", "text": "\ue8d0", "color": [0.98, 0.66, 0.12, 1]}]}}
     back = button(top, "Back", "", (88, 88), (0, 0), (0, 1), color=CHARCOAL, glyph="\ue5c4", text_color=WHITE)
     back.add("MainBackButton")
     title = label(top, "Title", "LEVEL SELECT", (400, 72), (0, -8), 52, anchor=(0.5, 1))
     title.components[0]["pivot"] = [0.5, 1]
-    # Beside Back, so that the money and gold counters of the garage's top bar stay in sight at the right.
+    # Beside Back, clear of the counters at the right.
     mode = button(top, "Mode", "", (88, 88), (104, 0), (0, 1), color=CHARCOAL, glyph="\ue153", text_color=WHITE)
     mode.add("WidgetButton", togglePushAndPopClick=False,
              widgetData={"id": "ModesSelectPanel", "lastActive": True, "lastInteractive": False})
@@ -287,25 +298,28 @@ def backdrop(ui):
 
 
 def scene_select():
+    """The map screen: one card a map and a view of the chosen one. A locked map is bought or unlocked by a video;
+    a second tap on the chosen open map goes on to the garage, where Play leads to the modes, maps and levels."""
     roots = base_scene()
     ui = canvas()
     roots.append(ui)
     backdrop(ui)
-    panel = Node("LevelSelectPanel", ui, template="garage/LevelSelectPanel")
-    # Here the screen is the scene's own: Back leads to the title, and the stack takes this copy when a mode is played.
-    panel.overrides = {"Top/Back": {"components": [{"type": "MainBackButton", "enabled": False},
-                                                   {"type": "Button", "onClick": [
-                                                       {"target": ":AudioSource", "operation": "Play"},
-                                                       {"target": "../..:SceneSelect", "operation": "OnBack"}]}]},
-                       "": {"components": [{"type": "Widget", "m_id": "LevelSelectPanel", "m_isPool": True}]},
-                       # The scene's backdrop shows instead of the dimmed garage, and leaves the Garage button clear.
-                       "Dim": {"active": False}}
-    garage = button(ui, "Garage", "", (88, 88), (-16, -16), (1, 1), color=YELLOW, glyph="\ue558")
-    garage.add("SceneLoadTrigger", sceneName="Garage")
-    garage.components[2]["onClick"].append({"target": ":SceneLoadTrigger", "operation": "Load"})
+    dim = Node("Dim", ui)
+    stretch(dim)
+    dim.add("Image", color=[0.1176, 0.1373, 0.1647, 0.55], raycastTarget=False)
+    title = label(ui, "Title", "CHOOSE A MAP", (560, 72), (0, -20), 52, anchor=(0.5, 1))
+    title.components[0]["pivot"] = [0.5, 1]
+    maps = older_maps(ui)
+    maps.components[0]["anchoredPosition"] = [0, -40]
+    hint = label(ui, "Hint", "TAP THE CHOSEN MAP AGAIN TO GO ON", (560, 24), (0, -88), 18, anchor=(0.5, 1),
+                 font="regular")
+    hint.components[0]["pivot"] = [0.5, 1]
+    button(ui, "Back", "", (88, 88), (16, -16), (0, 1), [(maps, "SceneSelect1", "OnBack", None)], color=CHARCOAL,
+           glyph="\ue5c4", text_color=WHITE)
+    button(ui, "Garage", "", (88, 88), (-16, -16), (1, 1), [(maps, "SceneSelect1", "OnNext", None)], color=YELLOW,
+           glyph="\ue558")
     fwindow = Node("FWindow", ui)
     stretch(fwindow)
-    roots[1].components[0]["m_pooledWidgets"] = ["../Canvas/LevelSelectPanel:Widget"]
     controller = Node("SceneSelect")
     controller.add("CheckExitGame", exitGameTemplate="ExitGame")
     controller.add("BGMStayCtrl", MusicName="Cover")
@@ -313,7 +327,6 @@ def scene_select():
     return roots
 
 
-write("content/scenes/SceneSelect.json", {"objects": [n.json() for n in scene_select()]})
 
 
 # --- Sample: the level grid and the older map screen -----------------------------------------------------------------
@@ -379,7 +392,7 @@ def older_maps(ui):
     body.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
     face = image(card, "View", (92, 58), (0, 6), sprite="textures/icons/scene1.svg", sliced=False)
     padlock = image(card, "Lock", (36, 36), (0, 6), sprite="textures/ui/lock.svg")
-    title = label(card, "Name", "", (96, 20), (0, 4), 16, anchor=(0.5, 0), font="regular")
+    title = label(card, "Name", "", (100, 20), (0, 4), 16, anchor=(0.5, 0))
     title.components[0]["pivot"] = [0.5, 0]
     buy = button(card, "Buy", "0", (200, 80), (0, 0), (0.5, 0.5), [(card, "SceneButton1", "OnBuy", None)],
                  glyph="\ue227", font_size=28)
@@ -417,6 +430,7 @@ def select_sample():
     return roots
 
 
+write("content/scenes/SceneSelect.json", {"objects": [n.json() for n in scene_select()]})
 write("content/scenes/samples/SelectSample.json", {"objects": [n.json() for n in select_sample()]})
 
 

@@ -21,6 +21,7 @@
 #include "game/garage/mode_info.h"
 #include "game/garage/selection/level_select.h"
 #include "game/garage/selection/mode_select.h"
+#include "game/garage/selection/older_map.h"
 #include "game/garage/selection/scene_select.h"
 #include "game/garage/unlock_type_panel.h"
 #include "game/rewards/lottery/lottery_screens.h"
@@ -58,6 +59,14 @@ LevelIcon* Icon(SceneButton& card, int level) {
 bool Active(const engine::Component* component) { return component && component->sceneObject().activeInHierarchy(); }
 bool Active(const engine::SceneObject* object) { return object && object->activeInHierarchy(); }
 
+// The map and level cards open in the garage, as its Play and the mode screen open them.
+void OpenMapScreen(engine::World& world) {
+  world.LoadScene("Garage");
+  Play(world, 1);
+  WidgetManager::Instance()->Push(WidgetName::LevelSelectPanel, true, true, false);
+  Play(world, 1);
+}
+
 TEST(SceneSelect, CardsShowLocksAndStarsAndTurnToTheChosenMapsLevels) {
   testing_support::TestWorld test;
   engine::World& world = test.world();
@@ -66,8 +75,7 @@ TEST(SceneSelect, CardsShowLocksAndStarsAndTurnToTheChosenMapsLevels) {
   Level("level1")->isCompleted = true;
   Level("level1")->hadRewarded = true;  // no hand-out in this test
   Level("level2")->isunlcok = true;
-  world.LoadScene("SceneSelect");
-  Play(world, 1);
+  OpenMapScreen(world);
 
   SceneButton* quarry = Card(world, "scene1");
   SceneButton* sand = Card(world, "scene2");
@@ -106,8 +114,7 @@ TEST(SceneSelect, CardsShowLocksAndStarsAndTurnToTheChosenMapsLevels) {
 TEST(SceneSelect, ALevelOpensTheLevelSceneThroughTheLoadingScene) {
   testing_support::TestWorld test;
   engine::World& world = test.world();
-  world.LoadScene("SceneSelect");
-  Play(world, 1);
+  OpenMapScreen(world);
   SceneButton* quarry = Card(world, "scene1");
   ASSERT_NE(quarry, nullptr);
   Loading::loadName.clear();
@@ -134,8 +141,7 @@ TEST(SceneSelect, ACompletedLevelHandsOutItsRewardOnceAndPaysIt) {
   Main::Sington();
   Level("level1")->isCompleted = true;
   const int money = Main::Sington().GetUserData()->money.get();
-  world.LoadScene("SceneSelect");
-  Play(world, 1);
+  OpenMapScreen(world);
   EXPECT_TRUE(Level("level1")->hadRewarded.get());
   auto dialogs = world.FindObjectsOfType<LotteryItemClaimDialog>();
   ASSERT_EQ(dialogs.size(), 1u) << "the item is shown to be claimed";
@@ -144,9 +150,47 @@ TEST(SceneSelect, ACompletedLevelHandsOutItsRewardOnceAndPaysIt) {
   dialogs[0]->OnClaim();
   EXPECT_EQ(Main::Sington().GetUserData()->money.get(), money + 500) << "the level's cash pack, once";
 
+  OpenMapScreen(world);
+  EXPECT_EQ(Main::Sington().GetUserData()->money.get(), money + 500) << "once";
+}
+
+TEST(SceneSelect1, TheMapScreenChoosesBuysAndGoesOnToTheGarage) {
+  testing_support::TestWorld test;
+  engine::World& world = test.world();
   world.LoadScene("SceneSelect");
   Play(world, 1);
-  EXPECT_EQ(Main::Sington().GetUserData()->money.get(), money + 500) << "once";
+  auto card = [&](const std::string& map) -> SceneButton1* {
+    for (SceneButton1* each : world.FindObjectsOfType<SceneButton1>()) {
+      if (each->data && each->data->Key == map) return each;
+    }
+    return nullptr;
+  };
+  ASSERT_EQ(world.FindObjectsOfType<SceneButton1>().size(), 4u) << "one card a map";
+  SceneButton1* quarry = card("scene1");
+  SceneButton1* sand = card("scene2");
+  ASSERT_TRUE(quarry && sand);
+  EXPECT_FALSE(world.FindObjectOfType<SceneSelect>()) << "the map and level cards are the garage's";
+
+  // An unchosen card only chooses; the chosen open one goes on to the garage.
+  Loading::loadName.clear();
+  sand->OnClick();
+  Play(world, 0.5);
+  EXPECT_EQ(Main::Sington().GetUserData()->nowScene.get(), "scene2");
+  EXPECT_TRUE(Active(sand->outLine.Get()));
+  EXPECT_FALSE(Active(quarry->outLine.Get()));
+  EXPECT_TRUE(Active(sand->lockImage.Get()));
+  sand->OnClick();
+  EXPECT_TRUE(Loading::loadName.empty()) << "a locked map goes nowhere";
+
+  // Buying with exactly the price leaves nothing and opens the map.
+  Main::Sington().GetUserData()->money = sand->data->money.get();
+  sand->BuyYes();
+  Play(world, 0.5);
+  EXPECT_EQ(Main::Sington().GetUserData()->money.get(), 0);
+  EXPECT_TRUE(sand->data->isunlcok.get());
+  EXPECT_FALSE(Active(sand->lockImage.Get()));
+  sand->OnClick();
+  EXPECT_EQ(Loading::loadName, "Garage");
 }
 
 TEST(LevelSelectRewardTypes, ASoldOutRewardGivesWayToTheBackupOnce) {
@@ -176,8 +220,7 @@ TEST(ModeSelect, TheCareerUnlockTheModeAndTheChosenMapSurviveARestart) {
     engine::GameDataStore store(*preferences);
     engine::World world(engine::WorldServices{
         .preferences = preferences.get(), .gameData = &store, .contentDir = testing_support::ContentDir()});
-    world.LoadScene("SceneSelect");
-    Play(world, 1);
+    OpenMapScreen(world);
     turn(world);
     Play(world, kFrame);  // the frame's end commits the preferences
   };
