@@ -233,8 +233,10 @@ def fuel_gauge(canvas):
     warning = image(canvas, "FuelWarning", (220, 44), (0, -100), (0.5, 1), color=RED)
     warning.active = False
     text(warning, "Label", "LOW FUEL", (200, 32), font_size=22)
+    # The warning comes with a fifth of the tank left: some twenty seconds of throttle, time to reach the end.
     fuel.add("OiShowlPanel", pesentText=fuel.ref(percent, "Text"), warningFlag=fuel.ref(warning),
-             warningSoundName="Beep", fillImg=fuel.ref(bar, "FillImage"), fillInImage=fuel.ref(edge, "Image"))
+             warningSoundName="Beep", fillImg=fuel.ref(bar, "FillImage"), fillInImage=fuel.ref(edge, "Image"),
+             oilWarningLimitMin=20)
     return fuel
 
 
