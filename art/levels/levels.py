@@ -490,7 +490,7 @@ TIPS = {
     "LevelTip1_3": ("Clear the patch", "Drive forward through the rubble. Every piece the blade pushes is cleared."),
     "LevelTip1_4": ("Bucket full", "Carry the load to the truck: drive up to its side, with the bucket over the bed."),
     "LevelTip1_5": ("Nearly there", "Bring the bucket right over the truck's bed."),
-    "LevelTip1_6": ("Pour the load", "Push the BUCKET slider up to tip the bucket and pour the load into the bed."),
+    "LevelTip1_6": ("Pour the load", "Pull the BUCKET slider down to tip the bucket and pour the load into the bed."),
     "LevelTip1_7": ("Well done", "The bed is loaded. Now drive the truck to the tipping point and press TIP."),
     "LevelTip2_1": ("Checkpoints", "Drive the truck through every gate, pick up the coins, then park in the bay."),
 }

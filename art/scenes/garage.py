@@ -755,16 +755,17 @@ def garage_scene():
     of.components[0]["pivot"] = [0, 0.5]
     money = Node("Money", top, template="ui/Counter")
     money.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[0, -8],
-              sizeDelta=[230, 64])
+              sizeDelta=[200, 64])
     money.add("moneyShow", text="Value:Text", _moneyType="money")
     gold = Node("Gold", top, template="ui/Counter")
-    gold.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-246, -8],
-             sizeDelta=[170, 64])
+    gold.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-212, -8],
+             sizeDelta=[150, 64])
     gold.add("moneyShow", text="Value:Text", _moneyType="gold")
     gold.overrides = {"Icon": {"components": [{"type": "Text", "text": "\ue8d0", "color": [0.98, 0.66, 0.12, 1]}]}}
     # The photo mode: opens the screen with the capture and gallery buttons, and closes it again. That screen's
-    # drop-down (art/scenes/photo.py) stands under this button: move the two together.
-    photo = icon_button(top, "Photo", "\ue412", (88, 88), (-624, -4), (1, 1), [])
+    # drop-down (art/scenes/photo.py) stands under this button: move the two together. The row's right side (counters,
+    # tabs and this button) ends clear of the title on a 4:3 screen, where the row is 928 wide.
+    photo = icon_button(top, "Photo", "\ue412", (88, 88), (-558, -4), (1, 1), [])
     chosen = image(photo, "SelectedImage", (88, 88), color=[1.0, 0.7608, 0.102, 0.22], sprite="textures/ui/button.svg",
                    imageType="Sliced", border=[24, 24, 24, 24])
     chosen.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
@@ -774,7 +775,7 @@ def garage_scene():
     # The daily bonus and the prize wheel: round tabs of the top bar, each with its badge.
     tabs = {}
     for i, (name, glyph) in enumerate([("Daily", "\ue8df"), ("Spin", "\ueb40")]):
-        tab = icon_button(top, name, glyph, (80, 80), (-432 - i * 96, -4), (1, 1), [])
+        tab = icon_button(top, name, glyph, (80, 80), (-374 - i * 92, -4), (1, 1), [])
         tab.components[1].update(sprite="textures/ui/circle.svg", imageType="Simple", color=CHARCOAL)
         chosen = image(tab, "Selected", (92, 92), color=[1.0, 0.7608, 0.102, 0.45], sprite="textures/ui/circle.svg")
         chosen.active = False

@@ -162,7 +162,7 @@ def photo_panel():
     root.add("Widget")
     # A drop-down under the garage top row's photo button (art/scenes/garage.py), clear of its side panels.
     bar = Node("PhotoBar", root)
-    rect(bar, (112, 216), (-628, -116), (1, 1))
+    rect(bar, (112, 216), (-562, -116), (1, 1))
     image(bar, "Plate", (112, 216), color=[0.1176, 0.1373, 0.1647, 0.85])
     manager = Node("MobileScreenshotManager", root, template="photo/MobileScreenshotManager")
     manager.add("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
@@ -202,7 +202,7 @@ def demo_scene():
     screen = Node("ScreenshotDemo", ui)
     stretch(screen)
     bar = Node("Buttons", screen)
-    rect(bar, (1200, 96), (0, 24), (0.5, 0))
+    rect(bar, (912, 96), (0, 24), (0.5, 0))
     bar.components[0]["pivot"] = [0.5, 0]
     time_text = label(screen, "Time", "00:00:00  000", (420, 56), (24, -24), font_size=40, anchor=(0, 1),
                       align="MiddleLeft")
@@ -215,7 +215,8 @@ def demo_scene():
                                                                    "GetScreenshotWithSingleCamera", 0),
             ("Cameras", "CAMERAS", "\ue3b0", "GetScreenshotWithCameraList", None),
             ("Clear", "CLEAR", "\ue16c", "ClearAllScreenshots", None)]):
-        b = button(bar, name, caption, (280, 88), (i * 300 - 450, 0), (0.5, 0.5), color=RED if name == "Clear" else YELLOW,
+        # Four in a row that fits a 4:3 screen.
+        b = button(bar, name, caption, (216, 88), (i * 232 - 348, 0), (0.5, 0.5), color=RED if name == "Clear" else YELLOW,
                    glyph=glyph, text_color=WHITE if name == "Clear" else CHARCOAL, font_size=28)
         b.components[0]["pivot"] = [0.5, 0.5]
         b.components[2]["onClick"].append(binding(b, screen, "MobileScreenshotDemo", op, arg))

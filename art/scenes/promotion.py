@@ -25,6 +25,12 @@ def stars_picture(fill):
 
 
 
+# Drawing orders: the house interstitials and windows lie above the network banner (2000) and the game's dialogs, as
+# the network's own interstitial does; the house banner lies just above the game.
+INTERSTITIAL_ORDER = 3000
+WINDOW_ORDER = 2500
+
+
 def overlay_canvas(name, order, orientation=False):
     node = Node(name)
     node.add("Canvas", overrideSorting=True, sortingOrder=order)
@@ -135,14 +141,16 @@ def banner():
 
 
 def interstitial(name, component, big, size, video=False):
-    root = overlay_canvas(name, 60)
+    root = overlay_canvas(name, INTERSTITIAL_ORDER)
     shown = Node("Root", root)
     stretch(shown)
     shade = Node("Shade", shown)
     stretch(shade)
     shade.add("Image", color=DIM)  # takes the taps meant for the game below
     body = card(shown, "Card", size, (0, 0), (0.5, 0.5), icon=96, big=big, video=video)
-    close_button(body, [(root, None, "SetActive", False)], pos=(24, 24))
+    # The close control rides on the card's corner, or inside it when the card all but fills the screen.
+    margin = min(720 - size[1], 1280 - size[0]) // 2
+    close_button(body, [(root, None, "SetActive", False)], pos=(24, 24) if margin >= 40 else (-12, -12))
     root.add(component, itemRoot=root.ref(shown), detailItem=root.ref(body, "PromotDetailFillItem"))
     return root
 
@@ -183,7 +191,7 @@ def window(name, order, title):
 
 
 def moregames():
-    root, shown, panel = window("PromotMoregames", 70, "MORE GAMES")
+    root, shown, panel = window("PromotMoregames", WINDOW_ORDER, "MORE GAMES")
     close_button(panel, [(root, "PromotMoregames", "Close", None)])
     taps = []
     for index, (tab_name, text, component, extra) in enumerate([
@@ -217,7 +225,7 @@ def moregames():
 
 
 def offer_wall():
-    root, shown, panel = window("PromotOfferWallList", 70, "FREE COINS FOR GAMES")
+    root, shown, panel = window("PromotOfferWallList", WINDOW_ORDER, "FREE COINS FOR GAMES")
     close_button(panel, [(root, "PromotOfferWallList", "Close", None)])
     label(panel, "About", "Install a game and open it once: the coins are yours.", (900, 36), (0, -96), 22,
           anchor=(0.5, 1), font="regular", color=MUTED, fit=False)
@@ -229,7 +237,7 @@ def offer_wall():
 
 
 def more_games_overlay():
-    root, shown, panel = window("PromotMoreGamesList", 90, "")
+    root, shown, panel = window("PromotMoreGamesList", WINDOW_ORDER + 100, "")
     shown.add("TimeFreezer", alwaysFreeze=True, alwaysUnFreeze=True)
     title = panel.children[0]
     title.components[1]["text"] = "HAULYARD"
@@ -295,10 +303,25 @@ def more_games_button():
 
 
 def offer_wall_button():
-    root, face = menu_button("OfferWallButton", "FREE COINS", "\ue8f6", "PromotOfferWallButton",
-                             {"childRootItem": "FACE"})
-    face.components[2]["onClick"].append({"target": face.ref(root, "PromotOfferWallButton"),
-                                          "operation": "ShowOfferWall"})
+    """Opens the offer wall; once an offered game is installed it turns into the claim that pays its coins."""
+    root = Node("OfferWallButton")
+    root.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], sizeDelta=[290, 72])
+    shown = Node("Shown", root)
+    stretch(shown)
+    shown.active = False
+    faces = []
+    for name, text, glyph, colour, ink, operation in [
+            ("Face", "FREE COINS", "\ue8f6", YELLOW, CHARCOAL, "ShowOfferWall"),
+            ("Claim", "CLAIM COINS", "\ue2c4", GREEN, WHITE, "TryClaimOfferWallReward")]:
+        face = button(shown, name, text, (290, 72), (0, 0), (0.5, 0.5), color=colour, glyph=glyph, text_color=ink,
+                      font_size=24)
+        face.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0], anchoredPosition=[0, 0])
+        face.components[2]["onClick"].append({"target": face.ref(root, "PromotOfferWallButton"),
+                                              "operation": operation})
+        faces.append(face)
+    faces[1].active = False
+    root.add("PromotOfferWallButton", childRootItem=root.ref(shown),
+             notWaitClaimRewardStateItems=[root.ref(faces[0])], waitCliamRewardStateItems=[root.ref(faces[1])])
     return root
 
 
@@ -314,9 +337,9 @@ def place_on_title():
               "children": [
                   {"template": "promotion/BroadcastStrip", "name": "BroadcastStrip"},
                   {"template": "promotion/MoreGamesButton", "name": "MoreGamesButton",
-                   "components": [{"type": "RectTransform", "anchoredPosition": [-24, -120]}]},
+                   "components": [{"type": "RectTransform", "anchoredPosition": [-24, -296]}]},
                   {"template": "promotion/OfferWallButton", "name": "OfferWallButton",
-                   "components": [{"type": "RectTransform", "anchoredPosition": [-24, -204]}]}]}
+                   "components": [{"type": "RectTransform", "anchoredPosition": [-24, -380]}]}]}
     canvas["children"].append(pieces)
     write(path, scene)
 

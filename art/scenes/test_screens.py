@@ -85,16 +85,16 @@ def path_log():
     demo = Node("PathLog", root)
     stretch(demo)
     clock = label(root, "Clock", "0", (300, 40), (-480, -44), 28, anchor=(0.5, 1))
-    info = image(root, "Info", (860, 520), (-170, -60), color=PANEL)
+    info = image(root, "Info", (860, 520), (-170, -60), color=PANEL, raycast=True)
+    info.add("RectMask")
     text = label(info, "Text", "", (820, 480), font_size=18, font="regular", fit=False, align="UpperLeft")
-    del text
+    info.add("InputField", textComponent=info.ref(text, "Text"), multiLine=True)
     column(root, "", [("Paths", "SHOW PATHS", [(demo, "LogApplicationPath", "LogApplicationPathInfo", None)], GREEN),
                       ("Copy", "COPY TO CACHE", [(demo, "LogApplicationPath", "TryToCacheItem", None)], YELLOW),
                       ("Open", "OPEN CACHE", [(demo, "LogApplicationPath", "OpenCacheFolder", None)], YELLOW),
                       ("Reload", "RELOAD", [(demo, "LogApplicationPath", "Reload", None)], YELLOW)], 440, width=300)
-    # TODO: the info area becomes a scrolling input field once the test kit has one of its own; the lines go to
-    # the log meanwhile.
-    demo.add("LogApplicationPath", timeText=demo.ref(clock, "Text"), ItemPaths=["videos/yard_clip.mp4"])
+    demo.add("LogApplicationPath", timeText=demo.ref(clock, "Text"), infoText=demo.ref(info, "InputField"),
+             ItemPaths=["videos/yard_clip.mp4"])
     return base_scene() + [root]
 
 
@@ -116,11 +116,14 @@ def drop_down(parent, name, pos, anchor=(0.5, 1), width=300, direction="Down"):
     header_text = label(header, "Text", "", (width - 60, 48), (-20, 0), 24, font="regular")
     header.add("Button", onClick=[{"target": header.ref(root, "DropDownItem"), "operation": "ToggleFold"}])
     header.add("DropDownItemElement", elementText=header.ref(header_text, "Text"))
-    arrow = label(header, "Arrow", "\ue5c5", (40, 40), (-10, 0), 32, anchor=(1, 0.5), font="icons", fit=False)
+    arrow = label(header, "Arrow", "\ue5c5", (40, 40), (-30, 0), 32, anchor=(1, 0.5), font="icons", fit=False)
+    arrow.components[0]["pivot"] = [0.5, 0.5]  # it turns about its middle
     menu = Node("Menu", root)
     rect(menu, (width, 0), (0, -28), (0.5, 0.5))
     menu.add("CanvasGroup", alpha=0)
-    option = image(menu, "OptionTemplate", (width, 48), color=CHARCOAL, raycast=True)
+    option = Node("OptionTemplate", menu)  # square, so that the options join into one list
+    rect(option, (width, 48))
+    option.add("Image", color=CHARCOAL)
     option_text = label(option, "Text", "", (width - 60, 44), (10, 0), 22, font="regular")
     check = image(option, "Check", (12, 12), (-16, 0), (1, 0.5), color=YELLOW, sprite="textures/ui/circle.svg",
                   sliced=False)
@@ -129,7 +132,9 @@ def drop_down(parent, name, pos, anchor=(0.5, 1), width=300, direction="Down"):
                                   {"target": option.ref(root, "DropDownItem"), "operation": "ToggleFold",
                                    "argument": True}])
     option.active = False
+    # Only the menu is lifted above the screen while open; it comes back under the widget when folded.
     root.add("DropDownItem", direction=direction, foldArrowFlag=root.ref(arrow, "RectTransform"),
+             _menuRoot=root.ref(menu, "RectTransform"),
              selectValue=root.ref(header, "DropDownItemElement"), itemTemplate=root.ref(option, "DropDownItemElement"),
              itemButtonRoot=root.ref(menu, "RectTransform"), menuBgMask=root.ref(mask, "RectTransform"))
     return root

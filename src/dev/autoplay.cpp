@@ -53,6 +53,7 @@ constexpr double kStartLimitSeconds = 60;    // game time for the level scene to
 constexpr double kNoControlLimit = 90;       // game time with neither vehicle in hand and nothing to press
 constexpr double kCareerLimitSeconds = 900;  // a Career run has no clock to run out
 constexpr double kFrozenLimit = 120;         // seconds of frames beyond the game-time limit
+constexpr int kGlanceFrames = 6;             // frames between looks over the screen and the scene
 constexpr float kGateRunIn = 12;             // metres of road before a gate driven straight
 constexpr double kReasonWait = 5;            // seconds of frames to wait for a failure's message
 constexpr float kModalPatience = 2;          // seconds of frozen time before an unknown modal is tapped away
@@ -205,8 +206,9 @@ class Autoplayer {
 
   // One frame of a player's decisions; false when there was nothing to do (no vehicle in hand, nothing to press).
   bool Act(game::CarParkGameRule& rule, game::CarParkUICtrl* hud) {
-    if (CloseAds()) return true;
-    if (Refill()) return true;
+    // What asks for a look over the whole screen or scene is looked for a few times a second, as a player glances.
+    bool glance = ++tick_ % kGlanceFrames == 0;
+    if (glance && (CloseAds() || Refill())) return true;
     if (game::TimeManager::IsTimeFreeze()) {
       pilot_.Release();
       frozenFor_ += kFrame;
@@ -244,9 +246,14 @@ class Autoplayer {
     }
     bool isLoader = vehicle == loader;
     Transform* target = NearestTarget(rule, *vehicle);
-    game::ParkingPointBase* box = isLoader ? nullptr : ParkingBox(target);
+    if (glance || target != seen_.mission) {
+      seen_.mission = target;
+      seen_.box = isLoader ? nullptr : ParkingBox(target);
+      seen_.spot = target ? nullptr : FreeSpot(*vehicle, isLoader);
+    }
+    game::ParkingPointBase* box = seen_.box.Get();
     if (box) target = &box->transform();
-    if (!target) target = FreeSpot(*vehicle, isLoader);
+    if (!target) target = seen_.spot.Get();
     if (!target) {
       pilot_.Stop(*vehicle);
       return true;
@@ -432,7 +439,7 @@ class Autoplayer {
 
   // While the hint's points are not all passed, the goal is the next of them, driven through.
   void FollowHint(const WheelVehicle& vehicle, dev::PilotGoal& goal) {
-    game::RouteHint* hint = seen_.hint;
+    game::RouteHint* hint = seen_.hint.Get();
     if (!hint) return;
     std::vector<Transform*> way = hint->Way();
     while (seen_.hintStep < way.size() &&
@@ -554,10 +561,15 @@ class Autoplayer {
   Driver driver_;
   Pilot pilot_;
   float frozenFor_ = 0;  // seconds of frames with the time frozen
+  int tick_ = 0;         // frames of play
+  // What the player keeps in mind between frames; the pointers are compared only, the references followed.
   struct Seen {
     WheelVehicle* vehicle = nullptr;
-    Transform* target = nullptr;
-    game::RouteHint* hint = nullptr;
+    Transform* mission = nullptr;  // the mission's nearest target
+    Transform* target = nullptr;   // what is being driven at
+    engine::Ref<game::ParkingPointBase> box;
+    engine::Ref<Transform> spot;
+    engine::Ref<game::RouteHint> hint;
     size_t hintStep = 0;
     bool runIn = false;
   } seen_;

@@ -50,8 +50,13 @@ double ParseSeconds(const std::string& command, const std::string& word) {
   return seconds;
 }
 
+void Driver::StepFrame() {
+  app_.Step();
+  if (afterFrame_) afterFrame_();
+}
+
 void Driver::Frames(int count) {
-  for (int i = 0; i < count && !app_.world().QuitRequested(); ++i) app_.Step();
+  for (int i = 0; i < count && !app_.world().QuitRequested(); ++i) StepFrame();
 }
 
 Json Driver::Wait(const std::vector<std::string>& words) {
@@ -77,7 +82,7 @@ Json Driver::Until(const std::vector<std::string>& words) {
       Fail(forScene ? "until scene " + wanted + ": not there after 60 s; the scene is " + ActiveSceneName(app_.world())
                     : "until " + wanted + ": no visible object there after 60 s");
     }
-    app_.Step();
+    StepFrame();
   }
   return true;
 }
@@ -141,6 +146,9 @@ Json Driver::Shot(const std::string& file) {
 
 Json Driver::Execute(const std::vector<std::string>& words) {
   const std::string& command = words.front();
+  if (extra_) {
+    if (auto answer = extra_(words)) return *answer;
+  }
   engine::World& world = app_.world();
   if (command == "wait") return Wait(words);
   if (command == "until") return Until(words);
@@ -203,7 +211,8 @@ Json Driver::Execute(const std::vector<std::string>& words) {
   }
   Fail("no command '" + command +
        "'; the commands are wait, until, scene, tree, texts, buttons, tap, press, release, drag, get, set, call, post, "
-       "key, focus, pref, clock and shot");
+       "key, focus, pref, clock and shot" +
+       extraNames_);
 }
 
 int Driver::Run(std::istream& script, std::ostream& answers) {
@@ -217,7 +226,7 @@ int Driver::Run(std::istream& script, std::ostream& answers) {
     bool failed = false;
     if (!words) {
       answer = Json::MakeObject();
-      answer["error"] = "line " + std::to_string(number) + ": " + error;
+      answer["error"] = error;
       failed = true;
     } else if (words->empty()) {
       continue;
@@ -233,6 +242,9 @@ int Driver::Run(std::istream& script, std::ostream& answers) {
         answer["error"] = words->front() + ": " + e.what();
         failed = true;
       }
+    }
+    if (failed && (numberedErrors_ || !words)) {
+      answer["error"] = "line " + std::to_string(number) + ": " + answer["error"].AsString();
     }
     answers << answer.Dump() << '\n' << std::flush;
     if (failed) {

@@ -1,7 +1,9 @@
 #pragma once
 // The drive command: a script of commands played against the running game, each answered by one JSON line.
 
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,21 @@ class Driver {
   /// A finger put down at a screen point (pixels from the lower left) and lifted a frame later.
   void TapAt(engine::Vec2 at);
 
+  // For commands that build on these (the editor's).
+  /// Commands tried before the drive commands: an answer, or nothing when the command is not one of theirs.
+  using ExtraCommands = std::function<std::optional<engine::Json>(const std::vector<std::string>&)>;
+  /// `names` ends the list of commands in the answer to an unknown one, as in ", and add, remove and save".
+  void SetExtraCommands(ExtraCommands extra, std::string names) {
+    extra_ = std::move(extra);
+    extraNames_ = std::move(names);
+  }
+  /// Runs after each frame that a command lets pass.
+  void SetAfterFrame(std::function<void()> step) { afterFrame_ = std::move(step); }
+  /// Failed answers start with "line N: ", naming the script's line.
+  void SetNumberedErrors(bool numbered) { numberedErrors_ = numbered; }
+  /// One frame, then the after-frame step.
+  void StepFrame();
+
  private:
   engine::Json Wait(const std::vector<std::string>& words);
   engine::Json Until(const std::vector<std::string>& words);
@@ -61,6 +78,10 @@ class Driver {
     engine::Vec2 at;
   };
   std::vector<HeldFinger> held_;  // fingers that `press` put down and `release` lifts
+  ExtraCommands extra_;
+  std::string extraNames_;
+  std::function<void()> afterFrame_;
+  bool numberedErrors_ = false;
 };
 
 /// A command that could not be done; its text is the answer's "error".

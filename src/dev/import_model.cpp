@@ -13,17 +13,7 @@
 namespace dev {
 using engine::Json;
 
-namespace {
-
-// Poses read back with float noise (89.99999); a person reads the template, so it holds round numbers.
-float Tidy(float value, float step) {
-  float perUnit = std::round(1 / step);
-  float rounded = std::round(value * perUnit) / perUnit;
-  return rounded == 0 ? 0.0f : rounded;  // no "-0"
-}
-
-// One member a line, but short lists (vectors, material names) on the line of their name.
-std::string Layout(const Json& entry) {
+std::string ShortListLayout(const Json& entry) {
   static const std::regex shortList(R"(\[([^\[\]{}"]*|[^\[\]{}]*"[^\[\]{}]*)\])");
   static const std::regex blanks(R"(\s*\n\s*)");
   std::string text = entry.Dump(2);
@@ -39,6 +29,15 @@ std::string Layout(const Json& entry) {
   }
   out.append(last, text.cend());
   return out + "\n";
+}
+
+namespace {
+
+// Poses read back with float noise (89.99999); a person reads the template, so it holds round numbers.
+float Tidy(float value, float step) {
+  float perUnit = std::round(1 / step);
+  float rounded = std::round(value * perUnit) / perUnit;
+  return rounded == 0 ? 0.0f : rounded;  // no "-0"
 }
 
 Json Vector(engine::Vec3 v, float step) {
@@ -117,7 +116,7 @@ int RunImportModel(engine::Application& app, const std::string& modelPath, const
     entry["children"] = std::move(children);
   }
   std::filesystem::path out = app.contentDir() / "templates" / (templatePath + ".json");
-  if (!engine::WriteFileAtomic(out, Layout(entry), &error)) {
+  if (!engine::WriteFileAtomic(out, ShortListLayout(entry), &error)) {
     errors << "import-model: " << error << "\n";
     return 1;
   }

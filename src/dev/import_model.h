@@ -5,11 +5,17 @@
 #include <iosfwd>
 #include <string>
 
+#include "engine/base/json.h"
+
 namespace engine {
 class Application;
 }
 
 namespace dev {
+
+/// One member a line indented by two blanks, but short lists (vectors, material names) on the line of their name:
+/// the layout of templates written by tools.
+std::string ShortListLayout(const engine::Json& entry);
 
 /// Reads the model at `modelPath` (under the content folder) and writes content/templates/<templatePath>.json: the
 /// root node as the template's object, each node below it as a child with its pose and, where it has a mesh, a

@@ -8,6 +8,7 @@
 #include "dev/autoplay.h"
 #include "dev/check.h"
 #include "dev/drive.h"
+#include "dev/edit.h"
 #include "dev/import_model.h"
 #include "dev/promo_server_command.h"
 #include "engine/base/clock.h"
@@ -32,6 +33,12 @@ int main(int argc, char** argv) {
   std::string script;
   drive.AddOption("--scene", firstScene, "NAME", "Scene to start in");
   drive.AddPositional("FILE", script, "The script, or - for standard input");
+  engine::CommandLine& edit =
+      line.AddCommand("edit", "Opens a scene or template file without playing it and runs a script of commands on it");
+  std::string editFile;
+  std::string editScript;
+  edit.AddPositional("FILE", editFile, "The scene or template file, such as content/scenes/ingame.json");
+  edit.AddPositional("SCRIPT", editScript, "The script, or - for standard input");
   engine::CommandLine& check = line.AddCommand("check", "Loads all content and reports what is broken");
   engine::CommandLine& importModel =
       line.AddCommand("import-model", "Writes a template of a model's node tree, one object a moving part");
@@ -111,6 +118,10 @@ int main(int argc, char** argv) {
     file.open(script);
     if (!file) return engine::ReportStartFailure(program, "cannot read the script " + script);
   }
+  if (edit.chosen() && editScript != "-") {
+    file.open(editScript);
+    if (!file) return engine::ReportStartFailure(program, "cannot read the script " + editScript);
+  }
   for (const std::string& word : autoplayLevels) {
     int level = 0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), level);
@@ -124,7 +135,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: autoplay: give --level N, --career MAP or --all\n", program.c_str());
     return 2;
   }
-  if (check.chosen() || importModel.chosen() || autoplay.chosen()) options.loadFirstScene = false;
+  if (check.chosen() || importModel.chosen() || autoplay.chosen() || edit.chosen()) options.loadFirstScene = false;
 
   std::string error;
   auto app = engine::Application::Start(line.common(), options, &error);
@@ -132,6 +143,7 @@ int main(int argc, char** argv) {
   if (check.chosen()) return dev::RunCheck(*app, std::cout);
   if (importModel.chosen()) return dev::RunImportModel(*app, modelPath, templatePath, std::cerr);
   if (autoplay.chosen()) return dev::RunAutoplay(*app, autoplayOptions, std::cout);
+  if (edit.chosen()) return dev::RunEdit(*app, editFile, editScript == "-" ? std::cin : file, std::cout);
   dev::Driver driver(*app);
   return driver.Run(script == "-" ? std::cin : file, std::cout);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <string_view>
 #include <typeinfo>
 
 #include "dev/drive.h"
@@ -47,10 +49,49 @@ bool PathMatches(const std::string& path, const std::string& wanted) {
          path[path.size() - wanted.size() - 1] == '/';
 }
 
+// Among siblings of one name, "Crate#2" is the third, as scene files write it.
+int IndexAmongNamesakes(const SceneObject& object) {
+  const SceneObject* parent = object.parentObject();
+  if (parent == nullptr) return 0;
+  int index = 0;
+  for (const engine::Transform* child : parent->transform().children()) {
+    if (&child->sceneObject() == &object) return index;
+    if (child->sceneObject().name() == object.name() && !child->sceneObject().destroying()) ++index;
+  }
+  return index;
+}
+
+bool SegmentMatches(const SceneObject& object, std::string_view wanted) {
+  if (object.name() == wanted) return true;
+  size_t hash = wanted.rfind('#');
+  if (hash == std::string_view::npos || wanted.substr(0, hash) != object.name()) return false;
+  std::string_view digits = wanted.substr(hash + 1);
+  int index = -1;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+  return ec == std::errc() && end == digits.data() + digits.size() && index == IndexAmongNamesakes(object);
+}
+
+// A tail of the path, segment by segment, where a segment may pick one of several namesakes by "#N".
+bool IndexedPathMatches(const SceneObject& object, const std::string& wanted) {
+  std::vector<std::string_view> segments;
+  for (size_t start = 0;;) {
+    size_t slash = wanted.find('/', start);
+    segments.push_back(std::string_view(wanted).substr(start, slash == std::string::npos ? slash : slash - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  const SceneObject* at = &object;
+  for (auto it = segments.rbegin(); it != segments.rend(); ++it, at = at->parentObject()) {
+    if (at == nullptr || !SegmentMatches(*at, *it)) return false;
+  }
+  return true;
+}
+
 std::vector<SceneObject*> Matching(World& world, const std::string& path) {
   std::vector<SceneObject*> found;
   for (SceneObject* object : AllSceneObjects(world)) {
-    if (PathMatches(object->Path(), path)) found.push_back(object);
+    bool indexed = path.find('#') != std::string::npos;
+    if (PathMatches(object->Path(), path) || (indexed && IndexedPathMatches(*object, path))) found.push_back(object);
   }
   return found;
 }

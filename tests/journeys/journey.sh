@@ -15,6 +15,13 @@ trap 'rm -rf "$PROFILE"' EXIT
 CONTENT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/content
 failures=0
 
+# For journeys that draw (screenshots): the software graphics driver keeps some of what it allocates until it is
+# unloaded at exit, where a sanitizer's leak report can no longer name it, so such runs do not look for leaks. Our own
+# leaks are looked for by the unit tests and by the journeys that do not draw.
+draws_offscreen() {
+  if [[ -n "${ASAN_OPTIONS:-}" ]]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
+}
+
 drive() {
   local status=$1
   shift

@@ -4,9 +4,7 @@
 # no picture and a picture removed behind the game's back leave the gallery paging, a picture folder that cannot be
 # written never reports a picture as saved, and clearing all empties the folder.
 source "$(dirname "$0")/journey.sh"
-# Every step draws in an offscreen graphics context. The driver is unloaded with it before a sanitizer's leak report,
-# so its own leaks cannot be told from ours there; the photo mode's leaks are looked for by its unit tests instead.
-if [[ -n "${ASAN_OPTIONS:-}" ]]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
+draws_offscreen
 CONTENT=$(cd "$(dirname "$0")/../.." && pwd)/content
 FOLDER="$PROFILE/pictures/Haulyard"
 # The day's calendar already seen (day 64 of the year), so that nothing covers the top row.

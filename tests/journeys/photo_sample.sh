@@ -3,8 +3,7 @@
 # a list of cameras each give a kept picture; the gallery pages through the three; clearing empties the folder and
 # Escape ends the program (the last wait is never answered).
 source "$(dirname "$0")/journey.sh"
-# Every step draws in an offscreen graphics context, whose driver is unloaded before a sanitizer's leak report.
-if [[ -n "${ASAN_OPTIONS:-}" ]]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
+draws_offscreen
 CONTENT=$(cd "$(dirname "$0")/../.." && pwd)/content
 FOLDER="$PROFILE/pictures/Haulyard"
 

@@ -76,4 +76,69 @@ SCRIPT
 expect_lines '^event /statistic/game/start ' 2
 expect_lines '^event /statistic/game/install ' 1
 expect_lines '^download ' "$downloads"
+
+# An offered game clicked on the offer wall and then installed turns the title's button into a claim, which pays the
+# game's 50 coins once, also across a restart.
+INSTALLED=(--set "device.installed_file=$PROFILE/installed.txt")
+: >"$PROFILE/installed.txt"
+drive 0 "${POINT[@]}" "${INSTALLED[@]}" <<'SCRIPT'
+until PromotMoreGamesList/Root/Panel/Continue
+=> true
+tap PromotMoreGamesList/Root/Panel/Continue
+=> true
+until scene Cover
+=> true
+wait 1
+=> true
+until Canvas/Promotion/OfferWallButton/Shown/Face
+=> true
+tap Canvas/Promotion/OfferWallButton/Shown/Face
+=> true
+until PromotOfferWallList/Root/Panel/Games/Content/Items/CardTemplate0/Free
+=> true
+tap PromotOfferWallList/Root/Panel/Games/Content/Items/CardTemplate0/Free
+=> true
+tap PromotOfferWallList/Root/Panel/Close
+=> true
+pref UserData_money
+=> null
+SCRIPT
+echo com.example.orchard_dash >"$PROFILE/installed.txt"
+drive 0 "${POINT[@]}" "${INSTALLED[@]}" <<'SCRIPT'
+until PromotMoreGamesList/Root/Panel/Continue
+=> true
+tap PromotMoreGamesList/Root/Panel/Continue
+=> true
+until scene Cover
+=> true
+wait 1
+=> true
+focus
+=> true
+until Canvas/Promotion/OfferWallButton/Shown/Claim
+=> true
+tap Canvas/Promotion/OfferWallButton/Shown/Claim
+=> true
+wait 1
+=> true
+pref UserData_money
+=> 2050
+SCRIPT
+drive 0 "${POINT[@]}" "${INSTALLED[@]}" <<'SCRIPT'
+until PromotMoreGamesList/Root/Panel/Continue
+=> true
+tap PromotMoreGamesList/Root/Panel/Continue
+=> true
+until scene Cover
+=> true
+focus
+=> true
+wait 1
+=> true
+pref PromotSystem.OfferWallClickHistory
+=> "[]"
+pref UserData_money
+=> 2050
+SCRIPT
+expect_lines '^event /statistic/game/innerinstall .*"game_id":"102"' 1
 finish

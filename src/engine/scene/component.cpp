@@ -1,5 +1,8 @@
 #include "engine/scene/component.h"
 
+#include <string_view>
+#include <typeinfo>
+
 #include "engine/reflect/type.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -9,6 +12,9 @@ namespace engine {
 Transform& Component::transform() const { return object_->transform(); }
 
 World& Component::world() const { return object_->world(); }
+
+// The engine's own components are told apart by their namespace, so that no engine class needs to opt in.
+bool Component::LivesInEditor() const { return std::string_view(typeid(*this).name()).starts_with("N6engine"); }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

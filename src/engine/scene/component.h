@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class EditorOutline;
 class SceneObject;
 class Transform;
 class World;
@@ -44,6 +45,18 @@ class Component : public Object {
   virtual void OnApplicationPause(bool paused) { (void)paused; }
   virtual void OnApplicationFocus(bool focused) { (void)focused; }
   virtual void OnApplicationQuit() {}
+
+  // While a scene is open in the editor (World::editing) nothing plays: only components that work outside play get
+  // their lifecycle, and game components get only the editor steps below.
+  /// Whether the lifecycle runs while editing: true for the engine's own drawing, physics and UI machinery, which the
+  /// editor shows and casts against; game components stay still.
+  virtual bool LivesInEditor() const;
+  /// Runs when the editor adds the component to an object, to fill its fields from their surroundings.
+  virtual void OnEditorReset() {}
+  /// Runs at each editor frame, for components that arrange or measure things outside play.
+  virtual void OnEditorFrame() {}
+  /// Adds the lines that show the component's shape in an editor screenshot.
+  virtual void OnEditorOutline(EditorOutline& outline) { (void)outline; }
 
   SceneObject& sceneObject() const { return *object_; }
   Transform& transform() const;

@@ -38,6 +38,21 @@ void World::RunPass(std::string_view what, F call) {
   }
 }
 
+void World::SetEditing() {
+  editing_ = true;
+  time_.SetTimeScale(0);
+}
+
+void World::RunEditorFrame() {
+  std::vector<ObjectHandle> components;
+  CollectComponents(components);
+  for (ObjectHandle handle : components) {
+    auto* component = static_cast<Component*>(objects_.Find(handle));
+    if (!component || !component->enabled_ || component->destroying_) continue;
+    Call(component, "OnEditorFrame", [component] { component->OnEditorFrame(); });
+  }
+}
+
 void World::RunStarts() {
   for (int round = 0; round < 100 && !pendingStarts_.empty(); ++round) {
     std::vector<ObjectHandle> starting;

@@ -51,6 +51,8 @@ void World::DetachRoot(SceneObject& root) {
 }
 
 void World::KeepAcrossScenes(SceneObject& object) {
+  // In the editor there is no next scene, and an object that left the open one would be left out of its file.
+  if (editing_) return;
   SceneObject& root = object.transform().root()->sceneObject();
   if (root.scene_ == persistent_.get() || !root.scene_) return;
   DetachRoot(root);
@@ -92,6 +94,7 @@ void World::RefreshComponent(ObjectHandle handle) {
   auto find = [this, handle] { return static_cast<Component*>(objects_.Find(handle)); };
   Component* component = find();
   if (!component || component->tornDown_) return;
+  if (editing_ && !component->LivesInEditor()) return;
   if (component->object_->activeInHierarchy_ && !component->created_) {
     component->created_ = true;
     Call(component, "OnCreate", [component] { component->OnCreate(); });

@@ -210,14 +210,17 @@ void World::BuildPending(PendingLoad& load) {
   for (SceneObject* root : BuildObjects(*this, *objects, shown, report)) load.roots.push_back(root->handle());
 }
 
-Scene* World::LoadSceneFromJson(std::string name, const Json& document, LoadMode mode, std::string_view fileName) {
+Scene* World::LoadSceneFromJson(std::string name, const Json& document, LoadMode mode, std::string_view fileName,
+                                LoadReport* outReport) {
   const Json* objects = document.Find("objects");
-  LoadReport report;
+  LoadReport ownReport;
+  LoadReport& report = outReport ? *outReport : ownReport;
   std::vector<SceneObject*> roots;
   if (objects) {
     roots = BuildObjects(*this, *objects, fileName, report);
   } else {
-    LogError("{}: a scene is {{\"objects\": [...]}}", fileName);
+    report.errors.push_back(std::string(fileName) + ": a scene is {\"objects\": [...]}");
+    LogError("{}", report.errors.back());
   }
   ActivateScene(std::move(name), -1, roots, mode);
   return scenes_.empty() ? nullptr : scenes_.back().get();

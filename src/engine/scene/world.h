@@ -30,6 +30,8 @@
 
 namespace engine {
 
+struct LoadReport;
+
 class Clock;
 class Json;
 class Random;
@@ -129,7 +131,7 @@ class World {
   /// The same, now: OnDisable and OnDestroy run before this returns and references read as none.
   void DestroyImmediate(Object* object);
 
-  /// Moves a root object to the scene of persistent objects, which single scene loads leave alone.
+  /// Moves a root object to the scene of persistent objects, which single scene loads leave alone. Not while editing.
   void KeepAcrossScenes(SceneObject& root);
 
   /// An active object by name, or by a path of names from a root ("Canvas/Panel"); nullptr when none.
@@ -184,7 +186,7 @@ class World {
   std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex, LoadMode mode = LoadMode::Single);
   /// Builds a scene from a document in memory ({"objects": [...]}), at once; for tools and tests.
   Scene* LoadSceneFromJson(std::string name, const Json& document, LoadMode mode = LoadMode::Single,
-                           std::string_view fileName = "(scene)");
+                           std::string_view fileName = "(scene)", LoadReport* report = nullptr);
   /// Disables and destroys a scene's objects and drops it, at the end of the frame (at once outside one).
   void UnloadScene(Scene& scene);
   /// A loaded scene by name, in any letter case.
@@ -206,6 +208,13 @@ class World {
   /// OnApplicationPause to every component. Frames run while paused (a full-screen ad over the game) pass no game,
   /// unscaled or real time of the game's.
   void SetApplicationPaused(bool paused);
+
+  /// A scene open in the editor: set before it loads, for good. Game components then get no lifecycle (see
+  /// Component::LivesInEditor) and the clock stands still, so nothing plays.
+  void SetEditing();
+  bool editing() const { return editing_; }
+  /// OnEditorFrame of every component on an active object, in hierarchy order.
+  void RunEditorFrame();
   void SetApplicationFocus(bool focused);
   /// Asks the program to end after this frame; OnApplicationQuit runs for every component first (once).
   void RequestQuit();
@@ -303,6 +312,7 @@ class World {
   bool inFrame_ = false;
   bool quitRequested_ = false;
   bool paused_ = false;
+  bool editing_ = false;
   int callbackDepth_ = 0;
 
   std::vector<std::unique_ptr<SceneObject>> owned_;

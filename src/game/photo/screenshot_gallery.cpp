@@ -198,14 +198,12 @@ void MobileScreenshotScrollView::ShowPageElement(int targetIndex, bool withoutTw
   if (count > 1 && loopClampCount > 0) {
     const int lap = count * loopClampCount;
     if (std::abs(targetIndex) > lap) {
-      // Far out in one direction: move everything back by whole laps, which shows the same pages.
+      // Far out in one direction: move back by whole laps of pictures, which shows the same pages. The elements
+      // stay where they are and the ring brings them round, so that each still stands at a page of its own slot.
       const int sign = targetIndex > 0 ? 1 : -1;
       const float shift = distance * static_cast<float>(lap) * static_cast<float>(sign);
       targetPagePosition += shift;
       SetPagePosition(PagePosition() + shift);
-      for (const auto& element : screenshotElementList) {
-        if (MobileScreenshotElement* e = element.Get()) e->SetPosition(e->Position() - shift);
-      }
       targetIndex -= lap * sign;
     }
   }
@@ -270,10 +268,15 @@ void MobileScreenshotScrollView::OnFrame() {
   for (const auto& element : screenshotElementList) {
     MobileScreenshotElement* e = element.Get();
     if (e == nullptr || ringLength <= 0) continue;
-    for (int guard = 0; guard < 1000 && e->Position() + PagePosition() < -reach; ++guard) {
+    // Whole turns at once after a wrap of many pages, then single turns for what rounding leaves.
+    const float behind = -reach - (e->Position() + PagePosition());
+    if (behind > ringLength) e->SetPosition(e->Position() + std::floor(behind / ringLength) * ringLength);
+    const float ahead = e->Position() + PagePosition() - reach;
+    if (ahead > ringLength) e->SetPosition(e->Position() - std::floor(ahead / ringLength) * ringLength);
+    for (int guard = 0; guard < 4 && e->Position() + PagePosition() < -reach; ++guard) {
       e->SetPosition(e->Position() + ringLength);
     }
-    for (int guard = 0; guard < 1000 && e->Position() + PagePosition() > reach; ++guard) {
+    for (int guard = 0; guard < 4 && e->Position() + PagePosition() > reach; ++guard) {
       e->SetPosition(e->Position() - ringLength);
     }
   }

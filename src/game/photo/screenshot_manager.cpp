@@ -293,7 +293,7 @@ ScreenshotDataRef MobileScreenshotManager::GetScreenshot(const std::vector<engin
   const engine::Vec2 screen = engine::Renderer::Of(world()).screenSize();
   ScreenshotDataRef data = CaptureCameraScreenshot(targetCameraList, static_cast<int>(screen.x),
                                                    static_cast<int>(screen.y), GetFullFileName(pictureFormat));
-  currnetScreenshotData = data;
+  KeepCapture(data);
   ForgetOlderPicture(data);
   CheckAutoShowScreenshotElement(data);
   if (inProcess && PreviewHoldsTime()) TimeManager::SetScale(0);
@@ -318,7 +318,7 @@ void MobileScreenshotManager::GetScreenshot(engine::Button* evt,
         } else {
           data = TextureToFile(manager->DealScreenShot(picture), GetFullFileName(manager->pictureFormat));
         }
-        manager->currnetScreenshotData = data;
+        manager->KeepCapture(data);
         manager->GetScreenshotResult(data);
       });
 }
@@ -328,6 +328,15 @@ void MobileScreenshotManager::CaptureMainCamera(engine::Button* evt) {
   engine::Camera* camera = found ? found->GetComponent<engine::Camera>() : nullptr;
   if (camera == nullptr) engine::LogWarning("no camera tagged MainCamera to take a picture with");
   GetScreenshot(camera, evt);
+}
+
+void MobileScreenshotManager::KeepCapture(const ScreenshotDataRef& data) {
+  // The last capture's picture is freed when the next one takes its place: nothing else holds it (the gallery makes
+  // records of its own from the files), and a texture lives as long as the world unless it is released.
+  const ScreenshotDataRef previous = currnetScreenshotData;
+  currnetScreenshotData = data;
+  if (!previous || previous == data) return;
+  if (std::find(dataList.begin(), dataList.end(), previous) == dataList.end()) previous->Dispose();
 }
 
 void MobileScreenshotManager::ForgetOlderPicture(const ScreenshotDataRef& data) {

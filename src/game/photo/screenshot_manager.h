@@ -138,6 +138,7 @@ class MobileScreenshotManager : public engine::Component {
  private:
   void CheckAutoShowScreenshotElement(const ScreenshotDataRef& data);
   void GetScreenshotResult(const ScreenshotDataRef& data);
+  void KeepCapture(const ScreenshotDataRef& data);
   void ForgetOlderPicture(const ScreenshotDataRef& data);
   ScreenshotDataRef CaptureCameraScreenshot(const std::vector<engine::Camera*>& cameraList, int width, int height,
                                             const std::string& path);

@@ -21,6 +21,12 @@ engine::EnumRegistration<ToggleItem::ItemType> itemTypes("ToggleItem.ItemType",
 
 }  // namespace
 
+void ToggleItem::OnEditorReset() {
+  tweenItemRoot = &transform();
+  _tweenItemRectRoot = nullptr;
+  if (engine::RectTransform* own = rect()) showValue = hideValue = own->anchoredPosition3D();
+}
+
 void ToggleItem::Describe(engine::Type<ToggleItem>& type) {
   type.Base<engine::Component>()
       .Field("tweenItemRoot", &ToggleItem::tweenItemRoot)
@@ -51,7 +57,8 @@ engine::Vec3 ToggleItem::nowValue() {
     return _cacheValue;
   }
   bool euler = itemType == ItemType::EulerAngle || itemType == ItemType::LocalEulerAngle;
-  if (euler && glm::dot(_cacheValue, _cacheValue) >= 9.99999944e-11f) return _cacheValue;
+  // In the editor the pose is read afresh: a designer may have turned the object by hand.
+  if (euler && !world().editing() && glm::dot(_cacheValue, _cacheValue) >= 9.99999944e-11f) return _cacheValue;
   switch (itemType) {
     case ItemType::AnchoredPosition3D:
       _cacheValue = rect() ? rect()->anchoredPosition3D() : engine::Vec3(0, 0, 0);

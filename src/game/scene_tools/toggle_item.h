@@ -29,6 +29,8 @@ class ToggleItem : public engine::Component {
   static void Describe(engine::Type<ToggleItem>& type);
 
   void OnFrame() override { FreshItem(false); }
+  /// The own UI rectangle is driven, and both values take its anchored position now.
+  void OnEditorReset() override;
 
   engine::Vec3 targetValue() const { return inShowing ? showValue : hideValue; }
   float targetSpeed() const { return inShowing ? showSpeed : hideSpeed > 0 ? hideSpeed : showSpeed; }

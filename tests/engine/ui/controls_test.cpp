@@ -192,6 +192,13 @@ TEST_F(UiTest, InputFieldTypesAfterATap) {
   ASSERT_EQ(ended.size(), 1u);
   EXPECT_EQ(std::get<std::string>(ended[0]), "h12");
   EXPECT_FALSE(field.isFocused());
+
+  field.characterLimit = 0;
+  field.SetText("one\r\ntwo");
+  EXPECT_EQ(field.text(), "onetwo");
+  field.multiLine = true;
+  field.SetText("one\r\ntwo");
+  EXPECT_EQ(field.text(), "one\ntwo");
 }
 
 TEST_F(UiTest, GroupFadedOutIsNotVisible) {

@@ -1,12 +1,19 @@
 // The photo mode: picture sums, files under the profile, the gallery's paging and merging, the preview and the count.
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/picture_file.h"
+#include "engine/render/renderer.h"
 #include "engine/render/textures.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -261,6 +268,61 @@ TEST_F(PhotoTest, PagesStepNewestFirstWrapRoundAndSettleAfterADrag) {
   Frames(0.1);
   EXPECT_EQ(PageText(), "04 / 12");
   EXPECT_LT(std::abs(gallery->PagePosition()), 12 * 5 * distance);
+}
+
+TEST_F(PhotoTest, WrappingFarOutKeepsEachPageOnTheElementThatShowsIt) {
+  // Laps of pages that are no whole number of ring turns (4 pictures, 5 laps, a ring of 3): after the wrap the
+  // element in view must still be the one that shows the page in view.
+  for (int i = 1; i <= 4; ++i) Shot("2026030514300" + std::to_string(i));
+  manager->Show(0);
+  for (int target : {4 * 5 + 3, -(4 * 5 + 2)}) {
+    gallery->ShowPageElement(target, true);
+    Frames(0.1);
+    const std::string shown = gallery->currentData()->shotFileName();
+    int inView = 0;
+    for (const auto& element : gallery->screenshotElementList) {
+      if (!element->ShowedFlag()) continue;
+      ++inView;
+      ASSERT_TRUE(element->data) << target;
+      EXPECT_EQ(element->data->shotFileName(), shown) << "page " << target;
+    }
+    EXPECT_EQ(inView, 1) << target;
+  }
+}
+
+TEST_F(PhotoTest, EachCapturesPictureIsFreedWhenTheNextOneTakesItsPlace) {
+  std::string error;
+  engine::WindowOptions options;
+  options.width = 64;
+  options.height = 48;
+  options.vsync = false;
+  options.offscreen = true;
+#if defined(__SANITIZE_ADDRESS__)
+  // The graphics driver keeps some of what it allocates for drawing until it is unloaded at exit, where the leak
+  // report can no longer name it; what this test asks is checked through the engine's own texture table.
+  __lsan::ScopedDisabler driverAllocations;
+#endif
+  auto window = engine::Window::Open(options, &error);
+  if (!window) {
+    GTEST_SKIP() << "no offscreen drawing here: " << error;
+  }
+  engine::Renderer::Of(world).SetContextSource([](std::string*) { return true; });
+  engine::Renderer::Of(world).SetScreenSize(64, 48);
+  auto* camera = world.CreateObject("Camera")->AddComponent<engine::Camera>();
+  preview->enableAutoShow = false;  // each capture ends at once
+  manager->addLogo = false;
+  engine::Textures& textures = engine::Textures::Of(world);
+  engine::TextureId previous = 0;
+  for (int i = 0; i < 3; ++i) {
+    clock.Advance(1);
+    ScreenshotDataRef shot = manager->GetScreenshot(camera, nullptr);
+    ASSERT_FALSE(ScreenshotData::IsNullOrEmpty(shot));
+    ASSERT_GT(textures.Size(shot->tex).x, 0);
+    if (previous != 0) {
+      EXPECT_EQ(textures.Size(previous).x, 0) << "capture " << i << " left the last one in memory";
+    }
+    previous = shot->tex;
+  }
 }
 
 TEST_F(PhotoTest, PageIndicesAndPreloadRules) {

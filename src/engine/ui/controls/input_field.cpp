@@ -53,6 +53,7 @@ void InputField::Describe(Type<InputField>& type) {
       .Field("placeholder", &InputField::placeholder)
       .Field("characterLimit", &InputField::characterLimit)
       .Field("contentType", &InputField::contentType)
+      .Field("multiLine", &InputField::multiLine)
       .Field("onValueChanged", &InputField::onValueChanged)
       .Field("onEndEdit", &InputField::onEndEdit)
       .Property("text", &InputField::text, &InputField::SetText)
@@ -83,7 +84,7 @@ void InputField::Set(std::string text, bool notify) {
         allowed = c != 0 && std::isalnum(static_cast<unsigned char>(c));
         break;
       case InputContentType::Standard:
-        allowed = c != '\n' && c != '\r';
+        allowed = c != '\r' && (multiLine || c != '\n');
         break;
     }
     if (!allowed) continue;

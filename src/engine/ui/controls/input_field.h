@@ -35,6 +35,7 @@ class InputField : public Selectable, public PointerClickHandler {
   Ref<Graphic> placeholder;  ///< Shown while the text is empty.
   int characterLimit = 0;    ///< 0: no limit; counts characters, not bytes.
   InputContentType contentType = InputContentType::Standard;
+  bool multiLine = false;    ///< Standard text keeps its line breaks; Return still ends typing.
   EventList onValueChanged;  ///< With the text.
   EventList onEndEdit;       ///< With the text.
 

@@ -8,6 +8,7 @@
 #include "engine/temp_folder.h"
 #include "engine/ui/image.h"
 #include "game/promotion/views/items/promot_broadcast.h"
+#include "game/promotion/views/items/promot_detail_fill_item.h"
 #include "game/promotion/views/items/promot_items.h"
 #include "game/promotion/views/items/promot_links.h"
 #include "game/promotion/views/lists/list_layout_math.h"
@@ -107,6 +108,22 @@ TEST_F(PromotViewsTest, BroadcastStripsOfTheSameKindsShareOneRecord) {
   EXPECT_TRUE(first->isFirstTimeShow);
 }
 
+TEST_F(PromotViewsTest, BroadcastStripsOfOneRecordComeBackTogether) {
+  auto* a = world->CreateObject("A")->AddComponent<PromotBroadcast>();
+  auto* b = world->CreateObject("B")->AddComponent<PromotBroadcast>();
+  for (PromotBroadcast* strip : {a, b}) strip->closeWaitForShowDuration = 1;
+  world->Frame(1.0 / 60);
+  for (PromotBroadcast* strip : {a, b}) {
+    strip->waitToShow = false;  // as though each showed a broadcast, its next rotation far off
+    strip->updateTimeLeft = 60;
+  }
+  b->OnCloseClick();
+  for (int i = 0; i < 90; ++i) world->Frame(1.0 / 60);
+  // Each strip picked again on its return: with no broadcast to be had, both now wait for one.
+  EXPECT_TRUE(a->waitToShow);
+  EXPECT_TRUE(b->waitToShow);
+}
+
 TEST_F(PromotViewsTest, AnItemWithoutItsTemplateShowsNothing) {
   engine::Ref<PromotInterstital> item;
   EXPECT_EQ(PromotItem::Display(item), nullptr);
@@ -117,6 +134,31 @@ TEST_F(PromotViewsTest, AnItemWithoutItsTemplateShowsNothing) {
   EXPECT_TRUE(said);
   PromotItem::Hide(item);  // a missing item is not used
   PromotItem::Destroy(item);
+}
+
+TEST_F(PromotViewsTest, AGameOrBroadcastWithoutAPictureEmptiesTheSlot) {
+  auto* picture = world->CreateObject("Icon")->AddComponent<engine::RawImage>();
+  ImageInfo slot;
+  slot.resourceType = PromotResourceType::Icon;
+  slot.image = engine::Ref<engine::RawImage>(picture);
+  auto* card = world->CreateObject("Card")->AddComponent<PromotDetailFillItem>();
+  card->imageInfos.push_back(slot);
+  auto* strip = world->CreateObject("Strip")->AddComponent<PromotBroadcast>();
+  strip->imageInfos.push_back(slot);
+
+  picture->SetTexture(7);  // the previous game's icon
+  PromotResponseGameInfoAndResource game;
+  game.game_id = "101";
+  game.name = "Tidal Tug";
+  card->FillInfo(&game);
+  EXPECT_EQ(picture->texture(), 0u);
+
+  picture->SetTexture(7);
+  PromotResponseBroadcastInfo news;
+  news.id = "b1";
+  news.content = "Text only";
+  strip->DisplayInfo(&news);
+  EXPECT_EQ(picture->texture(), 0u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/reflect/type.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/promotion/client/promot_resource_loader.h"
 #include "game/promotion/client/promot_system_managers.h"
@@ -114,11 +115,17 @@ bool PromotBroadcast::CheckControlConfig() {
     if (closeButton) PromotDetailFillItem::SetActive(&closeButton->sceneObject(), record->hasShowCloseButton);
     PromotDetailFillItem::SetActive(closeDelayRoot.Get(), !record->hasShowCloseButton);
   }
-  if (record->inCloseState && now > record->lastCloseTime + closeWaitForShowDuration) {
-    record->ChangeToState(true);
+  if (record->inCloseState && now > record->lastCloseTime + closeWaitForShowDuration) record->ChangeToState(true);
+  if (record->inShowState && hiddenByRecord_) {
+    // Every strip of the record comes back with a fresh pick, not only the one whose check reopened it.
+    hiddenByRecord_ = false;
     CheckInfoState();
   }
-  if (!record->inShowState) ToggleShowState(false);
+  if (!record->inShowState) {
+    ToggleShowState(false);
+    hiddenByRecord_ = true;
+    ignoreCheckSameInfo = true;
+  }
   return record->inShowState;
 }
 
@@ -153,6 +160,10 @@ void PromotBroadcast::DisplayInfo(const PromotResponseBroadcastInfo* info) {
   };
   for (ImageInfo& slot : imageInfos) slot.infoLoader = loaderOf(info->imageResourceInfo());
   for (VideoInfo& slot : videoInfos) slot.infoLoader = loaderOf(info->videoResourceInfo());
+  // A broadcast without a picture leaves the slot empty rather than showing the previous one's.
+  for (ImageInfo& slot : imageInfos) {
+    if (!slot.infoLoader && slot.image) slot.image->SetTexture(0);
+  }
   for (ImageInfo& slot : imageInfos) slot.CheckInfo(world());
   for (VideoInfo& slot : videoInfos) slot.CheckInfo(world());
   if (manager) manager->SendBroadcastDisplayEvent(*info);

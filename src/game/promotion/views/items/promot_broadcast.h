@@ -89,6 +89,7 @@ class PromotBroadcast : public engine::Component {
   void ToggleShowState(bool flag);
 
   std::optional<PromotResponseBroadcastInfo> broadcastInfo_;
+  bool hiddenByRecord_ = false;  ///< Hidden because its shared record was closed, by this strip or another.
 };
 
 }  // namespace game

@@ -209,6 +209,10 @@ void PromotDetailFillItem::FillInfo(const PromotResponseGameInfoAndResource* inf
   };
   for (ImageInfo& slot : imageInfos) slot.infoLoader = loaderOf(slot.resourceType);
   for (VideoInfo& slot : videoInfos) slot.infoLoader = loaderOf(slot.resourceType);
+  // A game without a picture for a slot leaves it empty rather than showing the previous game's.
+  for (ImageInfo& slot : imageInfos) {
+    if (!slot.infoLoader && slot.image) slot.image->SetTexture(0);
+  }
   UpdateResourceIds();
   CheckDetailInfos();
   FillInfo(rating_value.Get(), gameInfo_->rating_value / 5);

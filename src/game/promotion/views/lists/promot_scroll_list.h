@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/reflect/event_list.h"
@@ -185,6 +186,8 @@ void PromotScrollList::MakeItems(std::vector<engine::Ref<T>>& list, T* itemTempl
       engine::SceneObject* copy = world.Instantiate(source, parent);
       T* made = copy ? copy->GetComponent<T>() : nullptr;
       if (!made) break;
+      // Each copy gets a name of its own, so that a path names one card, not the first of many.
+      copy->SetName(source.name() + std::to_string(list.size()));
       list.push_back(engine::Ref<T>(made));
     }
   }

@@ -1,0 +1,222 @@
+#!/usr/bin/env bash
+# haulyard-dev edit: a designer's script selects by filter and swaps materials, lays children out in a grid and on
+# rings, snaps props to the ground and renames in bulk; the saved file changes only there and loads again. A bad line
+# stops the script with its line number and leaves the file as it was.
+source "$(dirname "$0")/journey.sh"
+draws_offscreen
+CONTENT=$(cd "$(dirname "$0")/../../content" && pwd)
+YARD="$PROFILE/yard.json"
+
+# A yard laid out as the generators write scenes: one blank a level.
+python3 - "$YARD" <<'PY'
+import json, sys
+def thing(name, pos, material=None):
+    components = [{"type": "Transform", "localPosition": pos}]
+    if material:
+        components.append({"type": "MeshRenderer", "mesh": "Cube", "materials": [material]})
+    return {"name": name, "components": components}
+ground = {"name": "Ground", "components": [
+    {"type": "Transform", "localScale": [40, 1, 40]},
+    {"type": "MeshRenderer", "mesh": "Plane", "materials": ["GroundDirt"]},
+    {"type": "BoxCollider", "center": [0, -1, 0], "size": [10, 2, 10]}]}
+rocks = {"name": "Rocks", "children": [thing("Rock (%d)" % i, [i * 3, 4 + i, 6], "GroundGravel") for i in range(1, 4)]}
+crates = {"name": "Crates", "children": [thing("Crate", [0, 0, 0], "GroundGravel") for _ in range(5)]
+          + [thing("Sign", [0, 0, 0], "ParkMarker")]}
+posts = {"name": "Posts", "components": [{"type": "Transform", "localPosition": [-8, 0, 0]}],
+         "children": [thing("Post", [0, 0, 0], "ParkMarker") for _ in range(6)]}
+kept = thing("Hut", [5, 0, -5], "ParkMarker")
+with open(sys.argv[1], "w") as out:
+    json.dump({"objects": [ground, rocks, crates, posts, kept]}, out, indent=1)
+PY
+cp "$YARD" "$PROFILE/before.json"
+
+# edit STATUS FILE <<'SCRIPT': as drive, for `haulyard-dev edit FILE -`.
+edit() {
+  local status=$1 file=$2 script commands expected actual got
+  script=$(cat)
+  commands=$(grep -v '^=> ' <<<"$script" || true)
+  expected=$(sed -n 's/^=> //p' <<<"$script")
+  set +e
+  actual=$("$DEV" --profile "$PROFILE/p" --content "$CONTENT" edit "$file" - <<<"$commands" 2>"$PROFILE/stderr")
+  got=$?
+  set -e
+  rm -rf "$PROFILE/p"
+  if [[ "$actual" != "$expected" || $got != "$status" ]]; then
+    failures=$((failures + 1))
+    echo "edit step failed (status $got, expected $status)"
+    diff <(echo "$expected") <(echo "$actual") || true
+    tail -20 "$PROFILE/stderr"
+  fi
+}
+
+edit 0 "$YARD" <<SCRIPT
+# Crates turn to dirt, the sign among them stays as it is.
+add Crates SceneObjectSelector
+=> "Crates:SceneObjectSelector"
+add Crates SelectorNameCondition
+=> "Crates:SelectorNameCondition"
+add Crates SelectorRendererCondition
+=> "Crates:SelectorRendererCondition"
+get Crates:SceneObjectSelector targetTypeName
+=> "MeshRenderer"
+set Crates:SelectorNameCondition selfExpectWords '["crate"]'
+=> true
+call Crates:SelectorNameCondition CullResultWithResearch
+=> true
+set Crates:SelectorRendererCondition expectMaterials '["GroundGravel"]'
+=> true
+call Crates:SelectorRendererCondition CullResult
+=> true
+get Crates:SceneObjectSelector results
+=> ["Crates/Crate:MeshRenderer","Crates/Crate:MeshRenderer","Crates/Crate:MeshRenderer","Crates/Crate:MeshRenderer","Crates/Crate:MeshRenderer"]
+add Crates MaterialReplace
+=> "Crates:MaterialReplace"
+set Crates:MaterialReplace oldMaterials '["GroundGravel"]'
+=> true
+set Crates:MaterialReplace newMaterials '["GroundDirt"]'
+=> true
+call Crates:MaterialReplace Replace
+=> true
+# A grid of three columns, two metres apart; the sign joins it.
+add Crates GridSetPosition
+=> "Crates:GridSetPosition"
+set Crates:GridSetPosition offset [2,0,2]
+=> true
+set Crates:GridSetPosition columnCount 3
+=> true
+set Crates:GridSetPosition executeInEditModeFlag true
+=> true
+frame
+=> true
+# Six posts on two rings: two on the first, four on the second.
+add Posts SetPositionCircles
+=> "Posts:SetPositionCircles"
+set Posts:SetPositionCircles circleElementInitCount 2
+=> true
+set Posts:SetPositionCircles circleElementCountOffset 2
+=> true
+set Posts:SetPositionCircles radiuSetting [2,0,0]
+=> true
+set Posts:SetPositionCircles radiuSettingBetweenCircle [2,0,0]
+=> true
+call Posts:SetPositionCircles SetElementPosition
+=> true
+# Rocks dropped onto the ground and their copy numbers trimmed.
+add "Rock (1)" SetGroundPosition
+=> "Rocks/Rock (1):SetGroundPosition"
+set "Rock (1):SetGroundPosition" groundDetectOffset 20
+=> true
+call "Rock (1):SetGroundPosition" SetTOGround
+=> [3.0,0.05,6.0]
+add "Rock (2)" SetGroundPosition
+=> "Rocks/Rock (2):SetGroundPosition"
+set "Rock (2):SetGroundPosition" groundDetectOffset 20
+=> true
+call "Rock (2):SetGroundPosition" SetTOGround
+=> [6.0,0.050000954,6.0]
+add "Rock (1)" MultipleRename
+=> "Rocks/Rock (1):MultipleRename"
+call "Rock (1):MultipleRename" RenameWithTrimDuplicationTrail
+=> true
+add "Rock (2)" MultipleRename
+=> "Rocks/Rock (2):MultipleRename"
+call "Rock (2):MultipleRename" RenameWithTrimDuplicationTrail
+=> true
+shot $PROFILE/tools.png
+=> true
+# The tools have done their work and leave the scene.
+remove Crates:MaterialReplace
+=> true
+remove Crates:SelectorRendererCondition
+=> true
+remove Crates:SelectorNameCondition
+=> true
+remove Crates:SceneObjectSelector
+=> true
+remove Crates:GridSetPosition
+=> true
+remove Posts:SetPositionCircles
+=> true
+remove Rocks/Rock#0:SetGroundPosition
+=> true
+remove Rocks/Rock#0:MultipleRename
+=> true
+remove Rocks/Rock#1:SetGroundPosition
+=> true
+remove Rocks/Rock#1:MultipleRename
+=> true
+save
+=> {"changed":true}
+SCRIPT
+
+# The file changed only where the tools worked: materials, places and names; the ground and the hut are as written.
+python3 - "$PROFILE/before.json" "$YARD" <<'PY' || failures=$((failures + 1))
+import json, sys
+before, after = (json.load(open(p)) for p in sys.argv[1:])
+changes = []
+def walk(a, b, path):
+    if isinstance(a, dict) and isinstance(b, dict):
+        for k in sorted(set(a) | set(b)):
+            walk(a.get(k), b.get(k), path + "/" + k)
+    elif isinstance(a, list) and isinstance(b, list) and len(a) == len(b):
+        for i, (x, y) in enumerate(zip(a, b)):
+            walk(x, y, path + "/%d" % i)
+    elif a != b:
+        changes.append(path)
+walk(before, after, "")
+rocks = {c for c in changes if c.startswith("/objects/1/")}
+crates = {c for c in changes if c.startswith("/objects/2/")}
+posts = {c for c in changes if c.startswith("/objects/3/")}
+problems = []
+if any(c.startswith(("/objects/0/", "/objects/4/")) for c in changes): problems.append("ground or hut changed")
+if after["objects"][1]["children"][2] != before["objects"][1]["children"][2]: problems.append("rock 3 was touched")
+names = [c["name"] for c in after["objects"][1]["children"]]
+if names != ["Rock", "Rock", "Rock (3)"]: problems.append("names %s" % names)
+mats = [c["components"][1]["materials"][0] for c in after["objects"][2]["children"]]
+if mats != ["GroundDirt"] * 5 + ["ParkMarker"]: problems.append("materials %s" % mats)
+places = [[round(v, 3) for v in c["components"][0]["localPosition"]] for c in after["objects"][2]["children"]]
+if places != [[0, 0, 0], [2, 0, 0], [4, 0, 0], [0, 0, 2], [2, 0, 2], [4, 0, 2]]: problems.append("grid %s" % places)
+radii = [round((p[0] ** 2 + p[2] ** 2) ** 0.5, 3) for p in
+         (c["components"][0]["localPosition"] for c in after["objects"][3]["children"])]
+if radii != [2, 2, 4, 4, 4, 4]: problems.append("rings %s" % radii)
+if after["objects"][3]["components"] != before["objects"][3]["components"]: problems.append("posts root moved")
+if problems:
+    print("saved file:", "; ".join(problems)); sys.exit(1)
+PY
+# Unchanged parts keep their text: the ground's lines are as the generator wrote them.
+if ! diff <(sed '/"Rocks"/q' "$PROFILE/before.json") <(sed '/"Rocks"/q' "$YARD"); then
+  failures=$((failures + 1))
+  echo "the ground's text changed"
+fi
+[[ -s "$PROFILE/tools.png" ]] || { failures=$((failures + 1)); echo "no screenshot"; }
+
+# The saved file loads; a second save of an unchanged scene changes nothing.
+cp "$YARD" "$PROFILE/saved.json"
+edit 0 "$YARD" <<'SCRIPT'
+get Crates/Crate#4:Transform localPosition
+=> [2.0,0.0,2.0]
+get Crates/Sign:MeshRenderer materials
+=> ["ParkMarker"]
+save
+=> {"changed":false}
+SCRIPT
+cmp -s "$YARD" "$PROFILE/saved.json" || { failures=$((failures + 1)); echo "an unchanged save rewrote the file"; }
+
+# A bad line stops the script with its number, and nothing is written, not even what an earlier line saved.
+for bad in 'get NoSuchThing:Transform localPosition' 'add Crates NoSuchTool' 'set Crates:Transform noSuchField 1' \
+  'call Crates:Transform NoSuchOperation'; do
+  set +e
+  answers=$(printf 'set Crates:Transform localPosition [9,9,9]\nsave\n%s\nsave\n' "$bad" |
+    "$DEV" --profile "$PROFILE/p" --content "$CONTENT" edit "$YARD" - 2>"$PROFILE/stderr")
+  got=$?
+  set -e
+  rm -rf "$PROFILE/p"
+  last=$(tail -1 <<<"$answers")
+  if [[ $got != 1 || $(wc -l <<<"$answers") != 3 || "$last" != '{"error":"line 3: '* ]]; then
+    failures=$((failures + 1))
+    echo "$bad: status $got, answers:"
+    echo "$answers"
+  fi
+  cmp -s "$YARD" "$PROFILE/saved.json" || { failures=$((failures + 1)); echo "$bad: the file changed"; }
+done
+finish
