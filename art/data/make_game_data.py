@@ -86,8 +86,10 @@ def add(key, schema, **fields):
 
 
 def user_data():
+    # A full tank takes two minutes of held throttle: about one Career run, so the low-fuel warning comes up near its
+    # end and a slow run can empty it.
     add("UserData", "UserData", money=2000, gold=10, nowlevel=1, gameOil=100.0, MaxOil=100.0, oilAddTime=120.0,
-        oilUseEmptyTime=600.0, nowcar="car1", nowScene="scene1")
+        oilUseEmptyTime=120.0, nowcar="car1", nowScene="scene1")
 
 
 # The teaching levels played for their clocks and star thresholds (Time, then seconds left for 3, 2 and 1 star); level 1

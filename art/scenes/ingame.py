@@ -206,7 +206,9 @@ def hud_top(canvas, referee):
     # The goods on the truck's bed, as the truck counts them.
     goods_text = counter(canvas, "Goods", BOX, 70)
     info = text(canvas, "Info", "", (900, 90), (0, 140), font_size=64, color=YELLOW)
-    pop(info, "ShowInfo")
+    # The reason for a failure pops in, and a continue takes it away: hidden means gone, not shrunk.
+    info.add("UITween", tweenName="ShowInfo", **dict(POP, hideScale=[0, 0, 1]))
+    info.components[0]["localScale"] = [0, 0, 1]
     return dict(time=time, tasks=tasks_text, bar=bar, level=level, goods_text=goods_text, info=info)
 
 
@@ -231,8 +233,10 @@ def fuel_gauge(canvas):
     warning = image(canvas, "FuelWarning", (220, 44), (0, -100), (0.5, 1), color=RED)
     warning.active = False
     text(warning, "Label", "LOW FUEL", (200, 32), font_size=22)
+    # The warning comes with a fifth of the tank left: some twenty seconds of throttle, time to reach the end.
     fuel.add("OiShowlPanel", pesentText=fuel.ref(percent, "Text"), warningFlag=fuel.ref(warning),
-             warningSoundName="Beep", fillImg=fuel.ref(bar, "FillImage"), fillInImage=fuel.ref(edge, "Image"))
+             warningSoundName="Beep", fillImg=fuel.ref(bar, "FillImage"), fillInImage=fuel.ref(edge, "Image"),
+             oilWarningLimitMin=20)
     return fuel
 
 
@@ -339,7 +343,7 @@ def win_panel(canvas, hud, referee):
               showStartScale=[1, 1, 1], showTargetScale=[1, 1, 1], hideScale=[1, 1, 1])
     refs = dict(rewardBase=info_refs(hud, plain_rows), rewardAdd=info_refs(hud, boosted_rows),
                 rewardGet=info_refs(hud, got_rows), compareRootLevel=hud.ref(choice), rewardRootLevel=hud.ref(received),
-                nextlevelButton=hud.ref(nxt), restartButton=hud.ref(retry))
+                watchAdItemLevel=hud.ref(video), nextlevelButton=hud.ref(nxt), restartButton=hud.ref(retry))
     return win, refs
 
 
@@ -371,7 +375,7 @@ def result_panel(canvas, hud, referee):
            glyph=HOME)
     refs = dict(rewardBaseCareer=info_refs(hud, plain_rows), rewardAddCareer=info_refs(hud, boosted_rows),
                 rewardGetCareer=info_refs(hud, got_rows), compareRootCareer=hud.ref(choice),
-                rewardRootCareer=hud.ref(received))
+                rewardRootCareer=hud.ref(received), watchAdItemCareer=hud.ref(video))
     return result, refs
 
 

@@ -21,8 +21,8 @@ wait 8
 get Referee:CarParkGameRule eatNum
 => 1
 get Canvas/Fuel/Percent:Text text
-=> "99%"
-call @OilAdder DecreasePLayerLife 98.5
+=> "94%"
+call @OilAdder DecreasePLayerLife 93.5
 => true
 wait 3
 => true

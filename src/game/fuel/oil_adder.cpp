@@ -173,6 +173,9 @@ void OilAdder::DelayPost() {
   CarParkGameRule* rule = CarParkGameRule::single.Get();
   engine::WheelVehicle* truck = rule ? rule->userCar.Get() : nullptr;
   if (!truck) return;
+  // Only a truck that was being driven is frozen and later given back its control: the loader may be the one that
+  // ran the tank dry, and handing the truck control then would leave two machines answering the controls.
+  if (truck->canControl) frozenTruck_ = truck;
   truck->canControl = false;
   if (engine::RigidBody* body = truck->rigidBody()) {
     body->SetVelocity({0, 0, 0});
@@ -182,12 +185,14 @@ void OilAdder::DelayPost() {
   world()
       .tweens()
       .DelayedCall(
-          kTruckFreezeSeconds,
-          [vehicle = engine::Ref<engine::WheelVehicle>(truck)] {
-            if (engine::WheelVehicle* still = vehicle.Get()) still->canControl = true;
-          },
-          *truck)
+          kTruckFreezeSeconds, [] { OilAdder::GetSington().EndTruckFreeze(); }, *truck)
       .SetUnscaled();
+}
+
+void OilAdder::EndTruckFreeze() {
+  engine::WheelVehicle* truck = frozenTruck_.Get();
+  frozenTruck_ = nullptr;
+  if (truck) truck->canControl = true;
 }
 
 float OilAdder::OilPesent() const {

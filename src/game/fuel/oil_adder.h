@@ -10,6 +10,7 @@
 
 #include "engine/reflect/object.h"
 #include "engine/scene/routine.h"
+#include "engine/vehicle/wheel_vehicle.h"
 #include "game/core/data/record.h"
 #include "game/services/sdk_component.h"
 
@@ -49,6 +50,9 @@ class OilAdder : public SDKComponent {
   bool CanAddOil() const;
   /// The empty-tank step: posts "OnBuyOil" and stops the truck for 20 s of real time.
   void DelayPost();
+  /// Gives the truck that an empty tank froze its control back (after the wait, or at once on a refill); a truck that
+  /// was not being driven when the tank ran dry stays as it is.
+  void EndTruckFreeze();
 
   /// "mm:ss" under an hour, else "hh:mm:ss" with the hours within a day; negative durations show as zero.
   static std::string FormatTime(float seconds);
@@ -81,6 +85,7 @@ class OilAdder : public SDKComponent {
 
   static inline engine::Ref<OilAdder> sington;
   bool clockStarted_ = false;
+  engine::Ref<engine::WheelVehicle> frozenTruck_;
 };
 
 }  // namespace game

@@ -35,12 +35,6 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
   if (engine::SceneObject* target = object.Get()) target->SetActive(active);
 }
 
-void OpenTruckGate() {
-  if (CarParkGameRule* rule = CarParkGameRule::single.Get()) {
-    if (engine::WheelVehicle* truck = rule->userCar.Get()) truck->canControl = true;
-  }
-}
-
 }  // namespace
 
 void FillImage::Describe(engine::Type<FillImage>& type) {
@@ -201,7 +195,7 @@ void OilAddCanvas::OnClickWatchVideo(RewardWatchAdButton* target) {
 
 void OilAddCanvas::GiveFuel() {
   OilAdder::GetSington().WatchADsdPlayerLife(watchAdAwardPesent);
-  OpenTruckGate();  // a refill ends the empty-tank freeze at once
+  OilAdder::GetSington().EndTruckFreeze();  // a refill ends the empty-tank freeze at once
 }
 
 void OilAddCanvas::SuccessWatchADs() {

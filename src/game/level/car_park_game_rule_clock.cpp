@@ -128,7 +128,8 @@ void CarParkGameRule::ShowFailUI() {
 }
 
 void CarParkGameRule::ShowPause() {
-  if (!AnyVehicleControllable() || hasWin) return;
+  // A failing level belongs to the continue offer or the fail panel, even while a run-out clock leaves control.
+  if (!AnyVehicleControllable() || hasWin || isFail) return;
   TimeManager::SetScale(0);
   if (uiCtrl) uiCtrl->OpenPause();
 }

@@ -22,7 +22,7 @@ namespace game {
 namespace {
 
 // Runs of the game on one profile and one calendar, so that a run can end and a later one start where it left off.
-// The shipped player record gives a tank of 100 units that refills at 1.2 s a unit and empties in 600 s of throttle.
+// The shipped player record gives a tank of 100 units that refills at 1.2 s a unit and empties in 120 s of throttle.
 class FuelTest : public ::testing::Test {
  protected:
   FuelTest() : preferences(engine::Preferences::InMemory()) {
@@ -81,8 +81,8 @@ TEST_F(FuelTest, DrainsOnlyInCareerLevelsWhileTheThrottleIsHeld) {
     float throttle;
     float expected;
   };
-  // A tick of 0.1 s lasts seven frames at 60 a second and drains 100 / 600 x 0.1 units: 10 s drain 10 / 7.
-  for (const Case& c : {Case{"ingame", true, 1, 100 - 10.0f / 7}, Case{"ingame", true, -1, 100 - 10.0f / 7},
+  // A tick of 0.1 s lasts seven frames at 60 a second and drains 100 / 120 x 0.1 units: 10 s hold 85 whole ticks.
+  for (const Case& c : {Case{"ingame", true, 1, 100 - 85.0f / 12}, Case{"ingame", true, -1, 100 - 85.0f / 12},
                         Case{"ingame", true, 0, 100}, Case{"ingame", false, 1, 100}}) {
     Start(c.scene, c.career);
     Throttle(c.throttle);
@@ -120,8 +120,8 @@ TEST_F(FuelTest, LowFuelWarnsAndAnEmptyTankOffersARefillOnce) {
   Run(0.1);
   EXPECT_TRUE(world->Find("Gauge/Warning") != nullptr);
   Throttle(1);
-  // 4 units at 1/60 a tick of 0.1 s (seven frames at 60 a second) take 28 s; the pop-up opens 0.1 s after the tick
-  // that finds the tank empty.
+  // 4 units at 1/12 a tick of 0.1 s (seven frames at 60 a second) take under 6 s; the pop-up opens 0.1 s after the
+  // tick that finds the tank empty.
   Run(29);
   EXPECT_FLOAT_EQ(Fuel(), 0);
   EXPECT_EQ(world->FindObjectsOfType<OilAddCanvas>().size(), 1u);

@@ -19,6 +19,7 @@
 #include "game/core/test_world.h"
 #include "game/core/time/time_manager.h"
 #include "game/fuel/oil_adder.h"
+#include "game/fuel/oil_panels.h"
 #include "game/level/car_park_game_rule.h"
 #include "game/level/level_content.h"
 #include "game/rewards/reward_watch_ad_button.h"
@@ -244,6 +245,23 @@ TEST_F(CareerContinueTest, AnEmptyTankStopsTheTruckFor20SecondsOfRealTime) {
   world().Destroy(&truck().sceneObject());
   Run(21);
   EXPECT_EQ(rule().userCar.Get(), nullptr);
+}
+
+TEST_F(CareerContinueTest, AnEmptyTankWhileTheLoaderDrivesNeverHandsTheTruckControl) {
+  ASSERT_TRUE(loader().canControl);
+  user()->gameOil = 0;
+  OilAdder& adder = OilAdder::GetSington();
+  adder.DecreasePLayerLife(adder.decreaseTime);
+  Run(21);
+  EXPECT_FALSE(truck().canControl);
+  EXPECT_TRUE(loader().canControl);
+  // Nor does a refill: only one machine answers the controls.
+  world().InstantiateTemplate("OilAddCanvas");
+  Run(0.1);
+  ASSERT_NE(world().FindObjectOfType<OilAddCanvas>(), nullptr);
+  world().FindObjectOfType<OilAddCanvas>()->SuccessWatchADs();
+  EXPECT_GT(user()->gameOil.get(), 0);
+  EXPECT_FALSE(truck().canControl);
 }
 
 }  // namespace

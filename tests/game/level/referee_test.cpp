@@ -279,6 +279,13 @@ TEST_F(RefereeTest, PauseFreezesTheClockUntilResumeAndIsRefusedWithoutControl) {
   rule.userLoader->canControl = false;
   rule.ShowPause();
   EXPECT_EQ(TimeManager::scale(), 1);
+
+  // A run-out clock leaves the loader its control, but the failing level is the continue offer's: a pause (the key
+  // reaches the button under the offer) would stay open over the level once a continue lets the time run again.
+  rule.userLoader->canControl = true;
+  rule.isFail = true;
+  rule.ShowPause();
+  EXPECT_FALSE(Active("Canvas/Pause"));
 }
 
 TEST_F(RefereeTest, ExitsThawTimeAndNextLevelStaysOnTheMap) {
