@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every example of the scene tools' guide runs to its end on the guide's own yard.
 source "$(dirname "$0")/journey.sh"
+draws_offscreen
 CONTENT=$(cd "$(dirname "$0")/../../content" && pwd)
 DEV=$(cd "$(dirname "$DEV")" && pwd)/$(basename "$DEV")  # the examples run in the profile folder
 GUIDE=$(cd "$(dirname "$0")/../../docs" && pwd)/scene-tools.md
