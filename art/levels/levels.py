@@ -253,6 +253,21 @@ def layout(level, children):
 
 # --- work site pieces ---
 
+def flooded_pit(name, centre, size):
+    """A flooded quarry pit off the road: dark water in a gravel rim, cones at its corners and a warning sign. A
+    vehicle driven into the water has crashed (the volume is a dead zone)."""
+    w, d = size
+    cones = [prop(f"Cone{i}", "shared/traffic_cone", (x, 0, z), collide=False)
+             for i, (x, z) in enumerate([(-w / 2 - 0.6, -d / 2 - 0.6), (w / 2 + 0.6, -d / 2 - 0.6),
+                                         (-w / 2 - 0.6, d / 2 + 0.6), (w / 2 + 0.6, d / 2 + 0.6)])]
+    return obj(name, [tf((centre[0], 0, centre[1]))], [
+        strip("Rim", (0, 0), (w + 1.2, d + 1.2), [0.42, 0.38, 0.33, 1], y=0.012),
+        strip("Water", (0, 0), (w, d), [0.08, 0.2, 0.3, 1], y=0.018),
+        obj("Hazard", [tf((0, 1.5, 0)), {"type": "BoxCollider", "isTrigger": True, "size": [w, 3, d]},
+                       {"type": "DeadZone", "color": [0.2, 0.5, 1, 1]}]),
+        prop("Sign", "shared/site_sign", (w / 2 - 1, 0, d / 2 + 1), 180, collide=False)] + cones)
+
+
 def rubble_patch(name, centre, pieces):
     """A patch of rubble for the lowered blade: each piece is swept up when the blade pushes into it; the patch's
     area makes the loader's first tips."""
@@ -359,6 +374,7 @@ def level2():
         road("East", (30, 60), (30, 4), width=9),
         road("South", (34, 6), (4, 6), width=9),
         strip("Lot", (9, 17), (10, 14), GRAVEL, y=0.01),
+        flooded_pit("Pit", (10.5, 27.4), (7, 4.4)),
         obj("Pickups", [tf()], pickups),
         prop("Hut", "scene1/site_hut", (16, 0, 32), 0),
         prop("Pine1", "scene1/pine_large", (14, 0, 44)),
