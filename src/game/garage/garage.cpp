@@ -375,14 +375,28 @@ void Garage::PopupsOnEntry() {
   world()
       .tweens()
       .DelayedCall(
-          2,
-          [] {
-            if (DailyBonusControl::TodayIsFirstEnterGame()) {
-              if (TopBarW* bar = TopBarW::instance.Get()) bar->OnDailyClick();
-            }
-          },
-          this)
+          2, [this] { OfferTheDayWhenInFront(); }, this)
       .SetUnscaled();
+}
+
+void Garage::OfferTheDayWhenInFront() {
+  WidgetManager* manager = WidgetManager::Instance();
+  if (Widget* top = manager ? manager->GetTopWidget() : nullptr) {
+    // The player opened the calendar by hand: that is today's showing.
+    if (top->Id() == WidgetName::DailyPanel) {
+      DailyBonusControl::TodayIsFirstEnterGame();
+      return;
+    }
+    world()
+        .tweens()
+        .DelayedCall(
+            0.5f, [this] { OfferTheDayWhenInFront(); }, this)
+        .SetUnscaled();
+    return;
+  }
+  if (DailyBonusControl::TodayIsFirstEnterGame()) {
+    if (TopBarW* bar = TopBarW::instance.Get()) bar->OnDailyClick();
+  }
 }
 
 void Garage::TestCheckInitWidget() {
@@ -483,6 +497,7 @@ void Garage::BuyCarDragEnd(int i) {
 }
 
 void Garage::ChangeState(GarageState target) {
+  if (target != currentState) RestoreOwnedLook(currentState);
   currentState = target;
   WatchAdToUnlockItem::CloseInfo();
   CustomTypeConfig::ChangeToState(customTypeConfigs, target);
@@ -620,6 +635,8 @@ void Garage::ChangeWheelNote(const engine::Notification& note) {
 void Garage::ChangeColor(const RecordRef<ItemData>& item) {
   RecordRef<CarData> car = GetNowCar();
   if (!car || !item) return;
+  // A locked paint is only ever a preview of the paint state; a list settling later must not put it back.
+  if (!item->isunlcok.get() && currentState != GarageState::PaintCustom) return;
   const CustomTypeConfig* config = GetCustomConfig(GarageState::PaintCustom);
   if (config && KeyOf(item) != KeyOf(car->nowpaint.get()) && !config->changeDataSoundEffect.empty()) {
     PlaySoundEffect(config->changeDataSoundEffect);
@@ -636,6 +653,7 @@ void Garage::ChangeColor(const RecordRef<ItemData>& item) {
 void Garage::ChangeWheel(const RecordRef<ItemData>& item) {
   RecordRef<CarData> car = GetNowCar();
   if (!car || !item) return;
+  if (!item->isunlcok.get() && currentState != GarageState::WheelCustom) return;
   const CustomTypeConfig* config = GetCustomConfig(GarageState::WheelCustom);
   if (config && KeyOf(item) != KeyOf(car->nowwheel.get()) && !config->changeDataSoundEffect.empty()) {
     PlaySoundEffect(config->changeDataSoundEffect);
@@ -690,17 +708,21 @@ void Garage::CustomMenu() {
 }
 
 void Garage::CustomMenuWithoutUnlockCheck() {
+  RestoreOwnedLook(currentState);
+  OnCustom(GarageState::Overview, nullptr, -1);
+}
+
+void Garage::RestoreOwnedLook(GarageState leaving) {
   RecordRef<CarData> car = GetNowCar();
-  if (car && currentState == GarageState::PaintCustom && IsLocked(car->temppaint.get())) {
+  if (car && leaving == GarageState::PaintCustom && IsLocked(car->temppaint.get())) {
     ChangeColor(car->nowpaint.get());
     JumpRefreshSnap(paintItemControl.Get(),
                     std::max(0, DataExtensions::GetElementIndex(car->paint_list.get(), car->nowpaint.get())));
-  } else if (car && currentState == GarageState::WheelCustom && IsLocked(car->tempwheel.get())) {
+  } else if (car && leaving == GarageState::WheelCustom && IsLocked(car->tempwheel.get())) {
     ChangeWheel(car->nowwheel.get());
     JumpRefreshSnap(wheelControl.Get(),
                     std::max(0, DataExtensions::GetElementIndex(car->wheel_list.get(), car->nowwheel.get())));
   }
-  OnCustom(GarageState::Overview, nullptr, -1);
 }
 
 void Garage::UnlockTempColorAndFreshView() {

@@ -197,6 +197,11 @@ class Garage : public SDKComponent {
 
  private:
   void PopupsOnEntry();
+  /// The day's first visit opens the calendar, but only over the garage's own screen: while another screen is in
+  /// front it looks again shortly after, and the visit stays unspent when the garage is left first.
+  void OfferTheDayWhenInFront();
+  /// Leaving the paint or wheel state: a locked preview goes back to the applied paint or wheel.
+  void RestoreOwnedLook(GarageState leaving);
   bool HasLockItem(GarageState state) const;
   void InvokeCustomEvent(GarageState state);
   static RecordRef<ItemData> ItemOfSender(const engine::Notification& note);

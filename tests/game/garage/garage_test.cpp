@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "../ui/widgets/widget_fixture.h"
 #include "engine/ui/controls/list_view.h"
@@ -11,6 +12,8 @@
 #include "game/garage/garage_pieces.h"
 #include "game/garage/lists/garage_lists.h"
 #include "game/garage/vehicle_look.h"
+#include "game/ui/widget/widget.h"
+#include "game/ui/widget/widget_manager.h"
 
 namespace game {
 namespace {
@@ -78,6 +81,43 @@ TEST_F(GarageTest, ALockedPaintIsPreviewedButFallsBackToTheAppliedOneBeforePlay)
   EXPECT_EQ(KeyOf(car.temppaint.get()), "car1_Paint1");
   EXPECT_EQ(look.bodyTexture, "car1_Paint1");
   EXPECT_EQ(test.preferences().GetString("car1_temppaint", ""), "car1_Paint1");
+}
+
+TEST_F(GarageTest, EveryWayOutOfThePaintStateTakesTheLockedPreviewOffTheModel) {
+  ASSERT_NE(garage, nullptr);
+  const std::pair<const char*, void (Garage::*)()> exits[] = {{"Done", &Garage::CustomMenuWithoutUnlockCheck},
+                                                              {"trucks tab", &Garage::BuyCarClick},
+                                                              {"wheels tab", &Garage::WheelClick}};
+  CarData& car = Car("car1");
+  auto& look = *garage->carShows[0]->GetComponent<PartyBus>();
+  for (const auto& [name, leave] : exits) {
+    SCOPED_TRACE(name);
+    garage->PaintClick();
+    Frames(60);
+    ASSERT_EQ(look.bodyTexture, "car1_Paint2");
+    (garage->*leave)();
+    Frames(60);  // the lists settle after the state has changed
+    EXPECT_NE(garage->currentState, GarageState::PaintCustom);
+    EXPECT_EQ(KeyOf(car.temppaint.get()), "car1_Paint1");
+    EXPECT_EQ(look.bodyTexture, "car1_Paint1");
+  }
+}
+
+TEST_F(GarageTest, TheDaysCalendarWaitsUntilTheGaragesOwnScreenIsInFront) {
+  ASSERT_NE(garage, nullptr);
+  WidgetManager& screens = *WidgetManager::Instance();
+  auto top = [&] {
+    Widget* widget = screens.GetTopWidget();
+    return widget ? widget->Id() : WidgetName::None;
+  };
+  garage->Play();  // on to the mode screen before the calendar's moment
+  Frames(150);
+  EXPECT_EQ(top(), WidgetName::ModesSelectPanel);
+  EXPECT_EQ(test.preferences().GetInt("IsFirstEnter_TodayData", 0), 0);  // the day's showing is not spent
+  screens.Pop(true);
+  Frames(60);
+  EXPECT_EQ(top(), WidgetName::DailyPanel);
+  EXPECT_NE(test.preferences().GetInt("IsFirstEnter_TodayData", 0), 0);
 }
 
 TEST_F(GarageTest, UpgradingToTheLastLevelMasksTheUpgradeWays) {
