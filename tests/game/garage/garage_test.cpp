@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -85,9 +86,11 @@ TEST_F(GarageTest, ALockedPaintIsPreviewedButFallsBackToTheAppliedOneBeforePlay)
 
 TEST_F(GarageTest, EveryWayOutOfThePaintStateTakesTheLockedPreviewOffTheModel) {
   ASSERT_NE(garage, nullptr);
-  const std::pair<const char*, void (Garage::*)()> exits[] = {{"Done", &Garage::CustomMenuWithoutUnlockCheck},
-                                                              {"trucks tab", &Garage::BuyCarClick},
-                                                              {"wheels tab", &Garage::WheelClick}};
+  Garage& shown = *garage;
+  const std::pair<const char*, std::function<void()>> exits[] = {
+      {"Done", [&shown] { shown.CustomMenuWithoutUnlockCheck(); }},
+      {"trucks tab", [&shown] { shown.BuyCarClick(); }},
+      {"wheels tab", [&shown] { shown.WheelClick(); }}};
   CarData& car = Car("car1");
   auto& look = *garage->carShows[0]->GetComponent<PartyBus>();
   for (const auto& [name, leave] : exits) {
@@ -95,7 +98,7 @@ TEST_F(GarageTest, EveryWayOutOfThePaintStateTakesTheLockedPreviewOffTheModel) {
     garage->PaintClick();
     Frames(60);
     ASSERT_EQ(look.bodyTexture, "car1_Paint2");
-    (garage->*leave)();
+    leave();
     Frames(60);  // the lists settle after the state has changed
     EXPECT_NE(garage->currentState, GarageState::PaintCustom);
     EXPECT_EQ(KeyOf(car.temppaint.get()), "car1_Paint1");
