@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../ui/widgets/widget_fixture.h"
+#include "engine/audio/audio_manager.h"
 #include "engine/base/clock.h"
 #include "engine/scene/transform.h"
 #include "engine/storage/preferences.h"
@@ -221,6 +222,24 @@ TEST_F(VideoButtonTest, TheGiftFliesAfterTwoMinutesOfPlayAndFrozenTimeDoesNotCou
   EXPECT_FALSE(gift.isShowing);
   EXPECT_FALSE(Flyer().activeSelf());
   EXPECT_GT(gift.nowTime, 115);
+}
+
+TEST_F(VideoButtonTest, TheGiftsTuneGivesWayToTheMusicThatPlayedBeforeIt) {
+  // The level scene starts "InGame"; a Career run has changed to its own music by the time the gift flies.
+  std::string scene = kGift;
+  scene.replace(scene.find("\"intervalTime\": 120,"), 20, R"("intervalTime": 120, "giftBGMusics": ["GIFT"],)");
+  scene.insert(1, R"({"name": "Audio", "components": [{"type": "AudioManager", "startPlaylist": "InGame"}]},)");
+  Load(scene);
+  Frames(1);
+  engine::AudioManager& audio = *engine::AudioManager::Current();
+  ASSERT_EQ(audio.CurrentPlaylistName(), "InGame");
+  ASSERT_TRUE(audio.playlistController().Start("Career"));
+  Get<FlyRewardControl>("Canvas/Gift").nowTime = 0;
+  Frames(2);
+  EXPECT_EQ(audio.CurrentPlaylistName(), "GIFT");
+  Frames(60 * 3);
+  EXPECT_EQ(audio.CurrentPlaylistName(), "Career");
+  EXPECT_TRUE(audio.IsPlaylistPlaying());
 }
 
 TEST_F(VideoButtonTest, AGiftWithoutAPathWaitsAgain) {
