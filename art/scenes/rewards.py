@@ -385,9 +385,9 @@ def fly_reward():
     image(card, "Gift", (120, 120), (0, 92), sprite="textures/ui/gift.svg")
     info = label(card, "Info", "", (520, 80), (0, -20), font_size=30, font="regular")
     tip = Node("NoVideo", card)
-    rect(tip, (520, 120), (0, -10))
+    rect(tip, (520, 120), (0, -28))  # its glyph clear of the gift above
     icon(tip, "Glyph", "\ue04b", (64, 64), (0, 30), font_size=56, color=[0.8, 0.82, 0.85, 1])
-    label(tip, "Text", "No video now. Check your connection and try the next gift.", (520, 50), (0, -30),
+    label(tip, "Text", "No video now. Try again with the next gift.", (520, 50), (0, -30),
           font_size=22, font="regular", color=[0.8, 0.82, 0.85, 1])
     tip.active = False
     yes = button(card, "Yes", "", (300, 88), (-80, 32), (0.5, 0), color=GREEN, text_color=WHITE)
