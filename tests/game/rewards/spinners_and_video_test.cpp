@@ -242,6 +242,25 @@ TEST_F(VideoButtonTest, TheGiftsTuneGivesWayToTheMusicThatPlayedBeforeIt) {
   EXPECT_TRUE(audio.IsPlaylistPlaying());
 }
 
+TEST_F(VideoButtonTest, AFlyingGiftKeepsOutOfSightWhileThePauseOrTheEndHoldsTheGame) {
+  // A tap then would open its dialog, and the dialog's close would start the held game again.
+  Load(kGift);
+  auto& gift = Get<FlyRewardControl>("Canvas/Gift");
+  gift.nowTime = 0;
+  Frames(2);
+  ASSERT_TRUE(gift.isShowing);
+  TimeManager::SetScale(0);
+  Frames(1);
+  EXPECT_FALSE(Flyer().activeSelf());
+  Frames(60 * 5);
+  EXPECT_TRUE(gift.isShowing) << "the flight stands still";
+  TimeManager::SetScale(1);
+  Frames(1);
+  EXPECT_TRUE(Flyer().activeSelf());
+  Frames(60 * 3);
+  EXPECT_FALSE(gift.isShowing) << "and then goes on to its end";
+}
+
 TEST_F(VideoButtonTest, AGiftWithoutAPathWaitsAgain) {
   Load(kGift);
   auto& gift = Get<FlyRewardControl>("Canvas/Gift");

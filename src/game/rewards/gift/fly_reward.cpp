@@ -450,7 +450,13 @@ void FlyRewardControl::Init() {
 }
 
 void FlyRewardControl::OnFrame() {
-  if (isShowing) return;
+  if (isShowing) {
+    // While something else holds the game (the pause panel, the end of the level) the gift keeps out of sight: its
+    // dialog would start the game's time again when it closes.
+    const DialogPanel_FlyReward* dialog = dialogPanel_FlyReward.Get();
+    Show(flyingGift.Get(), (dialog && dialog->isOpen()) || world().time().timeScale() > 0);
+    return;
+  }
   if (nowTime <= 0) {
     StartShow();
   } else {
