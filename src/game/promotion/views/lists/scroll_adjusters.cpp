@@ -292,6 +292,8 @@ void PromotScrollListPagePoint::OnStart() {
     auto* image = made->AddComponent<engine::Image>();
     image->sprite.path = spriteOn;
     image->SetNativeSize();
+    // A template is never a point of its own: the pager may already have counted its pages and made none.
+    made->SetActive(false);
     pointTemplate = engine::Ref<engine::Image>(image);
   }
   FreshPointIndex(true);
