@@ -243,6 +243,9 @@ def moregames():
             ("More", "ALL GAMES", "PromotScrollList_UnPromotGames", {})]):
         tab = button(panel, f"{tab_name}Tab", text, (240, 60), (-130 + 260 * index, -100), (0.5, 1), color=PANEL,
                      text_color=WHITE, font_size=26)
+        # No icon: the label takes the middle.
+        tab.overrides["Label"]["components"].append({"type": "RectTransform", "anchoredPosition": [0, 2],
+                                                     "sizeDelta": [-32, -4]})
         tab.add("PromotMoregameTapButton", stateImage=":Image", onStateSprite=ROUNDED, offStateSprite=ROUNDED,
                 stateLable="Label:Text", onStateLableColor=YELLOW, offStateLableColor=WHITE)
         tab.components[2]["onClick"].append({"target": ":PromotMoregameTapButton", "operation": "InvokeClickEvent"})

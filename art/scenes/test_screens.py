@@ -14,6 +14,13 @@ RED = [0.8, 0.22, 0.2, 1]
 MUTED = [1, 1, 1, 0.7]
 
 
+def centred(node):
+    """A button without an icon keeps its label in the middle."""
+    node.overrides["Label"]["components"].append({"type": "RectTransform", "anchoredPosition": [0, 2],
+                                                  "sizeDelta": [-32, -4]})
+    return node
+
+
 def passing(owner, target, type_, operation):
     """A binding that hands the event's own value (a flag, a text) to the operation."""
     return {"target": owner.ref(target, type_), "operation": operation, "passArgument": True}
@@ -23,9 +30,9 @@ def switch(parent, name, text, pos, calls=(), width=300):
     """A labelled on/off switch; `calls` are (target, type, operation) handed the new state."""
     row = Node(name, parent)
     rect(row, (width, 56), pos, (0.5, 1))
-    label(row, "Label", text, (width - 120, 48), (0, 0), 20, anchor=(0, 0.5), align="MiddleLeft")
+    label(row, "Label", text, (width - 150, 48), (0, 0), 20, anchor=(0, 0.5), align="MiddleLeft")
     toggle = Node("Switch", row, template="ui/Switch")
-    toggle.add("RectTransform", anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5], sizeDelta=[110, 56])
+    toggle.add("RectTransform", anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[1, 0.5], sizeDelta=[140, 56])
     toggle.add("Toggle", onValueChanged=[{"target": ":AudioSource", "operation": "Play"}] +
                [passing(toggle, t, ty, op) for t, ty, op in calls])
     return toggle
@@ -63,17 +70,17 @@ def column(parent, name, entries, x, top=-116, width=250, step=62, anchor=(0.5, 
     """Buttons one under another: (name, text, calls, colour)."""
     nodes = []
     for i, (node_name, text, calls, colour) in enumerate(entries):
-        nodes.append(button(parent, node_name, text, (width, 56), (x, top - i * step), anchor, calls,
-                            color=colour, font_size=26, text_color=CHARCOAL if colour == YELLOW else WHITE))
+        nodes.append(centred(button(parent, node_name, text, (width, 56), (x, top - i * step), anchor, calls,
+                                    color=colour, font_size=26, text_color=CHARCOAL if colour == YELLOW else WHITE)))
     return nodes
 
 
 def video_test():
     """The video test screen: a video area, the player's controls and read-outs, and buttons for the files found."""
     root = screen("VIDEO TEST")
-    area = image(root, "VideoArea", (648, 368), (-250, 40), color=PANEL)
+    area = image(root, "VideoArea", (584, 332), (-250, 10), color=PANEL)
     video = Node("Video", area)
-    rect(video, (640, 360))
+    rect(video, (576, 324))
     picture = Node("Picture", video)
     stretch(picture)
     picture.add("RawImage", color=WHITE, raycastTarget=False)
@@ -104,8 +111,8 @@ def video_test():
     column(root, "", folders, 520, width=220)
     muted = switch(root, "MuteSwitch", "MUTED", (520, -116 - 5 * 62), width=220)
     # The screen's own component reads and writes these when typing ends.
-    folder = text_field(root, "Folder", (420, 44), (-390, -84), hint="FOLDER")
-    clip = text_field(root, "FileName", (230, 44), (-20, -84), hint="FILE")
+    folder = text_field(root, "Folder", (380, 44), (-350, -124), hint="FOLDER")
+    clip = text_field(root, "FileName", (196, 44), (-55, -124), hint="FILE")
 
     files = Node("Files", root)
     rect(files, (1220, 64), (0, 96), anchor=(0.5, 0))
@@ -327,13 +334,13 @@ def promotion_panel():
     # mail link made of its two halves.
     bundle = drop_down(root, "Bundle", (420, -240))
     added = text_field(root, "NewBundle", (180, 56), (330, -302), hint="BUNDLE ID")
-    button(root, "AddBundle", "ADD", (110, 56), (555, -302), (0.5, 1), [(demo, "PromotSystemDemo", "AddBundle", None)],
-           font_size=24)
+    centred(button(root, "AddBundle", "ADD", (110, 56), (555, -302), (0.5, 1),
+                   [(demo, "PromotSystemDemo", "AddBundle", None)], font_size=24))
     cull = switch(root, "CullInstalled", "HIDE INSTALLED", (420, -370))
-    head = text_field(root, "MailHead", (130, 56), (335, -436), text="mailto:")
-    address = text_field(root, "MailTo", (160, 56), (490, -436), text="maker@haulyard.example")
-    button(root, "SendMail", "SEND MAIL", (300, 56), (420, -502), (0.5, 1),
-           [(demo, "PromotSystemDemo", "SendEmail", None)], font_size=24)
+    head = text_field(root, "MailHead", (110, 56), (320, -436), text="mailto:")
+    address = text_field(root, "MailTo", (240, 56), (510, -436), text="maker@haulyard.example")
+    centred(button(root, "SendMail", "SEND MAIL", (300, 56), (420, -502), (0.5, 1),
+                   [(demo, "PromotSystemDemo", "SendEmail", None)], font_size=24))
     demo.add("PromotSystemDemo", platform=demo.ref(platform, "DropDownItem"), bannerType=demo.ref(sizes, "DropDownItem"),
              bannerPosition=demo.ref(places, "DropDownItem"), bannerAdItem=demo.ref(banner, "SDKBannerAdComponent"),
              bundleDrowDown=demo.ref(bundle, "DropDownItem"), bundleInput=demo.ref(added, "InputField"),
