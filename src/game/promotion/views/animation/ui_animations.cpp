@@ -427,6 +427,10 @@ std::string DeviceInfo::GetUniqueIdentifier() {
 
 std::string DeviceInfo::GetLanguage() { return engine::SystemLanguage(); }
 
-std::string DeviceInfo::GetLocationZoneName() { return engine::LocationZoneName(); }
+std::string DeviceInfo::GetLocationZoneName() {
+  std::string zone = engine::LocationZoneName();
+  if (zone.empty()) engine::LogError("GetCountryZone. UnSupport platform:({0}), return empty", "Linux");
+  return zone;
+}
 
 }  // namespace game

@@ -267,7 +267,9 @@ void PromotScrollListPagePoint::Describe(engine::Type<PromotScrollListPagePoint>
       .Field("pointTemplate", &PromotScrollListPagePoint::pointTemplate)
       .Field("pointParent", &PromotScrollListPagePoint::pointParent)
       .Operation("FreshPointIndex",
-                 static_cast<void (PromotScrollListPagePoint::*)()>(&PromotScrollListPagePoint::FreshPointIndex));
+                 static_cast<void (PromotScrollListPagePoint::*)()>(&PromotScrollListPagePoint::FreshPointIndex))
+      .Operation("nowPageIndex", &PromotScrollListPagePoint::nowPageIndex)
+      .Operation("pageCount", &PromotScrollListPagePoint::pageCount);
 }
 
 int PromotScrollListPagePoint::nowPageIndex() const { return scrollPageSelect ? scrollPageSelect->nowPage() : 0; }
