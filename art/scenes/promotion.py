@@ -9,7 +9,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from ui_tree import (CHARCOAL, GREEN, PANEL, WHITE, YELLOW, Node, binding, button, image, label, rect, stretch, write)
+from ui_tree import icon as glyph_label
+from ui_tree import (CHARCOAL, GREEN, PANEL, WHITE, YELLOW, Node, binding, button, image, label, rect, stretch,
+                     write)
 
 DIM = [0, 0, 0, 0.72]
 MUTED = [1, 1, 1, 0.7]
@@ -132,7 +134,10 @@ def card(parent, name, size, pos=(0, 0), anchor=(0.5, 0.5), slots=("Icon",), ico
     if installs:
         fields["install"] = node.ref(installs, "Text")
     if offer_wall:
-        reward = label(node, "Reward", "", (170, 30), (-14, button_y + 66), 22, anchor=(1, 0), color=YELLOW)
+        # The coins the game pays, after a coin mark, over the download button.
+        glyph_label(node, "Coin", "\ue227", (28, 30), (-101, button_y + 66), (1, 0), color=YELLOW, font_size=24)
+        reward = label(node, "Reward", "", (83, 30), (-14, button_y + 66), 22, anchor=(1, 0), color=YELLOW,
+                       align="MiddleLeft")
         about = label(node, "RewardAbout", "", (text_w, 24), (text_x, y0 - 10), 16, anchor=(0, 0),
                       font="regular", color=MUTED, align="MiddleLeft", fit=False)
         fields.update(offerWallReward=node.ref(reward, "Text"), offerWallDescription=node.ref(about, "Text"))

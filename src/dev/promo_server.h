@@ -319,12 +319,13 @@ class PromoCatalogue {
   engine::Json Broadcasts() const {
     engine::Json reply = Message("0000", "ok");
     engine::Json list = engine::Json::MakeArray();
-    auto add = [&](const std::string& id, const std::string& content, const std::string& image, int sort, int game) {
+    auto add = [&](const std::string& id, const std::string& content, const std::string& image, int sort, int game,
+                   const std::string& video = {}) {
       engine::Json broadcast = engine::Json::MakeObject();
       broadcast["id"] = id;
       broadcast["content"] = content;
       broadcast["image"] = image.empty() ? "" : fileBase_ + "/files/" + image;
-      broadcast["video"] = "";
+      broadcast["video"] = video.empty() ? "" : fileBase_ + "/files/" + video;
       broadcast["link"] = game >= 0 ? games_[game].url : "https://haulyard.example/news";
       broadcast["sort"] = sort;
       broadcast["type"] = game >= 0 ? "1" : "0";
@@ -334,6 +335,7 @@ class PromoCatalogue {
     add("b3", "Tidal Tug: tow the big ships into harbour", games_[2].broadcastImage, 3, 2);
     add("b1", "New in the yard: snow ploughs are coming soon", "", 1, -1);
     add("b2", "", games_[0].broadcastImage, 2, -1);
+    add("b4", "", "", 4, 0, games_[0].files[4]);  // a video and nothing else
     reply["result"] = list;
     return reply;
   }
