@@ -228,6 +228,8 @@ def ads_test():
     handle = image(bar, "Handle", (12, 60), color=YELLOW, sprite="textures/ui/circle.svg", sliced=False)
     handle.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
     bar.add("Scrollbar", handleRect=bar.ref(handle, "RectTransform"), direction="BottomToTop", size=0.4, value=1)
+    bar.add("ScrollbarAdjust", scrollbar=":Scrollbar", scrollBarRect=":RectTransform",
+            handle=bar.ref(handle, "RectTransform"), expandScrollBarAreaValue=4)
     area.add("ScrollView", content=area.ref(text, "RectTransform"), horizontal=False, vertical=True,
              verticalScrollbar=area.ref(bar, "Scrollbar"))
     text.components[-1]["scrollbar"] = text.ref(bar, "Scrollbar")
