@@ -124,7 +124,10 @@ def video_test():
                   align="MiddleLeft")
     mute = label(root, "MuteState", "", (400, 30), (-410, 160), 18, anchor=(0.5, 0), font="regular", fit=False,
                  align="MiddleLeft")
-    demo.add("MedaiPlayerTestDemo", buttons=[demo.ref(b, "Button") for b in file_buttons],
+    # The content folder holds many clips; its buttons play the game's own and three of the promotion server's.
+    clips = ["videos/yard_clip.mp4"] + [f"promo_server/{key}_clip.mp4" for key in ("crane_cove", "orchard_dash",
+                                                                                    "tidal_tug")]
+    demo.add("MedaiPlayerTestDemo", buttons=[demo.ref(b, "Button") for b in file_buttons], streamAssetVideoFiles=clips,
              infoText=demo.ref(mute, "Text"), videoPlayer=demo.ref(video, "PromotVideoPlayer"),
              scrMedia=demo.ref(video, "VideoPlayer"), stateInfoText=demo.ref(state, "Text"),
              folderInputField=demo.ref(folder, "InputField"), videoFileInputField=demo.ref(clip, "InputField"),

@@ -96,8 +96,9 @@ class PromoCatalogue {
     std::string error;
     auto document = engine::Json::Parse(text.str(), &error);
     if (!document) throw std::runtime_error("cannot read " + (folder / "games.json").string() + ": " + error);
+    // The shared clip of older catalogues, read first: asking for a missing member adds it.
+    std::string video = document->Contains("video") ? (*document)["video"].AsString() : std::string();
     const engine::Json& games = (*document)["games"];
-    std::string video = (*document)["video"].AsString();
     for (size_t i = 0; i < games.size(); ++i) {
       const engine::Json& game = games[i];
       Game made;
@@ -110,7 +111,7 @@ class PromoCatalogue {
       made.files[1] = files["interstitial"].AsString();
       made.files[2] = files["interstitial"].AsString();
       made.files[3] = files["fullscreen"].AsString();
-      made.files[4] = video;
+      made.files[4] = files.Contains("video") ? files["video"].AsString() : video;  // each game's own clip
       made.broadcastImage = files["broadcast"].AsString();
       games_.push_back(made);
     }

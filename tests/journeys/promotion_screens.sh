@@ -31,7 +31,7 @@ call Video:VideoPlayer isPaused
 => true
 tap Canvas/Content
 => true
-get Canvas/Files/File1/Label:Text text
+get Canvas/Files/File0/Label:Text text
 => "videos/yard_clip.mp4"
 tap Canvas/MuteSwitch/Switch
 => true
@@ -54,6 +54,21 @@ get Canvas/Loading/Percent:Text text
 => "90.00%"
 until scene tests/AdsTest
 => true
+SCRIPT
+
+# The ad test's console outgrows its area; its scroll bar, dragged to the bottom, shows the last lines.
+drive 0 --scene tests/AdsTest <<SCRIPT
+wait 0.5
+=> true
+$(for _ in $(seq 14); do printf 'tap Canvas/Fetch\n=> true\n'; done)
+wait 0.5
+=> true
+get Canvas/Log/Bar:Scrollbar value
+=> 1.0
+drag Canvas/Log/Bar 0 -150
+=> true
+get Canvas/Log/Bar:Scrollbar value
+=> 0.0
 SCRIPT
 
 # A bundle id typed on the promotion panel joins its list.
