@@ -98,6 +98,23 @@ TEST_F(PromotViewsTest, PagerRoundsHalvesToEvenAndClamps) {
   EXPECT_FLOAT_EQ(PromotScrollListPagePointArea::RowPosition(30, 4, 6, 50, 2), 30) << "all points fit: it stays";
 }
 
+TEST_F(PromotViewsTest, OnePageShowsNoPointAndTheMadeTemplateIsNoneOfThem) {
+  // The pager counts its pages, and tells the points, before the points make their template.
+  auto* pager = world->CreateObject("Pager")->AddComponent<PromotScrollListPageSelect>();
+  auto* points = world->CreateObject("Points", nullptr, std::make_unique<engine::RectTransform>())
+                     ->AddComponent<PromotScrollListPagePoint>();
+  points->scrollPageSelect = engine::Ref<PromotScrollListPageSelect>(pager);
+  points->spriteOn = "textures/ui/dot_on.svg";
+  pager->pageChangeEvent.AddListener([points](const engine::Value&) { points->FreshPointIndex(); });
+  world->Frame(1.0 / 60);
+  ASSERT_EQ(pager->maxPage(), 1);
+  int shown = 0;
+  for (engine::Transform* child : points->transform().children()) shown += child->sceneObject().activeSelf();
+  EXPECT_EQ(shown, 0);
+  pager->SetMaxPage(3);
+  EXPECT_EQ(points->pointList.size(), 3u) << "more pages make points from the template";
+}
+
 TEST_F(PromotViewsTest, BroadcastStripsOfTheSameKindsShareOneRecord) {
   std::shared_ptr<PromotBroadcast::BroadcastControlConfig> a, b, c;
   using K = PromotBroadcastType;
