@@ -36,7 +36,8 @@ WINDOW_ORDER = 2500
 def overlay_canvas(name, order, orientation=False):
     node = Node(name)
     node.add("Canvas", overrideSorting=True, sortingOrder=order)
-    node.add("CanvasScaler", matchWidthOrHeight=1)
+    # The whole 1280 x 720 layout stays on the screen from 4:3 to 21:9.
+    node.add("CanvasScaler", screenMatchMode="Expand")
     node.add("RectTransform")
     if orientation:
         # The promotion windows follow the screen's shape; the overlay also asks the device to turn while it shows.
