@@ -77,6 +77,8 @@ void PromotScrollListPageSelect::Describe(engine::Type<PromotScrollListPageSelec
       .Field("scrollList", &PromotScrollListPageSelect::scrollList)
       .Field("scrollRect", &PromotScrollListPageSelect::_scrollRect)
       .Field("pageElementCount", &PromotScrollListPageSelect::pageElementCount)
+      .Field("_nowPage", &PromotScrollListPageSelect::_nowPage)
+      .Field("_maxPage", &PromotScrollListPageSelect::_maxPage)  // kept as set for a scroll view without a list
       .Field("pageOffset", &PromotScrollListPageSelect::pageOffset)
       .Field("forceLinerMoveTime", &PromotScrollListPageSelect::forceLinerMoveTime)
       .Field("smoothTime", &PromotScrollListPageSelect::smoothTime)
