@@ -213,7 +213,10 @@ def scroll_list(parent, name, size, component, card_size, bar=False, **list_fiel
     template = card(items, "CardTemplate", card_size, icon=96, offer_wall=list_fields.get("isOfferWallRewardItem",
                                                                                          False))
     template.active = False
-    empty = label(view, "Empty", "LOOKING FOR GAMES...", (600, 60), font_size=30, color=MUTED)
+    # Typed out letter by letter from the left, so that the words stay where they stand.
+    empty = label(view, "Empty", "LOOKING FOR GAMES...", (300, 60), font_size=30, color=MUTED, fit=False,
+                  align="MiddleLeft")
+    empty.add("TextAnimation", item=":Text", tipInfo="LOOKING FOR GAMES...", endValue=21, duration=2.5)
     scroll = view.add("ScrollView", content=view.ref(content, "RectTransform"), horizontal=False, vertical=True,
                       movementType="Elastic")
     if bar:

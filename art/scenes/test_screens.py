@@ -367,7 +367,7 @@ def carousel(root, pos):
               childForceExpandWidth=False, childForceExpandHeight=False, childAlignment="MiddleLeft")
     template = card(items, "CardTemplate", (560, 150), icon=96)
     template.active = False
-    waiting = label(view, "Waiting", "", (520, 60), font_size=26, color=MUTED)
+    waiting = label(view, "Waiting", "", (260, 60), font_size=26, color=MUTED, fit=False, align="MiddleLeft")
     waiting.add("TextAnimation", item=":Text", tipInfo="LOOKING FOR GAMES...", endValue=20, duration=2.5)
     view.add("ScrollView", content=view.ref(content, "RectTransform"), horizontal=True, vertical=False,
              movementType="Unrestricted", inertia=False)
