@@ -56,10 +56,17 @@ until scene tests/AdsTest
 => true
 SCRIPT
 
-# The ad test's console outgrows its area; its scroll bar, dragged to the bottom, shows the last lines.
+# The ad test's switches reach the ad wrapper, and its console outgrows its area; the console's scroll bar, dragged
+# to the bottom, shows the last lines.
 drive 0 --scene tests/AdsTest <<SCRIPT
 wait 0.5
 => true
+get @MediationAdsManagers showDebugLog
+=> true
+tap Canvas/SdkDebugLog/Switch
+=> true
+get @MediationAdsManagers showDebugLog
+=> false
 $(for _ in $(seq 14); do printf 'tap Canvas/Fetch\n=> true\n'; done)
 wait 0.5
 => true
