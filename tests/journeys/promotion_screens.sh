@@ -61,12 +61,6 @@ SCRIPT
 drive 0 --scene tests/AdsTest <<SCRIPT
 wait 0.5
 => true
-get @MediationAdsManagers showDebugLog
-=> true
-tap Canvas/SdkDebugLog/Switch
-=> true
-get @MediationAdsManagers showDebugLog
-=> false
 $(for _ in $(seq 14); do printf 'tap Canvas/Fetch\n=> true\n'; done)
 wait 0.5
 => true
@@ -76,6 +70,12 @@ drag Canvas/Log/Bar 0 -150
 => true
 get Canvas/Log/Bar:Scrollbar value
 => 0.0
+get @MediationAdsManagers showDebugLog
+=> true
+tap Canvas/SdkDebugLog/Switch
+=> true
+get @MediationAdsManagers showDebugLog
+=> false
 SCRIPT
 
 # A bundle id typed on the promotion panel joins its list.
