@@ -63,20 +63,23 @@ def fade_in(node, target_ref):
                                    "alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 1, "time": 1}]})
 
 
-def video_slot(owner, parent, mute=True):
-    """A looping video over a picture slot, fitted inside it with black bars; gives the slot's video info, whose
-    event hands the ready file to the player."""
+def video_slot(owner, parent, mute=True, bars=True):
+    """A looping video over a picture slot, fitted inside it (on black bars that hide the picture, with `bars`);
+    gives the slot's video info, whose event hands the ready file to the player."""
     clip = Node("Video", parent)
     stretch(clip)
-    bars = Node("Bars", clip)
-    stretch(bars)
-    bars.add("Image", color=[0, 0, 0, 1], raycastTarget=False)
+    shown = []
+    if bars:
+        backing = Node("Bars", clip)
+        stretch(backing)
+        backing.add("Image", color=[0, 0, 0, 1], raycastTarget=False)
+        shown.append(backing)
     screen = Node("Frames", clip)
     rect(screen, (160, 90))
     screen.add("RawImage", color=WHITE, raycastTarget=False)
     clip.add("VideoPlayer", playOnAwake=False, isLooping=True)
     clip.add("AudioSource")
-    clip.add("PromotVideoPlayerStates", availableItems=[clip.ref(screen), clip.ref(bars)])
+    clip.add("PromotVideoPlayerStates", availableItems=[clip.ref(node) for node in [screen] + shown])
     fade_in(clip, clip.ref(screen, "RawImage"))
     clip.add("PromotVideoAspectAdjust", adjustType="FitInside", limitAreaRect=":RectTransform",
              videoPlayer=":VideoPlayer", videoImage=clip.ref(screen, "RawImage"))
@@ -328,15 +331,19 @@ def broadcast_strip():
     shown.add("HorizontalLayoutGroup", padding={"left": 10, "right": 78, "top": 10, "bottom": 10}, spacing=12,
               childAlignment="MiddleCenter", childControlWidth=True, childControlHeight=True,
               childForceExpandWidth=False, childForceExpandHeight=True)
+    # Without words the media take the whole row (their share of the spare room is all but nothing beside words').
     media = Node("Media", shown)
     rect(media, (136, 84))
-    media.add("LayoutElement", minWidth=136, preferredWidth=136, flexibleWidth=0)
-    art = picture(media, "Picture", (136, 84))
-    art.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
-    clip = video_slot(root, media)
+    media.add("LayoutElement", minWidth=136, preferredWidth=136, flexibleWidth=0.001)
+    media.add("RectMask")
+    # A broadcast picture is a long strip: it fills the height, keeps its shape and is cut at the right.
+    art = picture(media, "Picture", (136, 84), (0, 0), (0, 0.5))
+    art.add("PromotVideoAspectAdjust", adjustType="FitOutside", limitAreaRect=art.ref(media, "RectTransform"),
+            videoImage=":RawImage")
+    clip = video_slot(root, media, bars=False)
     words = Node("Words", shown)
     rect(words, (196, 84))
-    words.add("LayoutElement", minWidth=120, flexibleWidth=1)
+    words.add("LayoutElement", minWidth=120, flexibleWidth=1000)
     text = label(words, "Text", "", (196, 84), font_size=20, font="regular", align="MiddleLeft")
     text.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
     text.components[1].update(resizeTextMinSize=16, resizeTextMaxSize=20)
