@@ -7,8 +7,12 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/render/lights.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/textures.h"
 #include "engine/scene/world.h"
+#include "game/core/main.h"
 #include "game/core/test_world.h"
 #include "game/roads/item_skin.h"
 #include "game/roads/road_groups.h"
@@ -250,6 +254,23 @@ TEST_F(RoadsTest, PlaceholderTakesASkinPropAsOftenAsItsDensity) {
   spot->AddComponent<ItemSkin>()->ChangeSkin(7);
   EXPECT_EQ(parent->transform().childCount(), props);
   EXPECT_EQ(log.Count("has no variant 7", engine::LogLevel::Error), 1);
+}
+
+TEST_F(RoadsTest, SceneChangerGivesTheMapsTexturesLightAndSkin) {
+  Main::Sington().GetUserData()->nowScene = "scene2";
+  auto* sun = world().CreateObject("Directional light")->AddComponent<engine::Light>();
+  engine::SceneObject* look = world().CreateObject("Look");
+  look->SetActive(false);
+  auto* changer = look->AddComponent<SceneChanger>();
+  changer->road = "TerrainRoad";
+  changer->ground = "TerrainGround";
+  look->SetActive(true);
+  engine::Textures& textures = engine::Textures::Of(world());
+  engine::Materials& materials = engine::Materials::Of(world());
+  EXPECT_EQ(materials.Load("TerrainRoad")->texture, textures.Load("textures/SceneTex/sandpit_road.png"));
+  EXPECT_EQ(materials.Load("TerrainGround")->texture, textures.Load("textures/SceneTex/sandpit_ground.png"));
+  EXPECT_FLOAT_EQ(sun->intensity, 1.1f);
+  EXPECT_EQ(SceneChanger::index, 1);
 }
 
 }  // namespace
