@@ -348,14 +348,15 @@ def s1_straight():
     road = straight_line()
     return tile("S1Straight", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 0)),
-        woods(rng, road, PINES, 42), walls(rng, "NS"),
+        woods(rng, road, PINES, 36), walls(rng, "NS"),
         prop("Hut", "scene1/site_hut", (16, 0, 24), 200), prop("Sign", "shared/site_sign", (7.5, 0, -40), 90)])
 
 
 def outer_rail(radius=HALF + ROAD_WIDTH / 2 + 1.5, steps=8):
     """Rails along the outside of the bend, a row a piece of the arc."""
     points = [(HALF - radius * math.cos(math.pi / 2 * k / steps), 0, -HALF + radius * math.sin(math.pi / 2 * k / steps))
-              for k in range(1, steps)]
+              for k in range(2, steps - 1)]
+    # Along the middle of the bend only, where a machine that runs wide would leave the road.
     rows = [barriers(f"Rail{k}", points[k], points[k + 1]) for k in range(len(points) - 1)]
     return obj("Rails", [tf()], rows)
 
@@ -366,7 +367,7 @@ def s1_bend():
     mid = road[len(road) // 2]
     return tile("S1Bend", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((mid[0], 0, mid[2]), 45),
-        woods(rng, road, PINES, 40), walls(rng, "SE"),
+        woods(rng, road, PINES, 34), walls(rng, "SE"),
         outer_rail()], is90=True, out=(1, 0))
 
 
@@ -387,7 +388,7 @@ def s1_hill():
     road = [(0, hill_profile(z), z) for z in zs]
     return tile("S1Hill", ["medium"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road, slab=True), checkpoint((0, 3.5, 0)),
-        woods(rng, road, PINES, 40), walls(rng, "NS"),
+        woods(rng, road, PINES, 34), walls(rng, "NS"),
         barriers("RailL", (-7.5, 3.5, -8), (-7.5, 3.5, 8)), barriers("RailR", (7.5, 3.5, -8), (7.5, 3.5, 8))])
 
 
@@ -560,9 +561,15 @@ def sample_scene():
                                     {"type": "Light", "kind": "Directional", "color": [1, 0.95, 0.84, 1],
                                      "intensity": 2.2, "shadowDistance": 60}])
     sky = obj("Sky", [tf(), {"type": "Sky", "topColor": [0.33, 0.56, 0.9, 1], "horizonColor": [0.78, 0.86, 0.94, 1],
-                             "groundColor": [0.5, 0.46, 0.4, 1], "ambientIntensity": 0.85, "fogStart": 120,
-                             "fogEnd": 420}])
-    camera = obj("Camera", [tf((0, 60, -90), (28, 0, 0)), {"type": "Camera", "farClipPlane": 600}])
+                             "groundColor": [0.5, 0.46, 0.4, 1], "ambientIntensity": 0.85, "fogStart": 80,
+                             "fogEnd": 300}])
+    # The first truck at the start, the follow camera on it and the drive controls: the road from a player's seat.
+    truck = {"template": "Bus/car1", "name": "car1", "components": [tf((0, 0.3, -12))]}
+    camera = {"template": "cameras/CameraRig", "name": "CameraRig",
+              "components": [{"type": "SmoothFollow", "target": "../car1"}]}
+    canvas = obj("Canvas", [{"type": "Canvas"}, {"type": "CanvasScaler", "matchWidthOrHeight": 1},
+                            {"type": "RectTransform"}], [{"template": "controls/DriveControls", "name": "DriveControls"}])
+    audio = obj("AudioManager", [{"type": "AudioManager"}])
     look = obj("Look", [{"type": "SceneChanger", "road": "TerrainRoad", "cliff": "TerrainCliff", "two": "TerrainTwo",
                          "ground": "TerrainGround", "bottom": "TerrainBottom"}])
     road = {"template": "roads/samples/Level5", "name": "Level5"}
@@ -574,7 +581,7 @@ def sample_scene():
     tiles = obj("Scene1Tiles", [{"type": "RoadMapLoader", "maps": [f"roads/scene1/{make().get('name')}"
                                                                    for make in SCENE1_ROADS],
                                  "startMap": "roads/scene1/S1Start", "endMap": "roads/scene1/S1End"}])
-    return {"objects": [sun, sky, camera, look, road, places, tiles]}
+    return {"objects": [audio, sun, sky, look, road, places, tiles, truck, camera, canvas]}
 
 
 def sample_layout():
