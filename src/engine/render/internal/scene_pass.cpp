@@ -671,8 +671,7 @@ void ScenePass::Draw(const Camera& camera, const Renderer::Scene& scene, const R
     // A zero scale hides the object; wholly beyond the fog's end only the sky shows where it stands.
     const Vec3 nearest = glm::clamp(cameraPosition_, box.min, box.max);
     const bool fogged = sky.fog && glm::distance(nearest, cameraPosition_) > sky.fogEnd;
-    if (fogged || glm::determinant(glm::mat3(model)) == 0 ||
-        !IsVisible(camera, frustum, cameraPosition_, box, layer)) {
+    if (fogged || glm::determinant(glm::mat3(model)) == 0 || !IsVisible(camera, frustum, cameraPosition_, box, layer)) {
       ++stats.objectsCulled;
       continue;
     }
