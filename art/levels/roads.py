@@ -452,8 +452,9 @@ def s1_terraces():
     """A straight along the quarry's terraces: stepped rock on one side, heaps and lamps on the other."""
     rng = random.Random(17)
     road = straight_line()
-    steps = [block(f"Terrace{k}", (-24 - k * 9, 2 + k * 2.5, 0), (9, 4 + k * 5, 100), collide=True)
-             for k in range(3)]
+    # Each step in blocks of 20 m, so that the rock's picture is not drawn out along the whole face.
+    steps = [block(f"Terrace{k}_{j}", (-24 - k * 9, 2 + k * 2.5, -40 + j * 20), (9, 4 + k * 5, 20), collide=True)
+             for k in range(3) for j in range(5)]
     heaps = [prop(f"Heap{k}", "shared/gravel_heap", (16, 0, -30 + k * 26), rng.uniform(0, 360)) for k in range(3)]
     lamps = [prop(f"Lamp{k}", "shared/work_lamp", (8, 0, -45 + k * 30), 270, collide=False) for k in range(4)]
     return tile("S1Terraces", ["easy", "medium"], [
