@@ -390,7 +390,7 @@ def s1_hill():
     return tile("S1Hill", ["medium"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road, slab=True), checkpoint((0, 3.5, 0)),
         woods(rng, road, PINES, 34), walls(rng, "NS"),
-        barriers("RailL", (-7.5, 3.5, -8), (-7.5, 3.5, 8)), barriers("RailR", (7.5, 3.5, -8), (7.5, 3.5, 8))])
+        barriers("RailL", (-6.3, 3.5, -8), (-6.3, 3.5, 8)), barriers("RailR", (6.3, 3.5, -8), (6.3, 3.5, 8))])
 
 
 def s1_narrow():
