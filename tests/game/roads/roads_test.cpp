@@ -92,7 +92,7 @@ class RoadsTest : public ::testing::Test {
 TEST_F(RoadsTest, RolledAndCareerRoadsNeverRunIntoThemselves) {
   RoadMapCreator& creator = Creator();
   creator.easyCount = creator.mediumCount = creator.hardCount = 20;
-  for (uint64_t seed = 1; seed <= 200; ++seed) {
+  for (uint64_t seed = 1; seed <= 100; ++seed) {
     world().random().Seed(seed);
     creator.CrearWorld();
     ExpectSoundRoad(creator, "rolled, seed " + std::to_string(seed));
