@@ -273,5 +273,23 @@ TEST_F(RoadsTest, SceneChangerGivesTheMapsTexturesLightAndSkin) {
   EXPECT_EQ(SceneChanger::index, 1);
 }
 
+TEST_F(RoadsTest, PlaceholderChangesByItselfOnlyInTheGarage) {
+  auto placeholder = [&](const char* name) {
+    engine::SceneObject* spot = world().CreateObject(name);
+    spot->SetActive(false);
+    spot->AddComponent<ItemSkin>()->type = "Hut";  // the quarry's hut stands on every spot
+    spot->SetActive(true);
+  };
+  placeholder("Yard");
+  EXPECT_NE(world().Find("Yard"), nullptr);
+  EXPECT_EQ(world().Find("SiteHut"), nullptr);
+
+  world().SetActiveScene(world().CreateScene("Garage"));
+  placeholder("Showroom");
+  world().Frame(1.0 / 60);
+  EXPECT_EQ(world().Find("Showroom"), nullptr);
+  EXPECT_NE(world().Find("SiteHut"), nullptr);
+}
+
 }  // namespace
 }  // namespace game
