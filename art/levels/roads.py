@@ -198,6 +198,9 @@ def road_path(points, width=ROAD_WIDTH, slab=False):
             p = [p[0] + forward[0] * shift, p[1], p[2] + forward[1] * shift]
             surface.append(plane(f"Road{step}", (p[0], p[1] + 0.02, p[2]), (width, piece), (pitch, yaw, 0),
                                  "TerrainRoad", layer=ROAD_LAYER))
+            # A gravel shoulder on either side, between the asphalt and the grass.
+            surface.append(plane(f"Shoulder{step}", (p[0], p[1] + 0.012, p[2]), (width + 3, piece + extra / 2),
+                                 (pitch, yaw, 0), "TerrainTwo", layer=ROAD_LAYER))
             for side in (-1, 1):
                 off = side * (width / 2 - 0.4)
                 marks.append(plane(f"Edge{step}{'L' if side < 0 else 'R'}",
@@ -417,7 +420,7 @@ def s1_bridge():
     road = straight_line()
     gully = 13  # the gully runs east-west across z in [-13, 13], the middle row of ground squares
     n = GRID // GROUND_STEP
-    deck = [block("Deck", (0, -0.6, 0), (ROAD_WIDTH + 2, 1.2, 2 * gully + 2), material="TerrainTwo",
+    deck = [block("Deck", (0, -0.6, 0), (ROAD_WIDTH + 3, 1.2, 2 * gully + 2), material="TerrainTwo",
                   layer=ROAD_LAYER),
             block("PierL", (-4, -4, 0), (1.5, 7, 1.5), collide=False), block("PierR", (4, -4, 0), (1.5, 7, 1.5),
                                                                            collide=False),
