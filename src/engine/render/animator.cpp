@@ -49,7 +49,9 @@ void Animator::Describe(Type<Animator>& type) {
       .Field("states", &Animator::states)
       .Field("defaultState", &Animator::defaultState)
       .Field("crossFadeSeconds", &Animator::crossFadeSeconds)
-      .Operation("Play", &Animator::Play)
+      .Field("speed", &Animator::speed)
+      .Operation<bool(std::string_view)>("Play", &Animator::Play)
+      .Operation<bool(std::string_view, float)>("Play", &Animator::Play)
       .Operation("CrossFade", &Animator::CrossFade)
       .Operation("CrossFade", &Animator::CrossFadeTo)
       .Operation("currentState", &Animator::currentState);
@@ -76,6 +78,20 @@ bool Animator::Play(std::string_view state) {
   previous_ = {};
   fade_ = 1;
   return true;
+}
+
+bool Animator::Play(std::string_view state, float normalizedTime) {
+  if (!Play(state)) return false;
+  current_.time = std::clamp(normalizedTime, 0.0f, 1.0f) * StateLength(state);
+  return true;
+}
+
+float Animator::StateLength(std::string_view state) {
+  int index = FindState(state);
+  if (index < 0 || !Resolve()) return 0;
+  const std::string& clip = states[static_cast<size_t>(index)].clip;
+  const AnimationClip* found = clip.empty() ? nullptr : model_->FindAnimation(clip);
+  return found ? found->length : 0;
 }
 
 bool Animator::CrossFade(std::string_view state, float seconds) {
@@ -111,7 +127,7 @@ bool Animator::Resolve() {
 void Animator::Advance(Playing& playing, float seconds) const {
   if (playing.state < 0) return;
   const AnimatorState& state = states[static_cast<size_t>(playing.state)];
-  playing.time += seconds * state.speed;
+  playing.time += seconds * state.speed * speed;
 }
 
 void Animator::Sample(const Playing& playing, Pose& pose) const {
