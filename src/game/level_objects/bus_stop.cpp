@@ -41,7 +41,11 @@ void DancePeople::Describe(engine::Type<DancePeople>& type) {
 
 engine::Animator* DancePeople::animator() const { return sceneObject().GetComponentInChildren<engine::Animator>(); }
 
-void DancePeople::OnCreate() { PlayDance(); }
+void DancePeople::OnEnable() {
+  if (enabledOnce_) return;
+  enabledOnce_ = true;
+  PlayDance();
+}
 
 void DancePeople::PlayDance() {
   if (engine::Animator* figure = animator()) figure->Play("dance", world().random().Range(0.0f, 0.9f));
@@ -61,7 +65,12 @@ void DancePeople::WalkToTarget(const std::vector<engine::Ref<engine::Transform>>
   if (engine::Animator* figure = animator()) figure->CrossFade("IdleWalk", 0.1f * figure->StateLength("IdleWalk"));
   engine::Transform& self = transform();
   const engine::Transform& last = *points.back();
-  if (points.size() > 1 && last.InverseTransformPoint(self.position()).x > 0) {
+  // A path of one point is the door alone: walked to from where the passenger stands.
+  if (points.size() == 1) {
+    nowPoint = 0;
+    return;
+  }
+  if (last.InverseTransformPoint(self.position()).x > 0) {
     nowPoint = static_cast<int>(points.size()) - 2;
     return;
   }
@@ -113,7 +122,9 @@ void BusParkMission::Describe(engine::Type<BusParkMission>& type) {
       .Operation("NextPeople", &BusParkMission::NextPeople);
 }
 
-void BusParkMission::OnCreate() {
+void BusParkMission::OnEnable() {
+  if (enabledOnce_) return;
+  enabledOnce_ = true;
   engine::Random& random = world().random();
   const int removals = random.Range(3, 5);
   for (int i = 0; i < removals && !list.empty(); ++i) {
@@ -149,7 +160,7 @@ void BusParkMission::NextPeople() {
   if (SendPassenger()) Invoke("NextPeople", kInterval);
 }
 
-void BusParkMission::OnFrame() {
+void BusParkMission::OnLateFrame() {
   if (!detect) return;
   for (const engine::Ref<DancePeople>& passenger : list) {
     if (passenger && passenger->sceneObject().activeSelf()) return;

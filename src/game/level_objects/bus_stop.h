@@ -31,7 +31,7 @@ class DancePeople : public engine::Component {
  public:
   static void Describe(engine::Type<DancePeople>& type);
 
-  void OnCreate() override;
+  void OnEnable() override;
   void OnFrame() override;
 
   /// Plays "dance" from a random point of its animation, so that the crowd does not move in step.
@@ -39,7 +39,8 @@ class DancePeople : public engine::Component {
   /// Sets the animator's pace back to 1.
   void SetSpeed();
   /// Walks `points` in order. One who stands beyond the last point (on its +x side) walks only the last two legs;
-  /// anyone else is first put on the ground at the first point. An empty path is refused (logged).
+  /// anyone else is first put on the ground at the first point. A path of one point is walked to from where the
+  /// passenger stands; an empty one is refused (logged).
   void WalkToTarget(const std::vector<engine::Ref<engine::Transform>>& points);
 
   static constexpr float kTurnRate = 300;     ///< degrees a second
@@ -53,6 +54,7 @@ class DancePeople : public engine::Component {
   bool walkToTarget = false;
 
  private:
+  bool enabledOnce_ = false;  // the first enabling has been seen
   engine::Animator* animator() const;
 };
 
@@ -63,8 +65,9 @@ class BusParkMission : public engine::Component {
   static void Describe(engine::Type<BusParkMission>& type);
 
   /// Sends three or four of the passengers away, so that no two stops look alike.
-  void OnCreate() override;
-  void OnFrame() override;
+  void OnEnable() override;
+  /// After the passengers have walked, so that the frame in which the last one boards is the one that ends the stop.
+  void OnLateFrame() override;
 
   /// Boarding begins: the first passenger walks the probe's path, the bus door opens and the stop's marker vanishes.
   void ParkOK(engine::SceneObject* obj);
@@ -79,6 +82,7 @@ class BusParkMission : public engine::Component {
   bool detect = false;                         ///< Boarding has begun.
 
  private:
+  bool enabledOnce_ = false;  // the first enabling has been seen
   bool SendPassenger();
 };
 

@@ -33,7 +33,9 @@ void CareerMode::Describe(engine::Type<CareerMode>& type) {
       .Operation("CreatMap", &CareerMode::CreatMap);
 }
 
-void CareerMode::OnCreate() {
+void CareerMode::OnEnable() {
+  if (enabledOnce_) return;
+  enabledOnce_ = true;
   if (!isAuto) return;
   CreatMap();
   if (auto* node = GetComponent<EasyTemplateNode>()) node->LoadAsset();

@@ -20,7 +20,7 @@ class CareerMode : public engine::Component {
   static void Describe(engine::Type<CareerMode>& type);
 
   /// Builds the map once (when `isAuto`), rebuilds the stored template tree, and moves the final parking spot.
-  void OnCreate() override;
+  void OnEnable() override;
 
   /// Builds the road of the player's map (of `scenename` while a designer edits) and places the pickups.
   void CreatMap();
@@ -35,6 +35,7 @@ class CareerMode : public engine::Component {
   std::vector<engine::Ref<RecordPosition>> recordList;  ///< The checkpoints under the layout, in hierarchy order.
 
  private:
+  bool enabledOnce_ = false;  // the first enabling has been seen
   void Scatter(const engine::TemplatePath& pickup, int count);
 };
 

@@ -26,7 +26,9 @@ engine::Registration<MotorMissionPoint> markerRegistration("MotorMissionPoint");
 
 void ColorDoor::Describe(engine::Type<ColorDoor>& type) { type.Base<engine::Component>(); }
 
-void ColorDoor::OnCreate() {
+void ColorDoor::OnEnable() {
+  if (enabledOnce_) return;
+  enabledOnce_ = true;
   engine::MeshRenderer* renderer = GetComponent<engine::MeshRenderer>();
   mat = renderer ? renderer->material(0) : nullptr;
   if (!mat) return;
@@ -51,7 +53,9 @@ void LightChange::Describe(engine::Type<LightChange>& type) {
   type.Base<engine::Component>().Field("slight", &LightChange::slight);
 }
 
-void LightChange::OnCreate() {
+void LightChange::OnEnable() {
+  if (enabledOnce_) return;
+  enabledOnce_ = true;
   if (!slight) return;
   engine::Tweens& tweens = world().tweens();
   engine::Sequence cycle = tweens.NewSequence();
@@ -71,7 +75,9 @@ void LampCull::Describe(engine::Type<LampCull>& type) {
   type.Base<engine::Component>().Field("light", &LampCull::light);
 }
 
-void LampCull::OnCreate() {
+void LampCull::OnEnable() {
+  if (enabledOnce_) return;
+  enabledOnce_ = true;
   if (light) light->SetEnabled(false);
 }
 
@@ -102,7 +108,9 @@ void Replace::OnCreate() {
 
 void Dontde::Describe(engine::Type<Dontde>& type) { type.Base<engine::Component>().Operation("sas", &Dontde::sas); }
 
-void Dontde::OnCreate() {
+void Dontde::OnEnable() {
+  if (enabledOnce_) return;
+  enabledOnce_ = true;
   if (sceneObject().parentObject()) {
     engine::LogError("{}: only a root object can outlive a scene load", engine::Component::Describe());
     return;

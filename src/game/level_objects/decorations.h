@@ -19,9 +19,12 @@ class ColorDoor : public engine::Component {
  public:
   static void Describe(engine::Type<ColorDoor>& type);
 
-  void OnCreate() override;
+  void OnEnable() override;
 
   engine::Material* mat = nullptr;  ///< The renderer's own copy; owned by the renderer.
+
+ private:
+  bool enabledOnce_ = false;  // the first enabling has been seen
 };
 
 /// Cycles `slight` through red, green and blue, 0.5 s each, and back.
@@ -29,9 +32,12 @@ class LightChange : public engine::Component {
  public:
   static void Describe(engine::Type<LightChange>& type);
 
-  void OnCreate() override;
+  void OnEnable() override;
 
   engine::Ref<engine::Light> slight;
+
+ private:
+  bool enabledOnce_ = false;  // the first enabling has been seen
 };
 
 /// Switches `light` on only while its object's renderer is seen by a camera: a yard of lamps lights only what is in
@@ -40,12 +46,13 @@ class LampCull : public engine::Component {
  public:
   static void Describe(engine::Type<LampCull>& type);
 
-  void OnCreate() override;
+  void OnEnable() override;
   void OnLateFrame() override;
 
   engine::Ref<engine::Light> light;
 
  private:
+  bool enabledOnce_ = false;  // the first enabling has been seen
   bool visible_ = false;
 };
 
@@ -64,9 +71,12 @@ class Dontde : public engine::Component {
  public:
   static void Describe(engine::Type<Dontde>& type);
 
-  void OnCreate() override;
+  void OnEnable() override;
   /// Deletes, at once, every active object named "Tree", one at a time until none is left.
   void sas();
+
+ private:
+  bool enabledOnce_ = false;  // the first enabling has been seen
 };
 
 /// Marks a point of a motor mission; it has no behaviour.

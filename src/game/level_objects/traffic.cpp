@@ -31,7 +31,11 @@ void RoadPoint::Describe(engine::Type<RoadPoint>& type) {
   type.Base<engine::Component>().Field("next", &RoadPoint::next).Operation("LoadCar", &RoadPoint::LoadCar);
 }
 
-void RoadPoint::OnCreate() { world().Destroy(&sceneObject()); }
+void RoadPoint::OnEnable() {
+  if (enabledOnce_) return;
+  enabledOnce_ = true;
+  world().Destroy(&sceneObject());
+}
 
 void RoadPoint::OnTriggerEnter(engine::Collider& other) {
   if (next) return;
@@ -57,16 +61,29 @@ void AICar::OnFrame() {
   const engine::Vec3 to = target->transform().position() - car.position();
   const float yaw = to.x == 0 && to.z == 0 ? saveangle.y : glm::degrees(std::atan2(to.x, to.z));
   oldRotation = engine::Vec3(0, yaw, 0);
-  car.SetRotation(
-      RotateTowards(car.rotation(), engine::EulerToQuat(oldRotation), kTurnRate * world().time().deltaTime()));
+  // A car on a body is turned by the body's own spin each step (below): its drawn pose trails the simulation, and a
+  // pose written back would set the car back by up to a step each frame.
+  if (!GetComponent<engine::RigidBody>()) {
+    car.SetRotation(
+        RotateTowards(car.rotation(), engine::EulerToQuat(oldRotation), kTurnRate * world().time().deltaTime()));
+  }
   if (glm::distance(car.position(), target->transform().position()) < kReachDistance) point = target->next;
 }
 
 void AICar::OnPhysicsStep() {
   engine::RigidBody* body = GetComponent<engine::RigidBody>();
   if (!body) return;
-  body->SetVelocity(transform().forward() * kSpeed);
-  body->AddForce(-transform().up() * kDownForce);
+  const engine::Quat heading = body->rotation();
+  const float step = world().time().fixedDeltaTime();
+  float spin = 0;  // degrees a second about the vertical
+  if (point) {
+    const float now = engine::QuatToEuler(heading).y;
+    const float turn = std::remainder(oldRotation.y - now, 360.0f);
+    spin = std::clamp(turn / step, -kTurnRate, kTurnRate);
+  }
+  body->SetAngularVelocity(engine::Vec3(0, glm::radians(spin), 0));
+  body->SetVelocity(heading * engine::Vec3(0, 0, 1) * kSpeed);
+  body->AddForce(-(heading * engine::Vec3(0, 1, 0)) * kDownForce);
 }
 
 void WheelFollow::Describe(engine::Type<WheelFollow>& type) {

@@ -19,7 +19,7 @@ class RoadPoint : public engine::Component, public engine::CollisionListener {
  public:
   static void Describe(engine::Type<RoadPoint>& type);
 
-  void OnCreate() override;
+  void OnEnable() override;
   /// At the end of a chain, a point whose volume another point enters takes over that point's `next` and removes it:
   /// a designer joins two chains by dragging the second's first point onto the first's last.
   void OnTriggerEnter(engine::Collider& other) override;
@@ -27,6 +27,9 @@ class RoadPoint : public engine::Component, public engine::CollisionListener {
   void LoadCar() {}
 
   engine::Ref<RoadPoint> next;  ///< None at the end of the chain.
+
+ private:
+  bool enabledOnce_ = false;  // the first enabling has been seen
 };
 
 /// A traffic car on a rigid body: it runs at 10 m/s along its own forward and turns towards its point at up to 100
