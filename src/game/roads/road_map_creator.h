@@ -24,7 +24,8 @@ class RoadMapCreator : public engine::Component {
   /// Replays the stored layout (when `autoCreat`) and then the stored template tree of the object's EasyTemplateNode.
   void OnEnable() override;
 
-  /// Replays the stored layout under this object; replayed tiles are not entered in `loadmap`.
+  /// Replays the stored layout under this object; replayed tiles are not entered in `loadmap`. Nothing when no
+  /// layout is stored.
   void CreatLevel();
   void LoadLevel() { CreatLevel(); }
   /// Design time: rolls a random layout for the level this object is named after ("Level12") within the budgets,
