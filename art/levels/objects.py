@@ -10,6 +10,8 @@ scene content/scenes/samples/LevelObjectsSample.json where each is seen at work:
   Shed          a shed whose roof hides while the player's vehicle is inside, with floor arrows and a colour sign
   StreetLamp    a floodlight whose lamp shines only while a camera sees it
   Weather       the four weathers of a map (clear, rain, haze, dusk sky) with the rain that follows the camera
+  CareerRoad    the Career layout of a map: its whole road, pickups on the checkpoints, the final spot at the end
+                (its own sample scene, content/scenes/samples/CareerRoadSample.json, with the first map's road)
 
 It also writes the passenger's floor-arrow texture and the materials these use. Run from the repository's root, after
 python3 art/models/passenger.py has made the passenger: python3 art/levels/objects.py"""
@@ -278,6 +280,54 @@ def weather_in(scene_sky="../Sky:Sky", sun="../Sun:Light", camera="../../Camera"
             "overrides": {"Rain": {"components": [{"type": "weatherFollow", "target": camera}]}}}
 
 
+# --- the Career road ---
+
+def pickup(name, money):
+    """A spinning pickup the truck drives through: a gold coin, or a red fuel drop for the guide pickups."""
+    colour, glow, scale = ([1, 0.76, 0.1, 1], [0.8, 0.55, 0.05, 1], (1.3, 1.3, 0.35)) if money else \
+        ([0.85, 0.2, 0.2, 1], [0.6, 0.1, 0.1, 1], (0.9, 1.3, 0.9))
+    return obj(name, [tf(), {"type": "SphereCollider", "isTrigger": True, "center": [0, 1.2, 0], "radius": 1.6},
+                      {"type": "EatItem", "isMoney": money, "eatSound": "Pickup" if money else "Buy"}], [
+        obj("Body", [tf((0, 0.3, 0), None, scale),
+                     {"type": "MeshRenderer", "mesh": "Sphere", "castShadows": False,
+                      "properties": [{"name": "color", "color": colour}, {"name": "emission", "color": glow}]}])])
+
+
+def career_road():
+    """The Career layout of a map: the road builder lays every tile of the player's map once (of scene1 while a
+    designer edits), five guide and five money pickups go on the tiles' checkpoints, and the final parking spot moves
+    to the end tile's guide point. A Career level nests this, with its map's own `scenename`."""
+    final = obj("FinalPark", [tf(), {"type": "ParkNode", "nodeName": "FinalPark", "isFinalPoint": True}], [
+        cube("Marker", (0, 0.03, 0), (4.2, 0.05, 9), [1, 0.76, 0.1, 1], emission=[0.5, 0.38, 0.05, 1],
+             shadows=False)])
+    return obj("CareerRoad", [tf(), {"type": "CareerMode", "creator": "Road:RoadMapCreator", "scenename": "scene1",
+                                      "guideTemplate": "objects/GuidePickup",
+                                      "guideMpneyTemplate": "objects/MoneyPickup", "guiderNum": 5,
+                                      "guideMoney": 5}],
+               [obj("Road", [tf(), {"type": "RoadMapCreator", "autoCreat": False}]), final])
+
+
+def career_sample():
+    """The Career road of the first map, built when the scene starts, with the truck at the start tile."""
+    return {"objects": [
+        obj("AudioManager", [{"type": "AudioManager"}]),
+        obj("Directional light", [tf((0, 30, 0), (50, 130, 0)),
+                                  {"type": "Light", "kind": "Directional", "color": [1, 0.95, 0.84, 1],
+                                   "intensity": 2.2, "shadowDistance": 60}]),
+        obj("Sky", [tf(), {"type": "Sky", "topColor": [0.33, 0.56, 0.9, 1], "horizonColor": [0.78, 0.86, 0.94, 1],
+                           "groundColor": [0.5, 0.46, 0.4, 1], "ambientIntensity": 0.85, "fogStart": 80,
+                           "fogEnd": 300}]),
+        obj("Look", [{"type": "SceneChanger", "road": "TerrainRoad", "cliff": "TerrainCliff", "two": "TerrainTwo",
+                      "ground": "TerrainGround", "bottom": "TerrainBottom"}]),
+        {"template": "objects/CareerRoad", "name": "CareerRoad"},
+        {"template": "Bus/car1", "name": "car1", "components": [{"type": "Transform",
+                                                                "localPosition": [0, 0.3, -12]}]},
+        {"template": "cameras/CameraRig", "name": "CameraRig", "components": [{"type": "SmoothFollow",
+                                                                              "target": "../car1"}]},
+        weather_in(scene_sky="../Sky:Sky", sun="../Directional light:Light", camera="../../CameraRig"),
+    ]}
+
+
 # --- the sample scene ---
 
 def sample():
@@ -347,9 +397,12 @@ def main():
     arrow_texture("content/textures/objects/floor_arrow.png")
     materials()
     for name, make in [("TrafficCar", traffic_car), ("BusStop", bus_stop), ("Bus", bus), ("Shed", shed),
-                       ("StreetLamp", street_lamp), ("Weather", weather)]:
+                       ("StreetLamp", street_lamp), ("Weather", weather), ("CareerRoad", career_road),
+                       ("GuidePickup", lambda: pickup("GuidePickup", False)),
+                       ("MoneyPickup", lambda: pickup("MoneyPickup", True))]:
         save(f"content/templates/objects/{name}.json", make())
     save("content/scenes/samples/LevelObjectsSample.json", sample())
+    save("content/scenes/samples/CareerRoadSample.json", career_sample())
 
 
 if __name__ == "__main__":
