@@ -163,7 +163,7 @@ def bus_stop():
 def door_tweens():
     common = {"type": "UITween", "tweenType": "uiRotate", "ignoreTimeScale": False, "showTime": 0.6,
               "hideTime": 0.6, "showEase": "OutQuad", "hideEase": "InOutQuad"}
-    closed, opened = [0, 0, 0], [0, -100, 0]
+    closed, opened = [0, 0, 0], [0, 100, 0]  # outwards, to the bus's left
     return [dict(common, tweenName="OpenBusDoor", showStartAngle=closed, showTargetAngle=opened, hideAngle=closed),
             dict(common, tweenName="OpenBusDoor2", showStartAngle=closed, showTargetAngle=opened, hideAngle=closed)]
 
@@ -365,10 +365,11 @@ def sample():
     # A placeholder that becomes a lamp when the scene starts.
     placeholder = obj("LampPlaceholder", [tf((8, 0, 24), (0, 180, 0)),
                                           {"type": "Replace", "replaceObj": "objects/StreetLamp"}])
-    # Shown from the moment a bus has parked at the stop (its marker goes out) to the end.
-    done = obj("BusHere", [tf((16, 0, 8))], [
-        cube("Board", (-2, 1.6, 4), (0.1, 1.2, 2.2), [0.15, 0.6, 0.25, 1], emission=[0.05, 0.3, 0.1, 1]),
-        cube("Pole", (-2, 0.6, 4), (0.1, 1.2, 0.1), DARK)], active=False)
+    # A green lamp by the road, lit from the moment a bus has parked at the stop (its marker goes out).
+    done = obj("BusHere", [tf((17.4, 0, 2.5))], [
+        cube("Pole", (0, 1.2, 0), (0.12, 2.4, 0.12), DARK),
+        cube("Lamp", (0, 2.55, 0), (0.35, 0.35, 0.35), [0.15, 0.75, 0.3, 1], emission=[0.1, 0.9, 0.3, 1],
+             shadows=False)], active=False)
     track = obj("StopWatch", [tf(), {"type": "ActiveTrack", "detectItem": "../BusStop/Spot/effect",
                                      "inverseActiveItems": ["../BusHere"]}])
     camera = obj("Camera", [tf((0, 30, -38), (35, 0, 0)),

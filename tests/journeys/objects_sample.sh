@@ -44,7 +44,7 @@ set Camera:Transform localEulerAngles [28,40,0]
 wait 1
 => true
 get Bus/DoorHinge:Transform localEulerAngles
-=> [0.0,260.0,0.0]
+=> [-0.0,100.0,0.0]
 shot $PROFILE/boarding.png
 => true
 until BusHere
