@@ -9,7 +9,8 @@ scene content/scenes/samples/LevelObjectsSample.json where each is seen at work:
                 "OpenBusDoor2", its wheels are drawn where the suspension holds them
   Shed          a shed whose roof hides while the player's vehicle is inside, with floor arrows and a colour sign
   StreetLamp    a floodlight whose lamp shines only while a camera sees it
-  Weather       the four weathers of a map (clear, rain, haze, dusk sky) with the rain that follows the camera
+  Weather       the four weathers (clear morning, desert haze, mountain cold, rainy dusk) with the rain that
+                follows the camera
   CareerRoad    the Career layout of a map: its whole road, pickups on the checkpoints, the final spot at the end
                 (its own sample scene, content/scenes/samples/CareerRoadSample.json, with the first map's road)
 
@@ -248,17 +249,18 @@ def street_lamp():
 # --- weather ---
 
 def weather():
-    """The four weathers of a map: clear, rain, haze and a dusk sky (a whole sky of its own). The map's record names
-    one (weathIndex, -1 for any); a level scene holds this with its "Sky", "Sun" and "Camera" beside it."""
-    presets = [
+    """The four weathers, one for each map: a clear morning, a warm desert haze, the mountains' cold light and a rainy
+    harbour dusk (a whole sky of its own). The map's record names one (weathIndex, -1 for any); a scene places this
+    with weather_in(), tied to its sky, sun and camera."""
+    presets = [  # in map order: morning quarry, desert haze, mountain cold, harbour dusk in the rain
         {"skyBoxColor": [0.78, 0.86, 0.94, 1], "skyColor": [0.33, 0.56, 0.9, 1], "waterColor": [0.1, 0.27, 0.38, 1],
          "lightColor": [1, 0.95, 0.84, 1], "lightValue": 2.2},
-        {"skyBoxColor": [0.55, 0.58, 0.62, 1], "skyColor": [0.4, 0.44, 0.5, 1], "waterColor": [0.16, 0.2, 0.24, 1],
-         "lightColor": [0.75, 0.78, 0.85, 1], "lightValue": 1.1, "rain": True},
-        {"skyBoxColor": [0.86, 0.8, 0.66, 1], "skyColor": [0.6, 0.6, 0.62, 1], "waterColor": [0.2, 0.3, 0.3, 1],
-         "lightColor": [1, 0.88, 0.7, 1], "lightValue": 1.6},
+        {"skyBoxColor": [0.9, 0.8, 0.62, 1], "skyColor": [0.62, 0.58, 0.52, 1], "waterColor": [0.2, 0.3, 0.3, 1],
+         "lightColor": [1, 0.85, 0.62, 1], "lightValue": 1.9},
+        {"skyBoxColor": [0.8, 0.84, 0.9, 1], "skyColor": [0.55, 0.6, 0.7, 1], "waterColor": [0.16, 0.22, 0.28, 1],
+         "lightColor": [0.85, 0.9, 1, 1], "lightValue": 1.4},
         {"skyBox": "DuskSky:Sky", "waterColor": [0.25, 0.18, 0.22, 1], "lightColor": [1, 0.6, 0.35, 1],
-         "lightValue": 1.2},
+         "lightValue": 1.0, "rain": True},
     ]
     dusk = obj("DuskSky", [tf(), {"type": "Sky", "enabled": False, "topColor": [0.25, 0.3, 0.55, 1],
                                   "horizonColor": [0.95, 0.6, 0.4, 1], "groundColor": [0.35, 0.3, 0.3, 1],

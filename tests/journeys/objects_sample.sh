@@ -66,21 +66,23 @@ tree Shed/Roof
 call Weather:WhetherChange SetWeatherData 1
 => true
 get Sun:Light intensity
-=> 1.1
+=> 1.9
 get Sky:Sky horizonColor
-=> [0.55,0.58,0.62,1.0]
-tree Weather/Rain/Drops
-=> {"name":"Drops","active":true,"components":["Transform","ParticleSystem"],"children":[]}
+=> [0.9,0.8,0.62,1.0]
 call Weather:WhetherChange SetWeatherData 3
 => true
+tree Weather/Rain/Drops
+=> {"name":"Drops","active":true,"components":["Transform","ParticleSystem"],"children":[]}
 get Sky:Sky fogEnd
 => 220.0
 get Sky:Sky topColor
-=> [0.4,0.44,0.5,1.0]
+=> [0.62,0.58,0.52,1.0]
+shot $PROFILE/dusk.png
+=> true
 call Weather:WhetherChange SetWeatherData 4
 => true
 get Sun:Light intensity
-=> 1.2
+=> 1.0
 SCRIPT
 
 drive 0 --scene samples/CareerRoadSample <<'SCRIPT'
