@@ -62,6 +62,19 @@ def arrow_texture(path, size=64):
     write_png(path, size, size, rows)
 
 
+def rain_texture(path, size=32):
+    """A falling drop seen as a thin streak down the middle of the square, fading at both ends."""
+    rows = []
+    for y in range(size):
+        along = 1 - abs((y + 0.5) / size - 0.5) * 2
+        row = []
+        for x in range(size):
+            across = max(0.0, 1 - abs(x + 0.5 - size / 2) / 1.5)
+            row += [235, 240, 255, int(255 * across * min(1.0, along * 2))]
+        rows.append(row)
+    write_png(path, size, size, rows)
+
+
 def json_file(path, value):
     save(path, value)
 
@@ -259,7 +272,7 @@ def weather():
          "lightColor": [1, 0.85, 0.62, 1], "lightValue": 1.9},
         {"skyBoxColor": [0.8, 0.84, 0.9, 1], "skyColor": [0.55, 0.6, 0.7, 1], "waterColor": [0.16, 0.22, 0.28, 1],
          "lightColor": [0.85, 0.9, 1, 1], "lightValue": 1.4},
-        {"skyBox": "DuskSky:Sky", "waterColor": [0.25, 0.18, 0.22, 1], "lightColor": [1, 0.6, 0.35, 1],
+        {"skyBox": "DuskSky:Sky", "waterColor": [0.25, 0.18, 0.22, 1], "lightColor": [1, 0.72, 0.52, 1],
          "lightValue": 1.0, "rain": True},
     ]
     dusk = obj("DuskSky", [tf(), {"type": "Sky", "enabled": False, "topColor": [0.25, 0.3, 0.55, 1],
@@ -267,10 +280,10 @@ def weather():
                                   "ambientIntensity": 0.7, "fogStart": 50, "fogEnd": 220}])
     rain = obj("Rain", [tf((0, 12, 0)), {"type": "weatherFollow", "offset": [0, 10, 6]}], [
         obj("Drops", [tf((0, 0, 0), (180, 0, 0)), {
-            "type": "ParticleSystem", "emissionRate": 700, "lifetime": 1.2, "lifetimeSpread": 0.2, "speed": 16,
-            "speedSpread": 0.1, "coneAngle": 3, "radius": 12, "startSize": 0.1, "endSize": 0.08,
-            "startColor": [0.8, 0.85, 0.95, 0.7], "endColor": [0.8, 0.85, 0.95, 0.45], "gravity": [0, -8, 0],
-            "maxParticles": 1000, "lit": False}])], active=False)
+            "type": "ParticleSystem", "emissionRate": 900, "lifetime": 1.2, "lifetimeSpread": 0.2, "speed": 16,
+            "speedSpread": 0.1, "coneAngle": 3, "radius": 12, "startSize": 0.6, "endSize": 0.6,
+            "startColor": [0.85, 0.9, 1, 0.75], "endColor": [0.85, 0.9, 1, 0.5], "gravity": [0, -8, 0],
+            "maxParticles": 1200, "lit": False, "texture": "textures/objects/raindrop.png"}])], active=False)
     return obj("Weather", [tf(), {"type": "WhetherChange", "rain": "Rain", "water": "Water", "weatherList": presets}],
                [dusk, rain])
 
@@ -398,6 +411,7 @@ def main():
     os.makedirs("content/textures/objects", exist_ok=True)
     os.makedirs("content/templates/objects", exist_ok=True)
     arrow_texture("content/textures/objects/floor_arrow.png")
+    rain_texture("content/textures/objects/raindrop.png")
     materials()
     for name, make in [("TrafficCar", traffic_car), ("BusStop", bus_stop), ("Bus", bus), ("Shed", shed),
                        ("StreetLamp", street_lamp), ("Weather", weather), ("CareerRoad", career_road),
