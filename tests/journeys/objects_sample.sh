@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The level objects at work. The placeholder has become a lamp, and the lamps shine only while the camera faces them.
+# The level objects at work. The stop's party light has turned from red to green in its first second. The placeholder has become a lamp, and the lamps shine only while the camera faces them.
 # The traffic car takes its chain of points. A bus parked at the stop opens its door, the passengers who stayed walk
 # aboard, the stop goes and the door closes; its wheels stand where their springs hold them. Driving the truck into
 # the shed hides the roof. The weathers change the sun, the sky and the rain; a whole sky keeps the ambient colour, and a weather that is not there changes nothing. The Career road lays every tile of the
@@ -11,6 +11,8 @@ draws_offscreen
 drive 0 --scene samples/LevelObjectsSample <<SCRIPT
 wait 1
 => true
+get BusStop/PartyLight:Light color
+=> [0.0,0.9999999,1.1920929e-07,1.0]
 get StreetLamp:Transform localPosition
 => [8.0,0.0,24.0]
 get Lamp0/Lamp/Glow:Light enabled
