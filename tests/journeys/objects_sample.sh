@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The level objects at work. The stop's party light has turned from red to green in its first second. The placeholder has become a lamp, and the lamps shine only while the camera faces them.
-# The traffic car takes its chain of points. A bus parked at the stop opens its door, the passengers who stayed walk
-# aboard, the stop goes and the door closes; its wheels stand where their springs hold them. Driving the truck into
-# the shed hides the roof. The weathers change the sun, the sky and the rain; a whole sky keeps the ambient colour, and a weather that is not there changes nothing. The Career road lays every tile of the
-# first map and puts a pickup on each of its checkpoints.
+# The level objects at work. The stop's party light has turned from red to green in its first second. The
+# placeholder has become a lamp, and the lamps shine only while the camera faces them. The traffic car takes its chain
+# of points. A bus parked at the stop opens its door, the passengers who stayed walk aboard, the stop goes and the door
+# closes; its wheels stand where their springs hold them. Driving the truck into the shed hides the roof. The weathers
+# change the sun, the sky and the rain; a whole sky keeps the ambient colour, and a weather that is not there changes
+# nothing. The Career road lays every tile of the first map and puts a pickup on each of its checkpoints.
 source "$(dirname "$0")/journey.sh"
 CONTENT=$(cd "$(dirname "$0")/../../content" && pwd)
 draws_offscreen
@@ -51,6 +52,8 @@ shot $PROFILE/boarding.png
 => true
 until BusHere
 => true
+get Bus/W0:WheelFollow pos
+=> [19.45,0.49999994,11.199978]
 wait 8
 => true
 get StopWatch:ActiveTrack detectItem
