@@ -198,6 +198,9 @@ def road_path(points, width=ROAD_WIDTH, slab=False):
             p = [p[0] + forward[0] * shift, p[1], p[2] + forward[1] * shift]
             surface.append(plane(f"Road{step}", (p[0], p[1] + 0.02, p[2]), (width, piece), (pitch, yaw, 0),
                                  "TerrainRoad", layer=ROAD_LAYER))
+            # A gravel shoulder on either side, between the asphalt and the grass.
+            surface.append(plane(f"Shoulder{step}", (p[0], p[1] + 0.012, p[2]), (width + 3, piece + extra / 2),
+                                 (pitch, yaw, 0), "TerrainTwo", layer=ROAD_LAYER))
             for side in (-1, 1):
                 off = side * (width / 2 - 0.4)
                 marks.append(plane(f"Edge{step}{'L' if side < 0 else 'R'}",
@@ -256,14 +259,15 @@ def near_road(x, z, road, clearance):
     return False
 
 
-def woods(rng, road, kinds, count, clearance=13, margin=6, name="Trees"):
-    """Props strewn over the tile away from the road; `kinds` are prop paths."""
+def woods(rng, road, kinds, count, clearance=13, margin=6, name="Trees", keep_out=()):
+    """Props strewn over the tile away from the road and from the boxes `keep_out` ((x0, z0, x1, z1): a gully, a
+    yard, a heap); `kinds` are prop paths."""
     items = []
     tries = 0
     while len(items) < count and tries < count * 30:
         tries += 1
         x, z = rng.uniform(-HALF + margin, HALF - margin), rng.uniform(-HALF + margin, HALF - margin)
-        if near_road(x, z, road, clearance):
+        if near_road(x, z, road, clearance) or any(x0 <= x <= x1 and z0 <= z <= z1 for x0, z0, x1, z1 in keep_out):
             continue
         if any(math.hypot(x - p[0], z - p[1]) < 5 for p in [(i["components"][0]["localPosition"][0],
                                                                i["components"][0]["localPosition"][2])
@@ -389,7 +393,7 @@ def s1_hill():
     return tile("S1Hill", ["medium"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road, slab=True), checkpoint((0, 3.5, 0)),
         woods(rng, road, PINES, 34), walls(rng, "NS"),
-        barriers("RailL", (-7.5, 3.5, -8), (-7.5, 3.5, 8)), barriers("RailR", (7.5, 3.5, -8), (7.5, 3.5, 8))])
+        barriers("RailL", (-6.3, 3.5, -8), (-6.3, 3.5, 8)), barriers("RailR", (6.3, 3.5, -8), (6.3, 3.5, 8))])
 
 
 def s1_narrow():
@@ -416,7 +420,7 @@ def s1_bridge():
     road = straight_line()
     gully = 13  # the gully runs east-west across z in [-13, 13], the middle row of ground squares
     n = GRID // GROUND_STEP
-    deck = [block("Deck", (0, -0.6, 0), (ROAD_WIDTH + 2, 1.2, 2 * gully + 2), material="TerrainTwo",
+    deck = [block("Deck", (0, -0.6, 0), (ROAD_WIDTH + 3, 1.2, 2 * gully + 2), material="TerrainTwo",
                   layer=ROAD_LAYER),
             block("PierL", (-4, -4, 0), (1.5, 7, 1.5), collide=False), block("PierR", (4, -4, 0), (1.5, 7, 1.5),
                                                                            collide=False),
@@ -432,7 +436,8 @@ def s1_bridge():
     return tile("S1Bridge", ["hard"], [
         ground(skip={(i, n // 2) for i in range(n)}), ground_body("BodyS", -HALF, -gully),
         ground_body("BodyN", gully, HALF), road_path(road), checkpoint((0, 0, -30)),
-        woods(rng, road, PINES, 36, clearance=13), walls(rng, "NS")] + deck)
+        woods(rng, road, PINES, 36, clearance=13, keep_out=[(-HALF, -gully - 4, HALF, gully + 4)]),
+        walls(rng, "NS")] + deck)
 
 
 def s1_chicane():
@@ -442,7 +447,7 @@ def s1_chicane():
             (0, 0, HALF)]
     return tile("S1Chicane", ["hard"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((-12, 0, 0)),
-        woods(rng, road, PINES, 34, clearance=14), walls(rng, "NS"),
+        woods(rng, road, PINES, 34, clearance=14, keep_out=[(0, -16, 30, 10)]), walls(rng, "NS"),
         prop("Heap", "shared/ore_heap", (7, 0, 0), 20, scale=[2, 2, 2]),
         prop("Crusher", "scene1/crusher", (22, 0, -6), 0),
         barriers("RailL", (-19, 0, -8), (-19, 0, 8)), barriers("RailR", (-4.5, 0, -8), (-4.5, 0, 8))])
@@ -452,13 +457,15 @@ def s1_terraces():
     """A straight along the quarry's terraces: stepped rock on one side, heaps and lamps on the other."""
     rng = random.Random(17)
     road = straight_line()
-    steps = [block(f"Terrace{k}", (-24 - k * 9, 2 + k * 2.5, 0), (9, 4 + k * 5, 100), collide=True)
-             for k in range(3)]
+    # Each step in blocks of 20 m, so that the rock's picture is not drawn out along the whole face.
+    steps = [block(f"Terrace{k}_{j}", (-24 - k * 9, 2 + k * 2.5, -40 + j * 20), (9, 4 + k * 5, 20), collide=True)
+             for k in range(3) for j in range(5)]
     heaps = [prop(f"Heap{k}", "shared/gravel_heap", (16, 0, -30 + k * 26), rng.uniform(0, 360)) for k in range(3)]
     lamps = [prop(f"Lamp{k}", "shared/work_lamp", (8, 0, -45 + k * 30), 270, collide=False) for k in range(4)]
     return tile("S1Terraces", ["easy", "medium"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 10)),
-        woods(rng, [(x + 30, y, z) for x, y, z in road], PINES, 18, clearance=12), walls(rng, "NS")]
+        woods(rng, road, PINES, 18, clearance=12, keep_out=[(-HALF, -45, -15, 45), (10, -45, 25, 45)]),
+        walls(rng, "NS")]
         + steps + heaps + lamps)
 
 
@@ -472,7 +479,7 @@ def s1_start():
             prop("Lamp", "shared/work_lamp", (22, 0, -8), 270, collide=False)]
     return tile("S1Start", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 40)),
-        woods(rng, road + [(0, 0, -18)], PINES, 30, clearance=30), walls(rng, "N")] + yard)
+        woods(rng, road, PINES, 30, clearance=10, keep_out=[(-30, -50, 30, 12)]), walls(rng, "N")] + yard)
 
 
 def s1_end():
@@ -487,7 +494,7 @@ def s1_end():
             prop("Lamp", "shared/work_lamp", (24, 0, 6), 270, collide=False)]
     return tile("S1End", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 30), 180),
-        woods(rng, road + [(0, 0, -14)], PINES, 30, clearance=32), walls(rng, "N")] + yard,
+        woods(rng, road, PINES, 30, clearance=10, keep_out=[(-32, -48, 32, 16)]), walls(rng, "N")] + yard,
         extra={"guideObject": "Guide"})
 
 
