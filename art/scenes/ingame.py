@@ -104,7 +104,12 @@ def world():
                    cullingMask=-257, clearFlags="Color", backgroundColor=[0.16, 0.18, 0.2, 1],
                    targetTexture="camera:minimap", targetSize=[150, 150])
     map_camera.add("MiniMapCamera", height=100)
-    return [audio, manager, sun, sky, ground, rig, arrow, guide, guide_arrow, map_camera]
+    # The map's weather (sky tint, ambient, sun and rain), applied from the map's record a moment after the scene opens;
+    # the rain follows the camera.
+    weather = Node("Weather", template="objects/Weather")
+    weather.add("WhetherChange", sky="../Sky:Sky", light="../Sun:Light")
+    weather.overrides = {"Rain": {"components": [{"type": "weatherFollow", "target": "../../CameraRig"}]}}
+    return [audio, manager, sun, sky, ground, rig, arrow, guide, guide_arrow, map_camera, weather]
 
 
 def arrow_shape(parent, colour, glow, height, scale):
