@@ -152,6 +152,24 @@ def scenery(name, half_x, half_z, centre=(0, 0), seed=1, cliff_sides=("north",))
     return obj(name, [tf()], items)
 
 
+def junction(name, position, width):
+    """A square of road surface over the meeting of two roads, drawn above their edge lines, so that no line runs
+    across the bend."""
+    return strip(name, position, (width, width), ASPHALT, y=0.03)
+
+
+def pickup_row(name, spots):
+    """Coins (and red fuel cans) standing over the road, each paid once when driven through."""
+    items = []
+    for i, (x, z, money) in enumerate(spots):
+        items.append(obj(f"Pickup{i}", [tf((x, 1.2, z)), {"type": "BoxCollider", "isTrigger": True,
+                                                           "size": [2.5, 2.4, 2.5]},
+                                        {"type": "EatItem", "isMoney": money, "eatSound": "EatEffect"}], [
+            cube("Shape", (0, 0, 0), (0.9, 0.9, 0.2), YELLOW if money else RED,
+                 GLOW if money else [0.6, 0.1, 0.05, 1], shadows=False)]))
+    return obj(name, [tf()], items)
+
+
 # --- mission nodes ---
 
 def node(name, type_, position=(0, 0, 0), yaw=0, children=None, extra=None, **fields):
@@ -345,6 +363,10 @@ def level1():
         road("Haul", (10, 37), (10, 119.5), width=7),
         road("Top", (13.5, 116), (-35.5, 116), width=7),
         road("Down", (-32, 119.5), (-32, 95), width=7),
+        junction("CornerLink", (10, 33.5), 7), junction("CornerTop", (10, 116), 7),
+        junction("CornerDown", (-32, 116), 7),
+        pickup_row("Pickups", [(10, 66, True), (10, 78, True), (10, 90, True), (0, 116, True), (-22, 116, True),
+                               (-32, 104, True)]),
         flooded_pit("Pit", (20.5, 84), (6, 9)),
         flooded_pit("DownPit", (-43, 104), (6, 9)),
         prop("Hut", "scene1/site_hut", (-14, 0, 36), 90),
@@ -371,15 +393,9 @@ def level1():
 def level2():
     """The truck alone: a long loop round the quarry through six checkpoints, past coins, fuel cans and a flooded
     pit, into the parking bay."""
-    pickups = []
-    for i, (x, z, money) in enumerate([(0, 20, True), (0, 46, True), (0, 64, True), (0, 98, False), (22, 116, True),
-                                       (44, 116, True), (60, 94, True), (60, 60, False), (60, 22, True),
-                                       (44, 6, True), (24, 6, True)]):
-        pickups.append(obj(f"Pickup{i}", [tf((x, 1.2, z)), {"type": "BoxCollider", "isTrigger": True,
-                                                             "size": [2.5, 2.4, 2.5]},
-                                          {"type": "EatItem", "isMoney": money, "eatSound": "EatEffect"}], [
-            cube("Shape", (0, 0, 0), (0.9, 0.9, 0.2), YELLOW if money else RED,
-                 GLOW if money else [0.6, 0.1, 0.05, 1], shadows=False)]))
+    pickups = pickup_row("Pickups", [(0, 20, True), (0, 46, True), (0, 64, True), (0, 98, False), (22, 116, True),
+                                     (44, 116, True), (60, 94, True), (60, 60, False), (60, 22, True), (44, 6, True),
+                                     (24, 6, True)])
     tree = mission([
         start_pose("TruckStart", (0, 6), 0),
         start_pose("LoaderStart", (14, -1), 90, loader=True),
@@ -400,7 +416,9 @@ def level2():
         strip("Lot", (9, 17), (10, 14), GRAVEL, y=0.01),
         flooded_pit("Pit", (10.5, 27.4), (7, 4.4)),
         flooded_pit("EastPit", (70, 56), (6, 10)),
-        obj("Pickups", [tf()], pickups),
+        pickups,
+        junction("CornerSW", (0, 6), 9), junction("CornerNW", (0, 116), 9), junction("CornerNE", (60, 116), 9),
+        junction("CornerSE", (60, 6), 9),
         prop("Hut", "scene1/site_hut", (30, 0, 32), 0),
         prop("Hut2", "scene1/site_hut", (30, 0, 90), 180),
         prop("Pine1", "scene1/pine_large", (20, 0, 60)),
@@ -443,15 +461,19 @@ def level3():
         gate("BackOff", (-7.6, 17), 90, width=5, record=False, low=True),
         change_vehicle("HaulAway", True),
         gate("HaulRoad", (2, 56), 0),
-        gate("Ridge", (2, 104), 0),
-        gate("RidgeRoad", (26, 120), 90),
+        gate("Ridge", (2, 132), 0),
+        gate("RidgeRoad", (26, 150), 90),
+        gate("DownRoad", (50, 116), 180),
         park_node("TippingPoint", (50, 78), 180),
         node("Success", "SuccessNode")])
     yard = [
         strip("Yard", (-2, 26), (30, 40), GRAVEL, y=0.01),
-        road("Haul", (2, 24), (2, 123.5), width=7),
-        road("Ridge", (-1.5, 120), (53.5, 120), width=7),
-        road("Down", (50, 123.5), (50, 90), width=7),
+        road("Haul", (2, 24), (2, 153.5), width=7),
+        road("Ridge", (-1.5, 150), (53.5, 150), width=7),
+        road("Down", (50, 153.5), (50, 90), width=7),
+        junction("CornerRidge", (2, 150), 7), junction("CornerDown", (50, 150), 7),
+        pickup_row("Pickups", [(2, 80, True), (2, 100, True), (2, 118, False), (14, 150, True), (38, 150, True),
+                               (50, 134, True), (50, 100, True)]),
         strip("TipYard", (50, 78), (14, 22), GRAVEL, y=0.01),
         flooded_pit("Pit", (12.5, 88), (6, 10)),
         flooded_pit("RidgePit", (60, 106), (6, 10)),
@@ -471,12 +493,14 @@ def level3():
         prop("Pine2", "scene1/pine_small", (24, 0, 60)),
         prop("Pine3", "scene1/pine_large", (40, 0, 110)),
         prop("Pine4", "scene1/pine_small", (-10, 0, 110)),
-        barrier_row("NorthWall", (-18, 130), (68, 130)),
-        barrier_row("WestRow", (-18, -4), (-18, 130)),
-        barrier_row("EastRow", (68, -4), (68, 130)),
+        prop("Pine5", "scene1/pine_large", (24, 0, 130)),
+        prop("Hut3", "scene1/site_hut", (-10, 0, 140), 90),
+        barrier_row("NorthWall", (-18, 160), (68, 160)),
+        barrier_row("WestRow", (-18, -4), (-18, 160)),
+        barrier_row("EastRow", (68, -4), (68, 160)),
         barrier_row("SouthRow", (-18, -4), (68, -4)),
-        fence("Border", 46, 70, (25, 63)),
-        scenery("Scenery", 48, 72, (25, 63), seed=3)]
+        fence("Border", 46, 85, (25, 78)),
+        scenery("Scenery", 48, 87, (25, 78), seed=3)]
     return layout(3, [tree] + yard)
 
 
@@ -509,15 +533,19 @@ def level4():
         gate("ToConveyor", (6, 22), 0, width=6, record=True),
         waiting_node("Filled"),
         gate("HaulRoad", (6, 84), 0),
-        gate("TopRoad", (20, 116), 90),
-        gate("BackRoad", (34, 84), 180),
+        gate("HaulTop", (6, 126), 0),
+        gate("TopRoad", (20, 150), 90),
+        gate("BackRoad", (34, 110), 180),
         park_node("Delivery", (34, 40), 180),
         node("Success", "SuccessNode")])
     yard = [
         strip("Yard", (4, 34), (26, 72), GRAVEL, y=0.01),
-        road("Haul", (6, 2), (6, 119.5), width=7),
-        road("Cross", (2.5, 116), (37.5, 116), width=7),
-        road("Back", (34, 119.5), (34, 30), width=7),
+        road("Haul", (6, 2), (6, 153.5), width=7),
+        road("Cross", (2.5, 150), (37.5, 150), width=7),
+        road("Back", (34, 153.5), (34, 30), width=7),
+        junction("CornerHaul", (6, 150), 7), junction("CornerBack", (34, 150), 7),
+        pickup_row("Pickups", [(6, 70, True), (6, 104, True), (6, 140, True), (28, 150, True), (34, 130, False),
+                               (34, 90, True), (34, 64, True)]),
         flooded_pit("Pit", (16, 72), (6, 10)),
         flooded_pit("BackPit", (44, 100), (6, 10)),
         strip("DropYard", (34, 36), (12, 18), GRAVEL, y=0.012),
@@ -544,12 +572,14 @@ def level4():
         prop("Pine2", "scene1/pine_small", (20, 0, 96)),
         prop("Crates3", "scene4/crate_stack", (22, 0, 84), 30),
         prop("Containers3", "scene4/container_blue", (-6, 0, 60), 90),
-        barrier_row("NorthWall", (-14, 126), (48, 126)),
-        barrier_row("WestRow", (-14, -6), (-14, 126)),
-        barrier_row("EastRow", (48, 10), (48, 126)),
+        prop("Shed2", "scene4/shed", (-6, 0, 120), 90),
+        prop("Containers4", "scene4/container_red", (20, 0, 128), 90),
+        barrier_row("NorthWall", (-14, 160), (48, 160)),
+        barrier_row("WestRow", (-14, -6), (-14, 160)),
+        barrier_row("EastRow", (48, 10), (48, 160)),
         barrier_row("SouthRow", (-14, -6), (48, -6)),
-        fence("Border", 33, 68, (17, 60)),
-        scenery("Scenery", 35, 70, (17, 60), seed=4)]
+        fence("Border", 33, 86, (17, 77)),
+        scenery("Scenery", 35, 88, (17, 77), seed=4)]
     return layout(4, [tree] + yard)
 
 

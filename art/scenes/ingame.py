@@ -621,6 +621,12 @@ def career_yard():
         length = math.hypot(b[0] - a[0], b[1] - a[1])
         ux, uz = (b[0] - a[0]) / length, (b[1] - a[1]) / length
         roads.append(yard.road(f"Road{i}", (a[0] - ux * 4, a[1] - uz * 4), (b[0] + ux * 4, b[1] + uz * 4), width=9))
+    # A pad of road over each bend, turned halfway between the two pieces, covers their crossing edge lines.
+    for i, (a, b, c) in enumerate(zip(points, points[1:], points[2:])):
+        before = math.degrees(math.atan2(b[0] - a[0], b[1] - a[1]))
+        turn = (math.degrees(math.atan2(c[0] - b[0], c[1] - b[1])) - before + 180) % 360 - 180
+        yaw = before + turn / 2
+        roads.append(yard.strip(f"Bend{i}", b, (9.4, 9.4), yard.ASPHALT, yaw=round(yaw, 2), y=0.03))
     props = [yard.prop(name, path, (x, 0, z), yaw) for name, path, x, z, yaw in (
         ("Depot", "scene1/site_hut", -12, -58, 90), ("Toilet", "shared/portable_toilet", -12, -50, 90),
         ("Lamp1", "shared/work_lamp", -8, -36, 90), ("Crusher", "scene1/crusher", 70, 40, 20),
