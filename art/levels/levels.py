@@ -78,7 +78,9 @@ def road(name, a, b, width=8):
     return obj(name, [tf((centre[0], 0.02, centre[1]), (0, yaw, 0))], children)
 
 
-def barrier_row(name, a, b, piece="shared/barrier_concrete", step=2.0, far=False):
+def barrier_row(name, a, b, piece="shared/barrier_concrete", step=4.0, stretch=2.0, far=False):
+    """A straight row of barrier pieces from a to b, each `step` metres long: the piece's model stretched `stretch`
+    times along the row (the concrete block is 2 m long; long blocks keep a yard's border to few objects)."""
     (x0, z0), (x1, z1) = a, b
     length = math.hypot(x1 - x0, z1 - z0)
     yaw = math.degrees(math.atan2(x1 - x0, z1 - z0)) + 90
@@ -87,7 +89,7 @@ def barrier_row(name, a, b, piece="shared/barrier_concrete", step=2.0, far=False
     for i in range(n):
         t = (i + 0.5) / n
         children.append(prop(f"Piece{i}", piece, (x0 + (x1 - x0) * t, 0, z0 + (z1 - z0) * t), yaw, collide=False,
-                             far=far))
+                             far=far, scale=(stretch, 1, 1) if stretch != 1 else None))
     # One collider for the whole row: the pieces stand in a straight line, and the physics steps faster with one
     # long box than with a box a piece.
     low, high = model_bounds(piece)
@@ -430,8 +432,8 @@ def level2():
         obj("Cones", [tf()], [prop(f"Cone{i}", "shared/traffic_cone", (x, 0, z), collide=False)
                               for i, (x, z) in enumerate([(5, 40), (5, 46), (55, 20), (55, 14), (5, 104), (55, 104)])]),
         # Rails along the inner edge of the long straights; the corners stay open for the turns.
-        barrier_row("Inner1", (6, 34), (6, 74), piece="shared/barrier_rail", step=2.4),
-        barrier_row("Inner2", (54, 84), (54, 40), piece="shared/barrier_rail", step=2.4),
+        barrier_row("Inner1", (6, 34), (6, 74), piece="shared/barrier_rail", step=2.4, stretch=1),
+        barrier_row("Inner2", (54, 84), (54, 40), piece="shared/barrier_rail", step=2.4, stretch=1),
         barrier_row("WestRow", (-8, -4), (-8, 124)),
         barrier_row("EastRow", (76, -4), (76, 124)),
         barrier_row("NorthRow", (-8, 124), (76, 124)),
