@@ -594,8 +594,10 @@ TIPS = {
     "LevelTip1_4": ("Bucket full", "Carry the load to the truck: drive up to its side, with the bucket over the bed."),
     "LevelTip1_5": ("Nearly there", "Bring the bucket right over the truck's bed."),
     "LevelTip1_6": ("Pour the load", "Pull the BUCKET slider down to tip the bucket and pour the load into the bed."),
-    "LevelTip1_7": ("Well done", "The bed is loaded. Now drive the truck to the tipping point and press TIP."),
-    "LevelTip2_1": ("Checkpoints", "Drive the truck through every gate, pick up the coins, then park in the bay."),
+    "LevelTip1_7": ("Well done", "The bed is loaded. Drive the truck through the gates to the tipping point and "
+                                 "press TIP."),
+    "LevelTip2_1": ("Checkpoints", "Drive through every gate and pick up the coins, keep out of the water, then park "
+                                   "in the bay."),
 }
 
 
