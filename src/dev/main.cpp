@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
   autoplay.AddFlag("--all", autoplayOptions.all, "Every level and Career map whose layout exists");
   autoplay.AddOption("--truck", autoplayOptions.truck, "KEY", "The truck to drive, such as car1");
   autoplay.AddFlag("--trace", autoplayOptions.trace, "Log the driven machine's place and goal once a game second");
+  autoplay.AddOption("--shots", autoplayOptions.shots, "DIR",
+                     "A screenshot into DIR at each new target and of the end panel");
   autoplay.AddOption("--scene", autoplayOptions.scene, "NAME", "The level scene (a sample that picks its own level)");
   engine::CommandLine& promoServer =
       line.AddCommand("promo-server", "A promotion server on loopback, for development and tests");
