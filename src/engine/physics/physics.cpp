@@ -735,10 +735,10 @@ void PhysicsImpl::Deliver(ColliderState* self, const std::function<void(Collisio
     std::vector<ObjectHandle> handles;
     for (const auto& component : object->components()) handles.push_back(component->handle());
     for (ObjectHandle handle : handles) {
-      auto* component = dynamic_cast<Component*>(FindObject(handle));
+      auto* component = ObjectCast<Component>(FindObject(handle));
       if (!component || component->destroying()) continue;
       // Disabled components hear them too, so that one may enable itself in answer.
-      if (auto* listener = dynamic_cast<CollisionListener*>(component)) {
+      if (auto* listener = ObjectCast<CollisionListener>(component)) {
         world.Guard(component, "physics event", [&] { call(*listener); });
       }
     }
