@@ -757,6 +757,12 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (object == &self) return false;
     if (!triggers && (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return false;
+    // A trigger that never moved meets nothing else that never moved (see UpdateTriggers): no need to test the
+    // shapes, which for a trigger lying in the ground would be every triangle under it, each step.
+    if (still && object->getUserIndex() == kColliderObject) {
+      const auto* other = static_cast<const ColliderState*>(object->getUserPointer());
+      if (other && !other->body && !(other->trigger && other->moved)) return false;
+    }
     return ContactResultCallback::needsCollision(proxy);
   }
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int firstIndex,
@@ -773,6 +779,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   PhysicsImpl& physics;
   const btCollisionObject& self;
   bool triggers;
+  bool still = false;  // the probe is a trigger of no body that never moved
   std::vector<ColliderState*> found;
 };
 
@@ -797,6 +804,7 @@ void PhysicsImpl::UpdateTriggers() {
       trigger.moved = true;
     }
     OverlapCallback callback(*this, *trigger.object, true);
+    callback.still = !trigger.body && !trigger.moved;
     callback.m_collisionFilterGroup = GroupOf(trigger.layer);
     callback.m_collisionFilterMask = static_cast<int>(MaskOf(trigger.layer));
     dynamics->contactTest(trigger.object.get(), callback);
