@@ -1,7 +1,7 @@
 // The bench command. Its runs, in order: the first scene drawn once (start_s); the level scene loaded at once, as the
-// loading screen would after its wait (level_load_s); the level played to its end by the autoplay driver without
-// drawing (sim_speed); further loads when asked (memory growth); then the level played again, drawn and finished
-// each frame, for the frame figures, until `drawSeconds` of play have been drawn.
+// loading screen would after its wait (level_load_s); further loads when asked (memory growth); the level played to
+// its end by the autoplay driver without drawing (sim_speed); then the level played again, drawn and finished each
+// frame, for the frame figures, until `drawSeconds` of play have been drawn.
 #include "dev/bench.h"
 
 #include <sys/resource.h>
@@ -156,6 +156,14 @@ int RunBench(engine::Application& app, const BenchOptions& options, Clock::time_
   }
   result["level_load_s"] = Round(load, 3);
 
+  if (options.loads > 0) {
+    double before = ResidentMiB();
+    for (int i = 0; i < options.loads; ++i) {
+      if (bench.LoadLevel() < 0) return 1;
+    }
+    result["load_growth_mib"] = Round(ResidentMiB() - before, 1);
+  }
+
   // The whole level without drawing.
   double simWall = 0;
   double simThread = 0;
@@ -168,14 +176,6 @@ int RunBench(engine::Application& app, const BenchOptions& options, Clock::time_
     return 1;
   }
   double simGame = static_cast<double>(simFrames) * engine::Application::kVirtualFrameSeconds;
-
-  if (options.loads > 0) {
-    double before = ResidentMiB();
-    for (int i = 0; i < options.loads; ++i) {
-      if (bench.LoadLevel() < 0) return 1;
-    }
-    result["load_growth_mib"] = Round(ResidentMiB() - before, 1);
-  }
 
   // The level again, each frame drawn and finished, until enough of it has been drawn.
   if (!app.DrawEveryFrame(&error)) {
