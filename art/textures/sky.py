@@ -71,7 +71,8 @@ def clouds():
 def grass():
     size = 64
     rng = random.Random(5)
-    canvas = [[[0, 0, 0, 0] for _ in range(size)] for _ in range(size)]
+    # Clear pixels carry the blades' green, so that filtering at the edges does not darken them.
+    canvas = [[[86, 140, 52, 0] for _ in range(size)] for _ in range(size)]
     for _ in range(14):
         base = rng.uniform(10, size - 10)
         lean = rng.uniform(-12, 12)
