@@ -152,7 +152,7 @@ blocks = [
     shape("Yellow Block", "Cube", (4, 1.35, 1), (1.5, 1.5, 1.5), (1, 0.76, 0.1, 1)),
     shape("Blue Block", "Cube", (1.5, 1.85, 4), (2.5, 2.5, 2.5), (0.2, 0.4, 0.85, 1)),
 ]
-rock = shape("Rock:0", "Sphere", (-3, 1.1, -3), (1.6, 1, 1.3), (0.55, 0.52, 0.5, 1),
+rock = shape("Rock", "Sphere", (-3, 1.1, -3), (1.6, 1, 1.3), (0.55, 0.52, 0.5, 1),
              extra=[{"type": "TriangleCounter"}, {"type": "SaveMesh", "includeChild": False}])
 smoke = {"name": "Smoke", "components": [
     place((5, 0.8, -2)),
@@ -166,12 +166,15 @@ canvas = {"name": "Canvas", "components": [
     "children": [{"name": "Colour Label", "components": [
         {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
          "anchoredPosition": [24, -20], "sizeDelta": [520, 40]},
-        {"type": "Text", "text": "Time frozen: the smoke still rises", "font": "bold", "fontSize": 26,
+        {"type": "Text", "text": "Smoke rises on when time stands still", "font": "bold", "fontSize": 26,
          "color": [1, 0.76, 0.1, 1]},
         {"type": "ColorShow", "targetText": ":Text"},
         {"type": "ColorTexturePicker", "sourceTexture": "textures/sky/clouds.png", "targetMask": "Value"}]}]}
 
-scene = {"objects": [camera, sun, sky, terrain(), pad, probe] + blocks + [crates, rock, smoke, canvas]}
+# The game's clock, so that a script can stop time (`call Time:TimeManager SetScale 0`).
+clock = {"name": "Time", "components": [place(), {"type": "TimeManager"}]}
+
+scene = {"objects": [clock, camera, sun, sky, terrain(), pad, probe] + blocks + [crates, rock, smoke, canvas]}
 
 
 def write(path, value):
