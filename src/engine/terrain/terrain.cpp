@@ -193,7 +193,8 @@ void Terrain::Describe(Type<Terrain>& type) {
       .Operation("SampleHeight", &Terrain::SampleHeight)
       .Operation("GetAlphamap", &Terrain::GetAlphamap)
       .Operation("SetAlphamap", &Terrain::SetAlphamap)
-      .Operation("BuildNow", &Terrain::BuildNow);
+      .Operation("BuildNow", &Terrain::BuildNow)
+      .Operation("Refresh", &Terrain::Refresh);
 }
 
 void Terrain::OnEnable() {
@@ -313,6 +314,8 @@ size_t Terrain::DataSignature() const {
 }
 
 void Terrain::EnsureBuilt() {
+  // A collider added after the terrain was built still waits for the ground's triangles.
+  if (auto* collider = GetComponent<MeshCollider>(); collider != nullptr && !collider->hasOwnGeometry()) dirty_ = true;
   if (!dirty_ && DataSignature() == builtSignature_) return;
   BuildNow();
 }

@@ -96,6 +96,8 @@ class Terrain : public MeshRenderer {
   void MarkDataChanged() { dirty_ = true; }
   /// Makes the mesh, the blended ground picture and the collider's triangles from the data now.
   void BuildNow();
+  /// The same, only when the data changed since the last build (drawing does this itself).
+  void Refresh() { EnsureBuilt(); }
 
   Vec3 size{100, 20, 100};       ///< Metres: width (x), full height (y) and length (z).
   int heightmapResolution = 33;  ///< Samples along each side.

@@ -263,6 +263,7 @@ int TerrainPlaneSetter::SetTerrainPlane() {
     return 0;
   }
   // Every sample is probed from above (or below); only hits on this object's colliders count.
+  terrain->Refresh();
   engine::Physics& physics = engine::Physics::Of(world());
   physics.SyncTransforms();
   const int resolution = terrain->heightmapResolution;
