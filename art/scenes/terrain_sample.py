@@ -43,7 +43,7 @@ def flattened(x, z):
     wx = CORNER[0] + x * SIZE[0] / (RESOLUTION - 1)
     wz = CORNER[2] + z * SIZE[2] / (RESOLUTION - 1)
     if abs(wx) <= PAD_HALF[0] and abs(wz) <= PAD_HALF[1]:
-        return round((PAD_TOP + PAD_SINK) / SIZE[1], 4)
+        return (PAD_TOP + PAD_SINK) / SIZE[1]
     return height(x, z)
 
 

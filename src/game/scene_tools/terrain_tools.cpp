@@ -300,7 +300,8 @@ int TerrainPlaneSetter::SetTerrainPlane() {
   currentProcess = cancelFlag ? currentProcess : 1;
   int changed = 0;
   for (size_t r = 0; r < heights.size(); ++r) {
-    for (size_t c = 0; c < heights[r].size(); ++c) changed += heights[r][c] != before[r][c] ? 1 : 0;
+    // A sample counts as changed when it moved by more than a float's rounding of the same height.
+    for (size_t c = 0; c < heights[r].size(); ++c) changed += std::abs(heights[r][c] - before[r][c]) > 1e-6f ? 1 : 0;
   }
   terrain->SetHeights(0, 0, heights);
   terrain->BuildNow();
