@@ -151,8 +151,8 @@ void RoadMapCreator::PlaceTile(const engine::TemplatePath& tile) {
   loadmap.emplace_back(map);
   mapIndex.push_back(nowVec);
   mapsName.push_back(made->name());
-  mapsPosition.push_back(made->transform().position());
-  mapsAnlge.push_back(made->transform().eulerAngles());
+  mapsPosition.push_back(made->transform().position() + engine::Vec3(0));
+  mapsAnlge.push_back(made->transform().eulerAngles() + engine::Vec3(0));  // no -0 in files
   ++nowIndex;
 }
 
@@ -160,7 +160,7 @@ void RoadMapCreator::CloseRoad(const RoadGroup& group) {
   if (engine::SceneObject* start = MakeTile(group.startRoad, engine::Vec3(0), engine::Vec3(0))) {
     loadmap.insert(loadmap.begin(), engine::Ref<Map>(start->GetComponent<Map>()));
     startMapPosition = start->transform().position();
-    startMapAngle = start->transform().eulerAngles();
+    startMapAngle = start->transform().eulerAngles() + engine::Vec3(0);
   }
   engine::Vec2 exit{0, 1};
   if (!loadmap.empty() && loadmap.back()) exit = loadmap.back()->outMapVec;
@@ -173,7 +173,7 @@ void RoadMapCreator::CloseRoad(const RoadGroup& group) {
   end->transform().SetParent(&transform(), true);
   loadmap.emplace_back(end->GetComponent<Map>());
   endMapPosition = end->transform().position();
-  endMapAngle = end->transform().eulerAngles();
+  endMapAngle = end->transform().eulerAngles() + engine::Vec3(0);
 }
 
 void RoadMapCreator::CreatOne() {
@@ -208,6 +208,10 @@ void RoadMapCreator::CrearWorld() {
   hardCountSave = hardCount;
   const RoadGroup* group = Group(LevelMapKey());
   if (!group) return;
+  if (group->roads.empty()) {
+    engine::LogError("{}: the map {} has no road tiles", sceneObject().Path(), group->Id);
+    return;
+  }
   for (int step = 0; step < kRollSteps; ++step) {
     if (easyCountSave < 0 || mediumCountSave < 0 || hardCountSave < 0) break;
     CreatOne();
@@ -221,7 +225,10 @@ void RoadMapCreator::CreateCareerMap(std::string key) {
   const RoadGroup* group = Group(key);
   if (!group) return;
   maps = group->roads;
-  if (maps.empty()) engine::LogError("{}: the map {} has no road tiles", sceneObject().Path(), key);
+  if (maps.empty()) {
+    engine::LogError("{}: the map {} has no road tiles", sceneObject().Path(), key);
+    return;
+  }
   const size_t count = maps.size();
   for (size_t i = 0; i < count; ++i) CreateCareerOne();
   CloseRoad(*group);
@@ -236,6 +243,9 @@ void RoadMapCreator::CreateCareerOne() {
 }
 
 void RoadMapCreator::CreatLevel() {
+  // With nothing stored (a Career layout, or a level not rolled yet) there is nothing to replay: the start and end
+  // tiles would both stand on the origin.
+  if (mapsName.empty()) return;
   const RoadGroup* group = Group(LevelMapKey());
   if (!group) return;
   maps = group->roads;
