@@ -334,4 +334,31 @@ bool Renderer::RenderToCube(Camera& camera, TextureId cube) {
   return ok;
 }
 
+PixelImage Renderer::ReadCubeFace(TextureId cube, int face) {
+  PixelImage image;
+  Textures& textures = Textures::Of(world_);
+  if (!textures.IsCube(cube) || face < 0 || face > 5) {
+    LogError("cannot read face {} of texture {}: it is not a cube", face, cube);
+    return image;
+  }
+  if (!EnsureContext()) return image;
+  EnsureGpu();
+  const int size = static_cast<int>(textures.Size(cube).x);
+  GLuint colour = textures.Bind(cube);
+  if (gpu_->textureFramebuffer == 0) glGenFramebuffers(1, &gpu_->textureFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, gpu_->textureFramebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                         static_cast<GLenum>(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), colour, 0);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    image.width = size;
+    image.height = size;
+    render::ReadRgba(size, size, image.rgba);
+  } else {
+    LogError("the driver refuses to read cube texture {}", cube);
+  }
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return image;
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/base/log.h"
 #include "engine/reflect/type.h"
@@ -9,6 +10,7 @@
 #include "engine/render/lights.h"
 #include "engine/render/material.h"
 #include "engine/render/particles.h"
+#include "engine/render/picture_file.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
@@ -92,7 +94,8 @@ void RenderSkyboxCubemap::Describe(engine::Type<RenderSkyboxCubemap>& type) {
       .Field("targetProprotyNames", &RenderSkyboxCubemap::targetProprotyNames)
       .Field("saveTexturesPath", &RenderSkyboxCubemap::saveTexturesPath)
       .Operation("RenderCubemap", &RenderSkyboxCubemap::RenderCubemap)
-      .Operation("RendersOnFrame", &RenderSkyboxCubemap::RendersOnFrame);
+      .Operation("RendersOnFrame", &RenderSkyboxCubemap::RendersOnFrame)
+      .Operation("SaveCubemapFaces", &RenderSkyboxCubemap::SaveCubemapFaces);
 }
 
 bool RenderSkyboxCubemap::RendersOnFrame(int frame) const {
@@ -120,6 +123,28 @@ engine::TextureId RenderSkyboxCubemap::RenderCubemap() {
     if (auto material = materials.Load(targetMaterials[i])) material->SetTexture(targetProprotyNames[i], cubemap);
   }
   return cubemap;
+}
+
+int RenderSkyboxCubemap::SaveCubemapFaces() {
+  if (cubemap == 0 || !engine::Textures::Of(world()).IsCube(cubemap)) RenderCubemap();
+  if (cubemap == 0) return 0;
+  const std::filesystem::path folder = saveTexturesPath.empty() ? "." : saveTexturesPath;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  static constexpr const char* kFaces[6] = {"px", "nx", "py", "ny", "pz", "nz"};
+  int written = 0;
+  for (int face = 0; face < 6; ++face) {
+    engine::PixelImage image = engine::Renderer::Of(world()).ReadCubeFace(cubemap, face);
+    if (image.rgba.empty()) return written;
+    std::string error;
+    const std::filesystem::path file = folder / (sceneObject().name() + "_" + kFaces[face] + ".png");
+    if (!engine::SavePng(file, image, &error)) {
+      engine::LogError("{}: cannot write {}: {}", sceneObject().Path(), file.string(), error);
+      return written;
+    }
+    ++written;
+  }
+  return written;
 }
 
 void RenderSkyboxCubemap::OnDestroy() {

@@ -57,6 +57,9 @@ class RenderSkyboxCubemap : public engine::Component {
   bool RendersOnFrame(int frame) const;
   /// Draws the cube (made first when there is none) and hands it to the materials; gives the texture.
   engine::TextureId RenderCubemap();
+  /// Draws the cube when there is none yet and writes its six faces as PNG files into `saveTexturesPath` (made when
+  /// missing): NAME_px.png, NAME_nx.png, ... for the object's name. Gives the number of files written.
+  int SaveCubemapFaces();
 
   bool useRealtimeReflection = false;
   int frameCountInterval = 30;
