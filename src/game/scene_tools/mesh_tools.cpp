@@ -1,7 +1,9 @@
 #include "game/scene_tools/mesh_tools.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include "engine/base/log.h"
@@ -133,11 +135,18 @@ int SaveMesh::Export(std::string file) {
     renderers.push_back(own);
   }
   std::erase_if(renderers, [&](engine::MeshRenderer* r) { return !includeDisableRenderer && !r->enabled(); });
-  // Groups in the order first met; with combineSameNameMesh one group a name.
+  // Groups in the order first met; with combineSameNameMesh one group a name. OBJ numbers vertices through the
+  // whole file, so each group keeps its own and is numbered when it is written.
+  struct Group {
+    std::string vertices;
+    size_t vertexCount = 0;
+    std::vector<std::string> materialAt;       // a range's material, by the face it starts at
+    std::vector<size_t> rangeStarts;           // face index where each range starts
+    std::vector<std::array<size_t, 3>> faces;  // group-local vertex numbers, from 0
+  };
   std::vector<std::string> groupOrder;
-  std::map<std::string, std::string> groups;
-  std::string out = "# " + sceneObject().name() + "\n";
-  size_t vertexBase = 1;
+  std::map<std::string, Group> groups;
+  std::vector<std::shared_ptr<engine::Material>> used;
   int written = 0;
   std::map<std::string, int> seen;
   for (engine::MeshRenderer* renderer : renderers) {
@@ -145,54 +154,88 @@ int SaveMesh::Export(std::string file) {
     if (!mesh || mesh->indices.empty()) continue;
     ++written;
     std::string name = renderer->sceneObject().name();
-    std::string group = combineSameNameMesh ? name : name + (seen[name]++ ? "_" + std::to_string(seen[name] - 1) : "");
-    if (!groups.contains(group)) groupOrder.push_back(group);
-    std::string& text = groups[group];
+    std::string key = combineSameNameMesh ? name : name + (seen[name]++ ? "_" + std::to_string(seen[name] - 1) : "");
+    if (!groups.contains(key)) groupOrder.push_back(key);
+    Group& group = groups[key];
     const engine::Mat4& pose = renderer->transform().localToWorldMatrix();
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(pose)));
     // OBJ files are right-handed: x is mirrored back, and with it each triangle's winding.
     auto vertexLine = [&](const engine::MeshVertex& v) {
       engine::Vec3 p(pose * engine::Vec4(v.position, 1));
       engine::Vec3 n = glm::normalize(turn * v.normal);
-      text += engine::Format("v {0} {1} {2}\nvt {3} {4}\nvn {5} {6} {7}\n", -p.x, p.y, p.z, v.uv.x, 1 - v.uv.y, -n.x,
-                             n.y, n.z);
+      group.vertices += engine::Format("v {0} {1} {2}\nvt {3} {4}\nvn {5} {6} {7}\n", -p.x, p.y, p.z, v.uv.x,
+                                       1 - v.uv.y, -n.x, n.y, n.z);
+      return group.vertexCount++;
     };
     std::vector<engine::SubMesh> ranges = mesh->subMeshes;
     if (ranges.empty()) ranges.push_back({0, static_cast<uint32_t>(mesh->indices.size()), 0});
     const auto& materials = renderer->drawnMaterials();
+    const size_t base = group.vertexCount;
     if (!useTrianginfoMethod) {
       for (const engine::MeshVertex& v : mesh->vertices) vertexLine(v);
     }
     for (const engine::SubMesh& range : ranges) {
       auto index = static_cast<size_t>(std::max(range.material, 0));
-      text += "usemtl " + (index < materials.size() && materials[index] ? materials[index]->name : "Default") + "\n";
+      std::shared_ptr<engine::Material> material = index < materials.size() ? materials[index] : nullptr;
+      if (material && std::find(used.begin(), used.end(), material) == used.end()) used.push_back(material);
+      group.rangeStarts.push_back(group.faces.size());
+      group.materialAt.push_back(material ? material->name : "Default");
       const auto end =
           std::min<uint32_t>(range.firstIndex + range.indexCount, static_cast<uint32_t>(mesh->indices.size()));
       for (uint32_t i = range.firstIndex; i + 2 < end; i += 3) {
-        size_t a, b, c;
-        if (useTrianginfoMethod) {
-          for (uint32_t k = 0; k < 3; ++k) vertexLine(mesh->vertices[mesh->indices[i + k]]);
-          a = vertexBase;
-          b = vertexBase + 1;
-          c = vertexBase + 2;
-          vertexBase += 3;
-        } else {
-          a = vertexBase + mesh->indices[i];
-          b = vertexBase + mesh->indices[i + 1];
-          c = vertexBase + mesh->indices[i + 2];
+        std::array<size_t, 3> corner{};
+        for (uint32_t k = 0; k < 3; ++k) {
+          corner[k] =
+              useTrianginfoMethod ? vertexLine(mesh->vertices[mesh->indices[i + k]]) : base + mesh->indices[i + k];
         }
-        text += engine::Format("f {0}/{0}/{0} {1}/{1}/{1} {2}/{2}/{2}\n", a, c, b);
+        group.faces.push_back({corner[0], corner[2], corner[1]});
       }
     }
-    if (!useTrianginfoMethod) vertexBase += mesh->vertices.size();
   }
-  for (const std::string& group : groupOrder) out += "g " + group + "\n" + groups[group];
+  const std::filesystem::path target(file);
+  const std::string library = target.stem().string() + ".mtl";
+  std::string out = "# " + sceneObject().name() + "\nmtllib " + library + "\n";
+  size_t numbered = 1;
+  for (const std::string& key : groupOrder) {
+    const Group& group = groups[key];
+    out += "g " + key + "\n" + group.vertices;
+    size_t range = 0;
+    for (size_t f = 0; f < group.faces.size() || range < group.rangeStarts.size(); ++f) {
+      while (range < group.rangeStarts.size() && group.rangeStarts[range] == f) {
+        out += "usemtl " + group.materialAt[range++] + "\n";
+      }
+      if (f >= group.faces.size()) break;
+      const auto& face = group.faces[f];
+      out += engine::Format("f {0}/{0}/{0} {1}/{1}/{1} {2}/{2}/{2}\n", numbered + face[0], numbered + face[1],
+                            numbered + face[2]);
+    }
+    numbered += group.vertexCount;
+  }
+  // The materials: their colour, and with copyTexturesToObjFolder their pictures copied beside the file.
+  std::string mtl;
+  const engine::Textures& textures = engine::Textures::Of(world());
+  for (const auto& material : used) {
+    mtl += engine::Format("newmtl {0}\nKd {1} {2} {3}\nd {4}\n", material->name, material->color.r, material->color.g,
+                          material->color.b, material->color.a);
+    const std::string& picture = textures.Path(material->texture);
+    if (copyTexturesToObjFolder && !picture.empty()) {
+      const std::filesystem::path copy = target.parent_path() / std::filesystem::path(picture).filename();
+      std::error_code ec;
+      std::filesystem::copy_file(world().contentDir() / picture, copy,
+                                 std::filesystem::copy_options::overwrite_existing, ec);
+      if (ec) {
+        engine::LogError("{}: cannot copy {} beside the meshes: {}", sceneObject().Path(), picture, ec.message());
+      } else {
+        mtl += "map_Kd " + copy.filename().string() + "\n";
+      }
+    }
+  }
   std::string error;
-  if (!engine::WriteFileAtomic(file, out, &error)) {
+  if (!engine::WriteFileAtomic(target, out, &error) ||
+      !engine::WriteFileAtomic(target.parent_path() / library, mtl, &error)) {
     engine::LogError("{}: cannot write the meshes to {}: {}", sceneObject().Path(), file, error);
     return 0;
   }
-  // TODO: copy the pictures of the exported materials beside the file when copyTexturesToObjFolder is set.
   return written;
 }
 

@@ -50,7 +50,7 @@ class BatchScene : public engine::Component {
 };
 
 /// The settings of the mesh export (`Export`, from the editor): the meshes below the object written as one
-/// Wavefront OBJ file with a group a mesh and a material a range.
+/// Wavefront OBJ file with a group a mesh and a material a range, and beside it a material library (NAME.mtl).
 class SaveMesh : public engine::Component {
  public:
   static void Describe(engine::Type<SaveMesh>& type);

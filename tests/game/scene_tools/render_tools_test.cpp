@@ -1,6 +1,12 @@
 #include "game/scene_tools/render_tools.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include "engine/base/log.h"
 #include "engine/render/lights.h"
@@ -132,6 +138,45 @@ TEST_F(RenderToolsTest, TriangleCounterRenamesWithTheSum) {
   counter->includeChildrend = true;
   EXPECT_EQ(counter->CountTriangle(), 24);
   EXPECT_EQ(rock->name(), "Rock:24");
+}
+
+TEST_F(RenderToolsTest, MeshExportNumbersEachGroupsOwnVertices) {
+  engine::SceneObject* yard = world().CreateObject("Yard");
+  for (const char* name : {"Box", "Ball", "Box"}) {
+    auto* renderer = world().CreateObject(name, &yard->transform())->AddComponent<engine::MeshRenderer>();
+    renderer->mesh = std::string(name) == "Box" ? "Cube" : "Sphere";
+  }
+  auto* save = yard->AddComponent<SaveMesh>();
+  save->combineSameNameMesh = true;  // the two boxes share a group, written before the ball's
+  const auto file = std::filesystem::temp_directory_path() / ("haulyard_mesh_" + std::to_string(::getpid()) + ".obj");
+  ASSERT_EQ(save->Export(file.string()), 3);
+  std::ifstream in(file);
+  std::string line, group;
+  size_t vertices = 0, groupStart = 0, faces = 0;
+  std::map<std::string, size_t> facesOf;
+  while (std::getline(in, line)) {
+    if (line.rfind("g ", 0) == 0) {
+      group = line.substr(2);
+      groupStart = vertices;
+    } else if (line.rfind("v ", 0) == 0) {
+      ++vertices;
+    } else if (line.rfind("f ", 0) == 0) {
+      std::istringstream corners(line.substr(2));
+      std::string corner;
+      while (corners >> corner) {
+        const size_t index = std::stoul(corner);
+        EXPECT_GT(index, groupStart) << group;  // a face uses only its own group's vertices
+        EXPECT_LE(index, vertices) << group;
+      }
+      ++faces;
+      ++facesOf[group];
+    }
+  }
+  EXPECT_EQ(facesOf["Box"], 24u);
+  EXPECT_EQ(facesOf.size(), 2u);
+  EXPECT_TRUE(std::filesystem::exists(file.parent_path() / (file.stem().string() + ".mtl")));
+  std::filesystem::remove(file);
+  std::filesystem::remove(file.parent_path() / (file.stem().string() + ".mtl"));
 }
 
 TEST_F(RenderToolsTest, ColorShowRoundsChannelsHalfToEven) {
