@@ -305,7 +305,17 @@ bool Renderer::RenderToCube(Camera& camera, TextureId cube) {
     LogError("cannot draw {} into texture {}: it is not a cube", camera.sceneObject().Path(), cube);
     return false;
   }
-  if (!EnsureContext()) return false;
+  if (!everyFrame_) {
+    // Reflections are drawn every few frames: a program without any context says so once, not at each of them.
+    std::string error;
+    if (!contextSource_ || !contextSource_(&error)) {
+      if (!cubeWithoutContextSaid_) {
+        LogError("cannot draw a cube texture: {}", error.empty() ? "no graphics context" : error);
+      }
+      cubeWithoutContextSaid_ = true;
+      return false;
+    }
+  }
   EnsureGpu();
   const int size = static_cast<int>(textures.Size(cube).x);
   GLuint colour = textures.Bind(cube);

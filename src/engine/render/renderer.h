@@ -141,6 +141,7 @@ class Renderer {
   Vec2 screenSize_{1280, 720};
   bool everyFrame_ = false;
   bool drewThisFrame_ = false;
+  bool cubeWithoutContextSaid_ = false;
   RenderStats stats_;
 };
 

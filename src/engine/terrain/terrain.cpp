@@ -208,6 +208,11 @@ void Terrain::OnDisable() {
   MeshRenderer::OnDisable();
 }
 
+void Terrain::OnDestroy() {
+  if (baked_ != 0) Textures::Of(world()).Release(baked_);
+  baked_ = 0;
+}
+
 Terrain* Terrain::activeTerrain(World& world) { return world.FindObjectOfType<Terrain>(); }
 
 Vec3 Terrain::heightmapScale() const {

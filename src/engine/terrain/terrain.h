@@ -71,6 +71,7 @@ class Terrain : public MeshRenderer {
   static void Describe(Type<Terrain>& type);
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   /// The first active terrain of the world, or nullptr.
   static Terrain* activeTerrain(World& world);
