@@ -35,6 +35,7 @@ CORNER = (-SIZE[0] / 2, 0, -SIZE[2] / 2 + 8)
 PAD_TOP = 0.6
 PAD_HALF = (7, 6)
 PAD_SINK = -0.05  # the ground stays a little under the slab's top, so that the two never flicker
+PAD_MARGIN = 2.5  # the flattening reaches a sample beyond the slab, so that no slope cuts into its edges
 
 
 def flattened(x, z):
@@ -42,7 +43,7 @@ def flattened(x, z):
     leaves them (TargetHeight, the upper face)."""
     wx = CORNER[0] + x * SIZE[0] / (RESOLUTION - 1)
     wz = CORNER[2] + z * SIZE[2] / (RESOLUTION - 1)
-    if abs(wx) <= PAD_HALF[0] and abs(wz) <= PAD_HALF[1]:
+    if abs(wx) <= PAD_HALF[0] + PAD_MARGIN and abs(wz) <= PAD_HALF[1] + PAD_MARGIN:
         return (PAD_TOP + PAD_SINK) / SIZE[1]
     return height(x, z)
 
@@ -127,7 +128,7 @@ sky = {"name": "Sky", "components": [
 # A concrete pad the terrain was flattened under (TerrainPlaneSetter), its top at 0.6 m.
 pad = {"name": "Pad", "components": [
     place((0, PAD_TOP / 2, 0)),
-    {"type": "BoxCollider", "size": [PAD_HALF[0] * 2, PAD_TOP, PAD_HALF[1] * 2]},
+    {"type": "BoxCollider", "size": [(PAD_HALF[0] + PAD_MARGIN) * 2, PAD_TOP, (PAD_HALF[1] + PAD_MARGIN) * 2]},
     {"type": "TerrainPlaneSetter", "targetTerrain": "../Valley:Terrain", "showDebug": False,
      "availablePointHighAdjustOffset": PAD_SINK}],
     "children": [shape("Slab", "Cube", (0, 0, 0), (PAD_HALF[0] * 2, PAD_TOP, PAD_HALF[1] * 2), (0.62, 0.6, 0.56, 1))]}
@@ -163,9 +164,13 @@ smoke = {"name": "Smoke", "components": [
 canvas = {"name": "Canvas", "components": [
     {"type": "RectTransform"}, {"type": "Canvas"},
     {"type": "CanvasScaler", "screenMatchMode": "Expand"}],
-    "children": [{"name": "Colour Label", "components": [
+    "children": [{"name": "Label Panel", "components": [
         {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
-         "anchoredPosition": [24, -20], "sizeDelta": [520, 40]},
+         "anchoredPosition": [16, -14], "sizeDelta": [500, 52]},
+        {"type": "Image", "color": [0.118, 0.137, 0.165, 0.85]}]},
+        {"name": "Colour Label", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+         "anchoredPosition": [32, -22], "sizeDelta": [480, 40]},
         {"type": "Text", "text": "Smoke rises on when time stands still", "font": "bold", "fontSize": 26,
          "color": [1, 0.76, 0.1, 1]},
         {"type": "ColorShow", "targetText": ":Text"},

@@ -58,7 +58,7 @@ true
 true
 [-12.0,1.9654405,10.0]
 1.9154401
-25
+49
 true
 {"changed":true}'
 if [[ "$(cat "$PROFILE/answers")" != "$expected" ]]; then
@@ -79,6 +79,6 @@ changed = sorted(name for name in a if a[name] != b[name])
 assert changed == ["Pad", "Rock", "Valley"], changed
 terrain = lambda scene: next(c for c in scene["Valley"]["components"] if c["type"] == "Terrain")
 moved = [i for i, (x, y) in enumerate(zip(terrain(a)["heights"], terrain(b)["heights"])) if abs(x - y) > 1e-6]
-assert len(moved) == 25 and all(abs(terrain(b)["heights"][i] * 12 - 0.55) < 0.001 for i in moved), moved
+assert len(moved) == 49 and all(abs(terrain(b)["heights"][i] * 12 - 0.55) < 0.001 for i in moved), moved
 PY
 finish
