@@ -7,6 +7,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/type.h"
+#include "engine/scene/editor_outline.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -118,6 +119,25 @@ void TerrainDataViewer::FreshData() {
   treeId.clear();
   for (const engine::TreeInstance& tree : data->treeInstances) AddOnce(treeId, tree.prototypeIndex);
   std::sort(treeId.begin(), treeId.end());
+}
+
+void TerrainDataViewer::OnEditorOutline(engine::EditorOutline& outline) {
+  const Terrain* data = terrain.Get();
+  if (data == nullptr) return;
+  const engine::Color yellow{1, 0.76f, 0.1f, 1};
+  const int last = data->heightmapResolution - 1;
+  const engine::Mat4 toWorld = data->transform().localToWorldMatrix();
+  const Vec3 unit = data->heightmapScale();
+  auto at = [&](int x, int z) {
+    return Vec3(toWorld * engine::Vec4(static_cast<float>(x) * unit.x, data->GetHeight(x, z) * unit.y,
+                                       static_cast<float>(z) * unit.z, 1));
+  };
+  for (int i = 0; i < last; ++i) {
+    outline.Line(at(i, 0), at(i + 1, 0), yellow);
+    outline.Line(at(i, last), at(i + 1, last), yellow);
+    outline.Line(at(0, i), at(0, i + 1), yellow);
+    outline.Line(at(last, i), at(last, i + 1), yellow);
+  }
 }
 
 int TerrainDataViewer::CreateTreeInstances() {
@@ -245,6 +265,36 @@ std::vector<std::vector<float>>& TerrainPlaneSetter::CheckTerrainHeightValue(std
 float TerrainPlaneSetter::CheckFacePoint(float heightValue, float tempValue, TerrainColliderDetectFace faceValue) {
   return faceValue == TerrainColliderDetectFace::UpFace ? std::max(heightValue, tempValue)
                                                         : std::min(heightValue, tempValue);
+}
+
+void TerrainPlaneSetter::OnEditorOutline(engine::EditorOutline& outline) {
+  Terrain* terrain = targetTerrain.Get();
+  if (terrain == nullptr) return;
+  terrain->Refresh();
+  engine::Physics& physics = engine::Physics::Of(world());
+  physics.SyncTransforms();
+  const engine::Color cyan{0.2f, 0.9f, 1, 1};
+  const bool up = detectFace == TerrainColliderDetectFace::UpFace;
+  const float top = terrain->transform().position().y + terrain->size.y + detectHighOffset;
+  const float bottom = terrain->transform().position().y - detectHighOffset;
+  const float half = terrain->heightmapScale().x * 0.3f;
+  for (int z = 0; z < terrain->heightmapResolution; ++z) {
+    for (int x = 0; x < terrain->heightmapResolution; ++x) {
+      const Vec3 ground = TerrainToWorldPosition(Vec3(static_cast<float>(x), 0, static_cast<float>(z)));
+      bool found = false;
+      float height = 0;
+      for (const engine::RaycastHit& hit :
+           physics.RaycastAll(Vec3(ground.x, up ? top : bottom, ground.z), Vec3(0, up ? -1 : 1, 0), top - bottom)) {
+        if (!IsAvailableCollider(hit)) continue;
+        height = found ? CheckFacePoint(height, hit.point.y, detectFace) : hit.point.y;
+        found = true;
+      }
+      if (!found) continue;
+      const Vec3 point(ground.x, height + availablePointHighAdjustOffset, ground.z);
+      outline.Line(point - Vec3(half, 0, 0), point + Vec3(half, 0, 0), cyan);
+      outline.Line(point - Vec3(0, 0, half), point + Vec3(0, 0, half), cyan);
+    }
+  }
 }
 
 bool TerrainPlaneSetter::IsAvailableCollider(const engine::RaycastHit& hit) const {

@@ -42,6 +42,8 @@ class TerrainDataViewer : public engine::Component {
 
   static void Describe(engine::Type<TerrainDataViewer>& type);
   void OnEditorReset() override;
+  /// The terrain's border along its ground.
+  void OnEditorOutline(engine::EditorOutline& outline) override;
 
   void FreshData();
   /// Recreates the trees of the kinds in `createTreeId` as objects under `treeInstanceRoot` (from their
@@ -66,6 +68,8 @@ class TerrainPlaneSetter : public engine::Component {
 
   static void Describe(engine::Type<TerrainPlaneSetter>& type);
   void OnEditorReset() override;
+  /// A cross at each sample that the flattening would reach, at the height it would take.
+  void OnEditorOutline(engine::EditorOutline& outline) override;
 
   /// The heightmap scale: metres a sample in x and z, the full height in y.
   engine::Vec3 targetUnit() const;
