@@ -15,6 +15,7 @@ north edge. The tables turn a tile so that a road only ever runs north, east or 
 every run east or west: such a road never comes back to a cell it has used (docs/making-levels.md).
 
 Run from the repository's root: python3 art/levels/roads.py"""
+import importlib
 import json
 import math
 import os
@@ -198,6 +199,9 @@ def road_path(points, width=ROAD_WIDTH, slab=False):
             p = [p[0] + forward[0] * shift, p[1], p[2] + forward[1] * shift]
             surface.append(plane(f"Road{step}", (p[0], p[1] + 0.02, p[2]), (width, piece), (pitch, yaw, 0),
                                  "TerrainRoad", layer=ROAD_LAYER))
+            # A gravel shoulder on either side, between the asphalt and the grass.
+            surface.append(plane(f"Shoulder{step}", (p[0], p[1] + 0.012, p[2]), (width + 3, piece + extra / 2),
+                                 (pitch, yaw, 0), "TerrainTwo", layer=ROAD_LAYER))
             for side in (-1, 1):
                 off = side * (width / 2 - 0.4)
                 marks.append(plane(f"Edge{step}{'L' if side < 0 else 'R'}",
@@ -417,7 +421,7 @@ def s1_bridge():
     road = straight_line()
     gully = 13  # the gully runs east-west across z in [-13, 13], the middle row of ground squares
     n = GRID // GROUND_STEP
-    deck = [block("Deck", (0, -0.6, 0), (ROAD_WIDTH + 2, 1.2, 2 * gully + 2), material="TerrainTwo",
+    deck = [block("Deck", (0, -0.6, 0), (ROAD_WIDTH + 3, 1.2, 2 * gully + 2), material="TerrainTwo",
                   layer=ROAD_LAYER),
             block("PierL", (-4, -4, 0), (1.5, 7, 1.5), collide=False), block("PierR", (4, -4, 0), (1.5, 7, 1.5),
                                                                            collide=False),
@@ -549,13 +553,31 @@ def placeholder(name, kind, position, yaw=0, scale=None):
 
 # --- the loader of every map's tiles ---
 
+# The other maps' tiles live in a module of their own each, art/levels/map_sceneN.py, which imports this file's helpers
+# and gives ROADS (the road tile makers, the group's first tile first), START and END (the start and end tile makers).
+MAP_MODULES = {"scene2": "map_scene2", "scene3": "map_scene3", "scene4": "map_scene4"}
+
+
+def map_tiles():
+    """Each built map's key with its road, start and end tile makers, the first map first."""
+    found = [("scene1", SCENE1_ROADS, s1_start, s1_end)]
+    for key, module in MAP_MODULES.items():
+        if os.path.exists(os.path.join(os.path.dirname(__file__), module + ".py")):
+            made = importlib.import_module(module)
+            found.append((key, made.ROADS, made.START, made.END))
+    return found
+
+
 def loader():
-    group = {"Id": "scene1", "startRoad": "roads/scene1/S1Start", "midRoad": "roads/scene1/S1Straight",
-             "endRoad": "roads/scene1/S1End", "roads": [f"roads/scene1/{make().get('name')}" for make in SCENE1_ROADS]}
+    groups = []
+    for key, roads, start, end in map_tiles():
+        names = [f"roads/{key}/{make().get('name')}" for make in roads]
+        groups.append({"Id": key, "startRoad": f"roads/{key}/{start()['name']}", "midRoad": names[0],
+                       "endRoad": f"roads/{key}/{end()['name']}", "roads": names})
     # TODO: the tiles of the desert works, the mountain village and the harbour depot join here as their maps are
     # built; until then their Career roads find no group and say so.
     save("content/templates/roads/RoadLoader.json",
-         {"name": "RoadLoader", "components": [{"type": "RoadLoader", "roadGroups": [group]}]})
+         {"name": "RoadLoader", "components": [{"type": "RoadLoader", "roadGroups": groups}]})
 
 
 # --- the sample: a road of the first map with its look and its scenery variants ---
@@ -599,9 +621,10 @@ def main():
     tables()
     textures()
     skins()
-    for make in SCENE1_ROADS + [s1_start, s1_end]:
-        template = make()
-        save(f"content/templates/roads/scene1/{template['name']}.json", template)
+    for key, roads, start, end in map_tiles():
+        for make in roads + [start, end]:
+            template = make()
+            save(f"content/templates/roads/{key}/{template['name']}.json", template)
     loader()
     layout = "content/templates/roads/samples/Level5.json"
     if not os.path.exists(layout):  # once rolled, the layout is the designer's

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 Registration<AnimatorState> stateRegistration("AnimatorState");
+Registration<AnimatorParameter> parameterRegistration("AnimatorParameter");
 Registration<Animator> animatorRegistration("Animator");
 
 // The value of a channel at `time`: between the two keys round it, or the nearer end.
@@ -39,7 +40,12 @@ void AnimatorState::Describe(Type<AnimatorState>& type) {
   type.Field("name", &AnimatorState::name)
       .Field("clip", &AnimatorState::clip)
       .Field("speed", &AnimatorState::speed)
-      .Field("loop", &AnimatorState::loop);
+      .Field("loop", &AnimatorState::loop)
+      .Field("whenTrue", &AnimatorState::whenTrue);
+}
+
+void AnimatorParameter::Describe(Type<AnimatorParameter>& type) {
+  type.Field("name", &AnimatorParameter::name).Field("value", &AnimatorParameter::value);
 }
 
 void Animator::Describe(Type<Animator>& type) {
@@ -49,14 +55,55 @@ void Animator::Describe(Type<Animator>& type) {
       .Field("states", &Animator::states)
       .Field("defaultState", &Animator::defaultState)
       .Field("crossFadeSeconds", &Animator::crossFadeSeconds)
-      .Operation("Play", &Animator::Play)
+      .Field("speed", &Animator::speed)
+      .Field("parameters", &Animator::parameters)
+      .Operation<bool(std::string_view)>("Play", &Animator::Play)
+      .Operation<bool(std::string_view, float)>("Play", &Animator::Play)
       .Operation("CrossFade", &Animator::CrossFade)
       .Operation("CrossFade", &Animator::CrossFadeTo)
+      .Operation("SetBool", &Animator::SetBool)
+      .Operation("GetBool", &Animator::GetBool)
       .Operation("currentState", &Animator::currentState);
 }
 
 void Animator::OnStart() {
   if (current_.state < 0 && !defaultState.empty()) Play(defaultState);
+  // Parameters set true in the content choose the first state at once.
+  for (const AnimatorState& state : states) {
+    if (!state.whenTrue.empty() && GetBool(state.whenTrue)) {
+      Play(state.name);
+      break;
+    }
+  }
+}
+
+bool Animator::SetBool(std::string_view name, bool value) {
+  for (AnimatorParameter& parameter : parameters) {
+    if (parameter.name != name) continue;
+    if (parameter.value != value) parametersChanged_ = true;
+    parameter.value = value;
+    return true;
+  }
+  LogError("{}: no animation parameter {}", Component::Describe(), name);
+  return false;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+  for (const AnimatorParameter& parameter : parameters) {
+    if (parameter.name == name) return parameter.value;
+  }
+  return false;
+}
+
+void Animator::FollowParameters() {
+  parametersChanged_ = false;
+  for (const AnimatorState& state : states) {
+    if (!state.whenTrue.empty() && GetBool(state.whenTrue)) {
+      CrossFadeTo(state.name);
+      return;
+    }
+  }
+  if (!defaultState.empty()) CrossFadeTo(defaultState);
 }
 
 int Animator::FindState(std::string_view name) const {
@@ -76,6 +123,20 @@ bool Animator::Play(std::string_view state) {
   previous_ = {};
   fade_ = 1;
   return true;
+}
+
+bool Animator::Play(std::string_view state, float normalizedTime) {
+  if (!Play(state)) return false;
+  current_.time = std::clamp(normalizedTime, 0.0f, 1.0f) * StateLength(state);
+  return true;
+}
+
+float Animator::StateLength(std::string_view state) {
+  int index = FindState(state);
+  if (index < 0 || !Resolve()) return 0;
+  const std::string& clip = states[static_cast<size_t>(index)].clip;
+  const AnimationClip* found = clip.empty() ? nullptr : model_->FindAnimation(clip);
+  return found ? found->length : 0;
 }
 
 bool Animator::CrossFade(std::string_view state, float seconds) {
@@ -111,7 +172,7 @@ bool Animator::Resolve() {
 void Animator::Advance(Playing& playing, float seconds) const {
   if (playing.state < 0) return;
   const AnimatorState& state = states[static_cast<size_t>(playing.state)];
-  playing.time += seconds * state.speed;
+  playing.time += seconds * state.speed * speed;
 }
 
 void Animator::Sample(const Playing& playing, Pose& pose) const {
@@ -152,6 +213,7 @@ void Animator::Sample(const Playing& playing, Pose& pose) const {
 }
 
 void Animator::OnLateFrame() {
+  if (parametersChanged_) FollowParameters();
   if (!Resolve()) return;
   float seconds = world().time().deltaTime();
   Advance(current_, seconds);

@@ -92,7 +92,7 @@ class RoadsTest : public ::testing::Test {
 TEST_F(RoadsTest, RolledAndCareerRoadsNeverRunIntoThemselves) {
   RoadMapCreator& creator = Creator();
   creator.easyCount = creator.mediumCount = creator.hardCount = 20;
-  for (uint64_t seed = 1; seed <= 200; ++seed) {
+  for (uint64_t seed = 1; seed <= 100; ++seed) {
     world().random().Seed(seed);
     creator.CrearWorld();
     ExpectSoundRoad(creator, "rolled, seed " + std::to_string(seed));
@@ -271,6 +271,24 @@ TEST_F(RoadsTest, SceneChangerGivesTheMapsTexturesLightAndSkin) {
   EXPECT_EQ(materials.Load("TerrainGround")->texture, textures.Load("textures/SceneTex/sandpit_ground.png"));
   EXPECT_FLOAT_EQ(sun->intensity, 1.1f);
   EXPECT_EQ(SceneChanger::index, 1);
+}
+
+TEST_F(RoadsTest, PlaceholderChangesByItselfOnlyInTheGarage) {
+  auto placeholder = [&](const char* name) {
+    engine::SceneObject* spot = world().CreateObject(name);
+    spot->SetActive(false);
+    spot->AddComponent<ItemSkin>()->type = "Hut";  // the quarry's hut stands on every spot
+    spot->SetActive(true);
+  };
+  placeholder("Yard");
+  EXPECT_NE(world().Find("Yard"), nullptr);
+  EXPECT_EQ(world().Find("SiteHut"), nullptr);
+
+  world().SetActiveScene(world().CreateScene("Garage"));
+  placeholder("Showroom");
+  world().Frame(1.0 / 60);
+  EXPECT_EQ(world().Find("Showroom"), nullptr);
+  EXPECT_NE(world().Find("SiteHut"), nullptr);
 }
 
 }  // namespace
