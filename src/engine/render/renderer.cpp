@@ -299,4 +299,39 @@ bool Renderer::RenderToTexture(Camera& camera, TextureId target) {
   return ok;
 }
 
+bool Renderer::RenderToCube(Camera& camera, TextureId cube) {
+  Textures& textures = Textures::Of(world_);
+  if (!textures.IsCube(cube)) {
+    LogError("cannot draw {} into texture {}: it is not a cube", camera.sceneObject().Path(), cube);
+    return false;
+  }
+  if (!EnsureContext()) return false;
+  EnsureGpu();
+  const int size = static_cast<int>(textures.Size(cube).x);
+  GLuint colour = textures.Bind(cube);
+  if (!gpu_->textureTarget.Ensure(size, size, 0)) return false;
+  if (gpu_->textureFramebuffer == 0) glGenFramebuffers(1, &gpu_->textureFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, gpu_->textureFramebuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, gpu_->textureTarget.depth);
+  bool ok = true;
+  RenderStats stats;
+  for (int face = 0; face < 6 && ok; ++face) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, colour, 0);
+    ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!ok) break;
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    world_.Guard(&camera, "drawing a cube", [&] {
+      gpu_->scene.Draw(camera, render::Eye::CubeFace(camera, face), scene_, settings_, textures,
+                       gpu_->textureFramebuffer, size, size, stats);
+    });
+  }
+  if (!ok) LogError("the driver refuses to draw into cube texture {}", cube);
+  // The colour attachment is let go, so that sampling the cube afterwards reads no face still bound for drawing.
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return ok;
+}
+
 }  // namespace engine

@@ -71,6 +71,10 @@ class Renderer {
   /// Draws `camera` alone into `target`, a texture made with Textures::Create (Rgba8), at its size; no UI. False
   /// when the texture is unknown. Needs a current context.
   bool RenderToTexture(Camera& camera, TextureId target);
+  /// Draws the surroundings of `camera`'s place into the six faces of `cube`, a texture made with
+  /// Textures::CreateCube, each face a quarter turn wide; the camera's clearing, mask and distances hold, its turn
+  /// and field of view do not. False (logged) when the texture is no cube or no context can be had.
+  bool RenderToCube(Camera& camera, TextureId cube);
 
   /// How the renderer gets a current context when a picture is asked for outside the drawing of a window (a program
   /// without one); it gives false, with the reason, when there is none. The program that owns the window sets it.

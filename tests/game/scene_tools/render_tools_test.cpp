@@ -1,0 +1,154 @@
+#include "game/scene_tools/render_tools.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/log.h"
+#include "engine/render/lights.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "game/core/test_world.h"
+#include "game/scene_tools/mesh_tools.h"
+
+namespace game {
+namespace {
+
+// A frame of a third of a second: the longest game step the world takes.
+constexpr double kFrame = 1.0 / 3.0;
+
+class RenderToolsTest : public ::testing::Test {
+ protected:
+  engine::World& world() { return test.world(); }
+  engine::Material& Shared(const char* name) { return *engine::Materials::Of(world()).Load(name); }
+
+  engine::LogCapture log;
+  testing_support::TestWorld test;
+};
+
+TEST_F(RenderToolsTest, SkyRotationWrapsPastAFullTurn) {
+  Shared("SkyClouds").SetFloat("_Rotation", 359.9f);
+  auto* control = world().CreateObject("Sky")->AddComponent<SkyBoxRotationControl>();
+  control->skybox = "SkyClouds";
+  control->speed = 0.6f;
+  world().Frame(kFrame);
+  EXPECT_FLOAT_EQ(control->oldValue, 359.9f);
+  EXPECT_NEAR(control->currentValue, 0.1f, 1e-3f);
+  EXPECT_NEAR(Shared("SkyClouds").GetFloat("_Rotation"), 0.1f, 1e-3f);
+  // Let go, the shared material gets its own rotation back.
+  world().DestroyImmediate(&control->sceneObject());
+  EXPECT_FLOAT_EQ(Shared("SkyClouds").GetFloat("_Rotation"), 359.9f);
+}
+
+TEST_F(RenderToolsTest, FollowingTheScenesSkyRestoresTheOldMaterialAndStartsTheNewFromItsOwn) {
+  Shared("SkyClouds").SetFloat("_Rotation", 10);
+  Shared("GroundDirt").SetFloat("_Rotation", 200);
+  auto* sky = world().CreateObject("Sky")->AddComponent<engine::Sky>();
+  sky->material = "SkyClouds";
+  auto* control = sky->sceneObject().AddComponent<SkyBoxRotationControl>();
+  control->detectRenderSettingSkybox = true;
+  control->speed = 3;
+  world().Frame(kFrame);
+  EXPECT_NEAR(Shared("SkyClouds").GetFloat("_Rotation"), 11, 1e-4f);
+  sky->material = "GroundDirt";
+  world().Frame(kFrame);
+  EXPECT_FLOAT_EQ(Shared("SkyClouds").GetFloat("_Rotation"), 10);
+  EXPECT_EQ(control->skybox, "GroundDirt");
+  EXPECT_NEAR(control->currentValue, 201, 1e-4f);
+  // A sky never read is never written back.
+  control->ChangeSkyBox("");
+  control->ChangeSkyBox("SkyClouds");
+  control->ChangeSkyBox("GroundDirt");
+  EXPECT_NEAR(Shared("SkyClouds").GetFloat("_Rotation"), 10, 1e-4f);
+}
+
+TEST_F(RenderToolsTest, CubeIntervalCountsFrameNumbers) {
+  RenderSkyboxCubemap cube;
+  for (auto [interval, frame, renders] : std::vector<std::tuple<int, int, bool>>{
+           {30, 30, true}, {30, 60, true}, {30, 31, false}, {30, 1, false}, {0, 7, true}, {-2, 3, true}}) {
+    cube.frameCountInterval = interval;
+    EXPECT_EQ(cube.RendersOnFrame(frame), renders) << interval << " " << frame;
+  }
+}
+
+TEST_F(RenderToolsTest, CubeTextureReachesEveryNamedMaterialAndSkipsGaps) {
+  auto* cube = world().CreateObject("Probe")->AddComponent<RenderSkyboxCubemap>();
+  cube->targetMaterials = {"MirrorChrome", "", "GroundDirt"};
+  cube->targetProprotyNames = {"reflection"};
+  engine::TextureId made = cube->RenderCubemap();  // no camera: nothing drawn, the texture still handed out
+  ASSERT_NE(made, 0u);
+  EXPECT_TRUE(engine::Textures::Of(world()).IsCube(made));
+  EXPECT_EQ(Shared("MirrorChrome").reflection, made);
+  EXPECT_EQ(Shared("GroundDirt").reflection, 0u);
+  cube->alwayCreatNew = true;
+  cube->targetFormat = engine::PixelFormat::Rgba8;
+  EXPECT_NE(cube->RenderCubemap(), made);
+  world().DestroyImmediate(&cube->sceneObject());
+  EXPECT_EQ(Shared("MirrorChrome").reflection, 0u);
+}
+
+TEST_F(RenderToolsTest, ParticlesMoveOnRealTimeOnlyWhileTheGameIsFrozen) {
+  engine::SceneObject* smoke = world().CreateObject("Smoke");
+  auto* particles = smoke->AddComponent<engine::ParticleSystem>();
+  particles->emissionRate = 0;
+  particles->gravity = {0, 0, 0};
+  particles->speed = 1;
+  particles->speedSpread = 0;
+  particles->coneAngle = 0;
+  particles->lifetime = 100;
+  smoke->AddComponent<RealTimeParticle>();
+  world().Frame(kFrame);
+  particles->Emit(1);
+  auto height = [&] { return particles->particles().front().position.y; };
+  float before = height();
+  world().Frame(kFrame);
+  float moved = height() - before;
+  EXPECT_NEAR(moved, kFrame, 1e-3);  // the game's own step, once
+
+  world().time().SetTimeScale(0.000001f);  // not frozen yet
+  before = height();
+  world().Frame(kFrame);
+  EXPECT_LT(height() - before, 1e-4);
+
+  world().time().SetTimeScale(0);
+  particles->Stop();
+  before = height();
+  world().Frame(kFrame);
+  EXPECT_NEAR(height() - before, kFrame, 1e-3);
+  EXPECT_TRUE(particles->isPlaying());
+}
+
+TEST_F(RenderToolsTest, TriangleCounterRenamesWithTheSum) {
+  engine::SceneObject* rock = world().CreateObject("Rock:120");
+  rock->AddComponent<engine::MeshRenderer>()->mesh = "Cube";
+  auto* counter = rock->AddComponent<TriangleCounter>();
+  EXPECT_EQ(counter->CountTriangle(), 12);
+  EXPECT_EQ(rock->name(), "Rock:12");
+  EXPECT_EQ(counter->filterList.size(), 1u);
+  EXPECT_TRUE(counter->skinMesh.empty());
+  world().CreateObject("Pebble", &rock->transform())->AddComponent<engine::MeshRenderer>()->mesh = "Cube";
+  counter->includeChildrend = true;
+  EXPECT_EQ(counter->CountTriangle(), 24);
+  EXPECT_EQ(rock->name(), "Rock:24");
+}
+
+TEST_F(RenderToolsTest, ColorShowRoundsChannelsHalfToEven) {
+  engine::SceneObject* label = world().CreateObject("Label");
+  auto* text = label->AddComponent<engine::Text>();
+  text->color = {1, 0.5f, 0, 1};
+  auto* show = label->AddComponent<ColorShow>();
+  show->OnEditorReset();
+  world().Frame(kFrame);
+  EXPECT_EQ(show->targetColor, (Color32{255, 128, 0, 255}));
+  EXPECT_EQ(show->currentMax.value, "255, 128, 0, 255");
+  show->AddColorValueStringToText();
+  show->AddColorValueStringToText();
+  EXPECT_EQ(text->text, "255, 128, 0, 255\n255, 128, 0, 255");
+  EXPECT_EQ(show->colorList.size(), 2u);
+  show->ClearText();
+  EXPECT_EQ(text->text, "");
+}
+
+}  // namespace
+}  // namespace game
