@@ -46,9 +46,12 @@ uint32_t BakedColour(uint32_t rgba, const Material& look) {
   return out;
 }
 
-// Opaque surfaces carry their colour in the vertices, so parts that differ only in colour (painted strips, kerbs)
-// share one range.
-bool Bakes(const Material& look) { return !look.transparent; }
+// Opaque surfaces of a colour carry it in the vertices, so parts that differ only in colour (painted strips, kerbs)
+// share one range. White ones keep their material itself, so that a later change to a shared material (a map's
+// textures) still shows on them.
+bool Bakes(const Material& look) {
+  return !look.transparent && (look.color.r != 1 || look.color.g != 1 || look.color.b != 1);
+}
 
 bool UnderHolder(const SceneObject& object, const SceneObject& root) {
   for (const SceneObject* at = &object; at && at != &root; at = at->parentObject()) {
@@ -117,14 +120,15 @@ StaticBatchResult CombineStaticMeshes(SceneObject& root, const std::function<boo
     for (size_t r = 0; r < ranges.size(); ++r) {
       const SubMesh& range = ranges[r];
       const Material& source = *(r < materials.size() ? materials[r] : materials.front());
-      std::shared_ptr<Material> look = std::make_shared<Material>(source);
       const bool bake = Bakes(source);
+      std::shared_ptr<Material> look = r < materials.size() ? materials[r] : materials.front();
       if (bake) {
+        look = std::make_shared<Material>(source);
         look->color = Color(1, 1, 1, source.color.a);
         look->vertexColors = 1;
       }
       size_t slot = 0;
-      while (slot < batch.looks.size() && !SameLook(*batch.looks[slot], *look)) ++slot;
+      while (slot < batch.looks.size() && batch.looks[slot] != look && !SameLook(*batch.looks[slot], *look)) ++slot;
       if (slot == batch.looks.size()) {
         batch.looks.push_back(look);
         batch.indices.emplace_back();

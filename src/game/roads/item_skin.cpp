@@ -48,6 +48,8 @@ engine::TemplatePath ItemSkinMember::GetNewItem() const {
 void ItemSkin::Describe(engine::Type<ItemSkin>& type) {
   type.Base<engine::Component>()
       .Field("type", &ItemSkin::type)
+      .NotSaved()
+      .Property("itemType", &ItemSkin::itemType, &ItemSkin::SetItemType)
       .Field("skinList", &ItemSkin::skinList)
       .Operation("ChangeSkin", &ItemSkin::ChangeSkin);
 }

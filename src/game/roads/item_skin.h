@@ -36,7 +36,10 @@ class ItemSkin : public engine::Component {
   /// placeholder is always gone afterwards; an index the skin lacks places nothing and logs an error.
   void ChangeSkin(int index);
 
-  std::string type = "Tree";             ///< Prop kind; the skin template is "Skin/" + type.
+  std::string type = "Tree";  ///< Prop kind; the skin template is "Skin/" + type.
+  /// Files hold `type` as "itemType", since a component entry's "type" names its class.
+  const std::string& itemType() const { return type; }
+  void SetItemType(std::string kind) { type = std::move(kind); }
   std::vector<ItemSkinMember> skinList;  ///< On a skin template: one entry per map skin index.
 
   /// The skin template's ItemSkin loaded last.

@@ -151,8 +151,8 @@ void RoadMapCreator::PlaceTile(const engine::TemplatePath& tile) {
   loadmap.emplace_back(map);
   mapIndex.push_back(nowVec);
   mapsName.push_back(made->name());
-  mapsPosition.push_back(made->transform().position());
-  mapsAnlge.push_back(made->transform().eulerAngles());
+  mapsPosition.push_back(made->transform().position() + engine::Vec3(0));
+  mapsAnlge.push_back(made->transform().eulerAngles() + engine::Vec3(0));  // no -0 in files
   ++nowIndex;
 }
 
@@ -160,7 +160,7 @@ void RoadMapCreator::CloseRoad(const RoadGroup& group) {
   if (engine::SceneObject* start = MakeTile(group.startRoad, engine::Vec3(0), engine::Vec3(0))) {
     loadmap.insert(loadmap.begin(), engine::Ref<Map>(start->GetComponent<Map>()));
     startMapPosition = start->transform().position();
-    startMapAngle = start->transform().eulerAngles();
+    startMapAngle = start->transform().eulerAngles() + engine::Vec3(0);
   }
   engine::Vec2 exit{0, 1};
   if (!loadmap.empty() && loadmap.back()) exit = loadmap.back()->outMapVec;
@@ -173,7 +173,7 @@ void RoadMapCreator::CloseRoad(const RoadGroup& group) {
   end->transform().SetParent(&transform(), true);
   loadmap.emplace_back(end->GetComponent<Map>());
   endMapPosition = end->transform().position();
-  endMapAngle = end->transform().eulerAngles();
+  endMapAngle = end->transform().eulerAngles() + engine::Vec3(0);
 }
 
 void RoadMapCreator::CreatOne() {
