@@ -53,6 +53,27 @@ def figure(name, position, yaw, default, extra=(), children=()):
         "children": [model] + list(children)}
 
 
+def button(name, caption, icon, x, action):
+    """A round button at the top right, `x` pixels from the edge, with an icon and a caption under it."""
+    return {"name": name, "components": [
+        {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "anchoredPosition": [x, -40],
+         "sizeDelta": [96, 96], "pivot": [1, 1]},
+        {"type": "Image", "sprite": "textures/ui/controls/round_button.svg", "color": [0.1176, 0.1373, 0.1647, 0.88]},
+        {"type": "Button", "onClick": [{"target": ":AudioSource", "operation": "Play"}, action]},
+        {"type": "ButtonScaleTween", "scaleTarget": [1.12, 1.12, 1.12], "tweenTime": 0.1},
+        {"type": "AudioSource", "clip": "Click"}],
+        "children": [
+            {"name": "Icon", "components": [
+                {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [96, 96]},
+                {"type": "Text", "text": icon, "fontSize": 48, "font": "icons", "alignment": "MiddleCenter",
+                 "raycastTarget": False, "color": [1, 1, 1, 1]}]},
+            {"name": "Caption", "components": [
+                {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, -6],
+                 "sizeDelta": [160, 28], "pivot": [0.5, 1]},
+                {"type": "Text", "text": caption, "fontSize": 20, "font": "condensed-bold",
+                 "alignment": "MiddleCenter", "raycastTarget": False, "color": [1, 1, 1, 1]}]}]}
+
+
 objects = [
     {"name": "AudioManager", "components": [{"type": "AudioManager"}]},
     {"name": "Camera", "components": [
@@ -64,9 +85,13 @@ objects = [
     {"name": "Sky", "components": [{"type": "Transform"},
                                    {"type": "Sky", "topColor": [0.33, 0.56, 0.9, 1], "horizonColor": [0.78, 0.86, 0.94, 1],
                                     "groundColor": [0.5, 0.46, 0.4, 1], "ambientIntensity": 0.85, "fogStart": 60,
-                                    "fogEnd": 220}]},
+                                    "fogEnd": 220, "material": "SkyClouds"},
+                                   # Faster than a real sky, so that the clouds are seen to move in a few seconds.
+                                   {"type": "SkyBoxRotationControl", "detectRenderSettingSkybox": True, "speed": 4}]},
+    # The game's clock: the FREEZE button holds it at 0, as a pause does.
+    {"name": "Time", "components": [{"type": "TimeManager"}]},
     {"name": "Ground", "layer": 1, "components": [
-        {"type": "Transform", "localScale": [6, 1, 6]},
+        {"type": "Transform", "localScale": [24, 1, 24]},
         {"type": "MeshRenderer", "mesh": "Plane", "materials": ["GroundDirt"], "castShadows": False},
         {"type": "BoxCollider", "center": [0, -1, 0], "size": [10, 2, 10]}]},
 ]
@@ -156,6 +181,41 @@ objects.append({"name": "Lamp", "components": [
         {"type": "MeshRenderer", "mesh": "Cube", "materials": ["GroundGravel"],
          "properties": [{"name": "color", "color": [1.0, 0.76, 0.1, 1]}]}]}]})
 
+# A mirror ball by the shed: its probe redraws the yard round it every few frames, so the walker and the turning
+# valve show in it. The probe's camera leaves the ball's own layer (9) out.
+objects.append({"name": "MirrorBall", "layer": 9, "components": [
+    {"type": "Transform", "localPosition": [0.6, 0.9, 4.2], "localScale": [1.6, 1.6, 1.6]},
+    {"type": "MeshRenderer", "mesh": "Sphere", "materials": ["MirrorChrome"]},
+    {"type": "RenderSkyboxCubemap", "useRealtimeReflection": True, "frameCountInterval": 10, "textureSize": 128,
+     "renderCamera": "ProbeCamera:Camera", "targetMaterials": ["MirrorChrome"], "targetProprotyNames": ["reflection"]}],
+    "children": [{"name": "ProbeCamera", "components": [
+        {"type": "Transform"},
+        {"type": "Camera", "enabled": False, "nearClipPlane": 0.1, "farClipPlane": 200, "cullingMask": -1 ^ (1 << 9)}]}]})
+
+# Smoke from the shed's stove pipe: stepped on real time, so it rises on while the game's time is frozen.
+objects.append(box("StovePipe", (RAMP_X + 4.5, 5.1, dock_z0 + 5.6), (0.25, 1.2, 0.25), collider=False,
+                   colour=(0.2, 0.2, 0.22, 1)))
+objects.append({"name": "Smoke", "components": [
+    {"type": "Transform", "localPosition": r((RAMP_X + 4.5, 5.75, dock_z0 + 5.6))},
+    {"type": "ParticleSystem", "emissionRate": 12, "lifetime": 3, "speed": 1.4, "coneAngle": 14, "startSize": 0.35,
+     "endSize": 1.8, "startColor": [0.3, 0.3, 0.32, 0.75], "endColor": [0.6, 0.6, 0.62, 0], "gravity": [0.3, 0.4, 0],
+     "drag": 0.5},
+    {"type": "RealTimeParticle"}]})
+
+# A scenery group behind the yard: rock and tree placeholders that the SCENERY button turns into the first map's
+# props (some into nothing, as the skin's density draws).
+placeholders = []
+for i in range(8):
+    kind = "Tree" if i % 2 == 0 else "Rock"
+    placeholders.append({"name": f"{kind}{i + 1}", "components": [
+        {"type": "Transform", "localPosition": [round(-26 + i * 7.4, 2), 0, round(26 + (i % 3) * 4, 2)],
+         "localEulerAngles": [0, i * 47 % 360, 0]},
+        {"type": "ItemSkin", "itemType": kind},
+        {"type": "SceneryBrushObject"}]})
+objects.append({"name": "Scenery", "components": [
+    {"type": "Transform"}, {"type": "SceneryBrushGroup", "groupName": "Back fence"},
+    {"type": "SceneryBrushObjectContainer"}], "children": placeholders})
+
 # Start-up helpers and test components.
 objects.append({"name": "Preload", "components": [
     {"type": "TemplateItemPreload", "delayTime": 0.5, "itemLoadInterval": 0.5,
@@ -166,7 +226,15 @@ objects.append({"name": "Tests", "components": [
 
 objects.append({"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "matchWidthOrHeight": 1},
                                                  {"type": "RectTransform"}],
-                "children": [{"template": "controls/DriveControls", "name": "DriveControls"}]})
+                "children": [{"template": "controls/DriveControls", "name": "DriveControls"},
+                             button("Freeze", "FREEZE", "\ue034", -40,
+                                    {"target": "../../Time:TimeManager", "operation": "AddLockTimeFreezeItem",
+                                     "object": ":Button"}),
+                             button("Resume", "GO ON", "\ue037", -176,
+                                    {"target": "../../Time:TimeManager", "operation": "RemoveLockTimeFreezeItem",
+                                     "object": "../Freeze:Button"}),
+                             button("SceneryButton", "SCENERY", "\ue3ea", -312,
+                                    {"target": "../../Scenery:SceneryBrushGroup", "operation": "Creart0"})]})
 
 with open("content/scenes/samples/Workshop.json", "w") as out:
     json.dump({"objects": objects}, out, indent=1)

@@ -49,7 +49,7 @@ bool CharacterController::Sweep(Vec3 middle, Vec3 direction, float distance, Con
     if (!collider || &collider->sceneObject() == &sceneObject()) continue;
     // A surface it moves away from, or slides along, does not stop it.
     if (glm::dot(hit.normal, direction) > -1e-4f) continue;
-    contact = {hit.normal, hit.distance};
+    contact = {hit.normal, hit.point, hit.distance};
     found = true;
     break;
   }
@@ -62,33 +62,53 @@ int32_t CharacterController::Classify(Vec3 normal) const {
   return static_cast<int32_t>(CollisionFlags::Sides);
 }
 
-void CharacterController::Slide(Vec3& middle, Vec3 motion, bool climb, int32_t& flags) const {
+bool CharacterController::Slide(Vec3& middle, Vec3 motion, Pass pass, int32_t& flags, Contact* edge) const {
+  constexpr auto kBelow = static_cast<int32_t>(CollisionFlags::Below);
+  constexpr auto kSides = static_cast<int32_t>(CollisionFlags::Sides);
   for (int step = 0; step < kSlideSteps; ++step) {
     float length = glm::length(motion);
-    if (length < kShortest) return;
+    if (length < kShortest) return false;
     Vec3 direction = motion / length;
     Contact contact;
     if (!Sweep(middle, direction, length + skinWidth, contact)) {
       middle += motion;
-      return;
+      return false;
     }
     float travel = std::clamp(contact.distance - skinWidth, 0.0f, length);
     middle += direction * travel;
     int32_t kind = Classify(contact.normal);
+    // Coming down after a step up, the edge of the ledge it stepped onto holds it too.
+    if (pass != Pass::Across && (kind == kBelow || (pass == Pass::Land && contact.normal.y > 0.05f))) {
+      flags |= kBelow;
+      if (kind != kBelow && edge) *edge = contact;
+      return kind != kBelow;  // landed: no sliding down walkable ground
+    }
     flags |= kind;
     Vec3 left = direction * (length - travel);
     Vec3 normal = contact.normal;
-    if (kind != static_cast<int32_t>(CollisionFlags::Below) || !climb) {
-      // A wall or a ceiling only takes away the motion into it; it never lifts the walker.
-      if (kind == static_cast<int32_t>(CollisionFlags::Sides)) {
-        normal.y = 0;
-        float flat = glm::length(normal);
-        normal = flat > kShortest ? normal / flat : contact.normal;
-      }
-      if (kind == static_cast<int32_t>(CollisionFlags::Below)) return;  // landed: no sliding down walkable ground
+    if (pass == Pass::Across && kind == kSides) {
+      // Walking into a wall takes away the motion into it; the wall never lifts the walker.
+      normal.y = 0;
+      float flat = glm::length(normal);
+      normal = flat > kShortest ? normal / flat : contact.normal;
     }
     motion = left - normal * glm::dot(left, normal);
   }
+  return false;
+}
+
+bool CharacterController::LedgeAt(Vec3 point, Vec3 across) const {
+  float length = glm::length(across);
+  if (length < kShortest) return false;
+  Vec3 from = point + across / length * (2 * skinWidth) + Vec3(0, stepOffset + skinWidth, 0);
+  Physics& physics = Physics::Of(world());
+  for (const RaycastHit& hit : physics.RaycastAll(from, Vec3(0, -1, 0), 2 * (stepOffset + skinWidth),
+                                                  physics.impl().MaskOf(sceneObject().layer()))) {
+    Collider* collider = hit.collider.Get();
+    if (!collider || &collider->sceneObject() == &sceneObject()) continue;
+    return Classify(hit.normal) == static_cast<int32_t>(CollisionFlags::Below);
+  }
+  return false;
 }
 
 CollisionFlags CharacterController::Move(Vec3 motion) {
@@ -100,27 +120,35 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
   Vec3 across(motion.x, 0, motion.z);
   bool walking = glm::length(across) > kShortest;
 
-  // Up by the step height first, so that a low ledge is walked onto; the rest of the fall takes it back.
-  float lifted = 0;
+  // Up by the step height first, so that a low ledge is walked onto; the rest of the fall takes it back. When it
+  // comes down on a face too steep to stand on rather than on a ledge's edge, the move is made again without it.
   if (walking && isGrounded() && stepOffset > 0) {
     Contact contact;
-    lifted = Sweep(middle, Vec3(0, 1, 0), stepOffset + skinWidth, contact)
-                 ? std::max(0.0f, contact.distance - skinWidth)
-                 : stepOffset;
+    float lifted = Sweep(middle, Vec3(0, 1, 0), stepOffset + skinWidth, contact)
+                       ? std::max(0.0f, contact.distance - skinWidth)
+                       : stepOffset;
     middle.y += lifted;
+    Slide(middle, across, Pass::Across, flags, nullptr);
+    Contact edge;
+    bool onEdge = Slide(middle, Vec3(0, motion.y - lifted, 0), Pass::Land, flags, &edge);
+    if (!onEdge || LedgeAt(edge.point, across)) {
+      Finish(start, begin, middle, flags);
+      return flags_;
+    }
+    middle = begin;
+    flags = 0;
   }
-  Slide(middle, across, true, flags);
-  float down = motion.y - lifted;
-  if (std::abs(down) > kShortest) {
-    int32_t vertical = 0;
-    Slide(middle, Vec3(0, down, 0), false, vertical);
-    flags |= vertical;
-  }
-  own.SetPosition(start + (middle - begin));
+  Slide(middle, across, Pass::Across, flags, nullptr);
+  if (std::abs(motion.y) > kShortest) Slide(middle, Vec3(0, motion.y, 0), Pass::Fall, flags, nullptr);
+  Finish(start, begin, middle, flags);
+  return flags_;
+}
+
+void CharacterController::Finish(Vec3 start, Vec3 begin, Vec3 middle, int32_t flags) {
+  transform().SetPosition(start + (middle - begin));
   flags_ = static_cast<CollisionFlags>(flags);
   float seconds = world().time().deltaTime();
   velocity_ = seconds > 0 ? (middle - begin) / seconds : Vec3(0, 0, 0);
-  return flags_;
 }
 
 bool CharacterController::SimpleMove(Vec3 velocity) {

@@ -40,12 +40,20 @@ class CharacterController : public Component {
  private:
   struct Contact {
     Vec3 normal{0, 1, 0};
+    Vec3 point{0, 0, 0};
     float distance = 0;
   };
   /// The nearest surface the capsule round `middle` meets within `distance` along `direction`, moving into it.
   bool Sweep(Vec3 middle, Vec3 direction, float distance, Contact& contact) const;
-  /// Moves `middle` by `motion`, sliding; `climb` lets walkable ground turn the motion up its slope.
-  void Slide(Vec3& middle, Vec3 motion, bool climb, int32_t& flags) const;
+  /// Across: walkable ground turns the motion up its slope, walls take away the part into them. Fall: walkable
+  /// ground stops it, steeper ground slides it off. Land: a fall after a step up, which any upward face stops.
+  enum class Pass { Across, Fall, Land };
+  /// Moves `middle` by `motion`, sliding along what it meets. True when a Land pass came to rest on a face it could
+  /// not stand on, which it gives in `edge`.
+  bool Slide(Vec3& middle, Vec3 motion, Pass pass, int32_t& flags, Contact* edge) const;
+  /// Whether there is walkable ground just past `point` in the direction `across`, within a step of it.
+  bool LedgeAt(Vec3 point, Vec3 across) const;
+  void Finish(Vec3 start, Vec3 begin, Vec3 middle, int32_t flags);
   int32_t Classify(Vec3 normal) const;
 
   CollisionFlags flags_ = CollisionFlags::None;
