@@ -227,6 +227,8 @@ void Player::Describe(engine::Type<Player>& type) {
 
 void Player::OnStart() { controller = GetComponent<engine::CharacterController>(); }
 
+void Player::OnFrame() { Walk(world().time().deltaTime()); }
+
 void Player::Walk(float dt) {
   engine::InputAxes& axes = engine::InputAxes::Of(world());
   float v = axes.GetValue("Vertical");

@@ -128,7 +128,7 @@ class Player : public engine::Component {
   static void Describe(engine::Type<Player>& type);
 
   void OnStart() override;
-  void OnFrame() override { Walk(world().time().deltaTime()); }
+  void OnFrame() override;
 
   /// One walk step over `dt` seconds.
   void Walk(float dt);

@@ -43,7 +43,8 @@ void SceneryBrushGroup::ChangeSkins(int index) {
   std::vector<engine::Ref<ItemSkin>> placeholders;
   for (ItemSkin* skin : sceneObject().GetComponentsInChildren<ItemSkin>()) placeholders.emplace_back(skin);
   for (const engine::Ref<ItemSkin>& placeholder : placeholders) {
-    if (ItemSkin* skin = placeholder.Get(); skin && skin->isActiveAndEnabled()) skin->ChangeSkin(index);
+    // Enabled rather than live: in the editor, game components have no lifecycle.
+    if (ItemSkin* skin = placeholder.Get(); skin && skin->enabled()) skin->ChangeSkin(index);
   }
 }
 
