@@ -71,12 +71,13 @@ def clouds():
 def grass():
     size = 64
     rng = random.Random(5)
-    canvas = [[[0, 0, 0, 0] for _ in range(size)] for _ in range(size)]
+    # Clear pixels carry the blades' green, so that filtering at the edges does not darken them.
+    canvas = [[[130, 190, 75, 0] for _ in range(size)] for _ in range(size)]
     for _ in range(14):
         base = rng.uniform(10, size - 10)
         lean = rng.uniform(-12, 12)
         tall = rng.uniform(0.55, 0.95) * size
-        green = (rng.randint(70, 110), rng.randint(130, 170), rng.randint(40, 70))
+        green = (rng.randint(115, 150), rng.randint(175, 210), rng.randint(60, 90))
         for step in range(int(tall)):
             t = step / tall
             x = base + lean * t * t

@@ -52,6 +52,11 @@ void MaterialProperty::Describe(Type<MaterialProperty>& type) {
 
 bool Material::IsProperty(std::string_view property) { return KindOf(property) != Kind::None; }
 
+std::string Material::ShaderName() const {
+  std::string name = unlit ? "Unlit" : "Lit";
+  return transparent ? name + "/Transparent" : name;
+}
+
 bool Material::SetColor(std::string_view property, Color value) {
   if (property == "color") {
     color = value;

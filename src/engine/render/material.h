@@ -59,6 +59,8 @@ class Material {
   TextureId GetTexture(std::string_view property) const;
   /// Whether `property` is one of the names above.
   static bool IsProperty(std::string_view property);
+  /// The program that draws the surface, by name: "Lit" or "Unlit", with "/Transparent" when it is blended.
+  std::string ShaderName() const;
 };
 
 /// One property of a material set for one object in content: {"material": "Body", "name": "color", "color": [..]}.

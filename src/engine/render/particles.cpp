@@ -42,7 +42,9 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
       .Operation("Stop", &ParticleSystem::Stop)
       .Operation("Emit", &ParticleSystem::Emit)
       .Operation("Clear", &ParticleSystem::Clear)
-      .Operation("Simulate", &ParticleSystem::Simulate);
+      .Operation("Simulate", &ParticleSystem::Simulate)
+      .Operation("isPlaying", &ParticleSystem::isPlaying)
+      .Operation("particleCount", &ParticleSystem::particleCount);
 }
 
 void ParticleSystem::OnEnable() {

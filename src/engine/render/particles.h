@@ -42,6 +42,7 @@ class ParticleSystem : public Component {
   void Simulate(float seconds, bool withChildren, bool restart);
 
   bool isPlaying() const { return playing_; }
+  int particleCount() const { return static_cast<int>(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }
 
   bool playOnStart = true;

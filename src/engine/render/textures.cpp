@@ -141,6 +141,12 @@ Vec2 Textures::Size(TextureId id) const {
   return entry ? Vec2(static_cast<float>(entry->width), static_cast<float>(entry->height)) : Vec2(0, 0);
 }
 
+const std::string& Textures::Path(TextureId id) const {
+  static const std::string none;
+  const Entry* entry = Find(id);
+  return entry ? entry->path : none;
+}
+
 PixelFormat Textures::Format(TextureId id) const {
   const Entry* entry = Find(id);
   return entry ? entry->format : PixelFormat::Rgba8;

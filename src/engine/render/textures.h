@@ -57,6 +57,8 @@ class Textures {
   /// Frees the texture; its id then reads as unknown. Loaded pictures are forgotten too (a later Load decodes anew).
   void Release(TextureId id);
 
+  /// The content path a picture was loaded from; empty for made textures and unknown ids.
+  const std::string& Path(TextureId id) const;
   /// How the texture keeps its pixels.
   PixelFormat Format(TextureId id) const;
   /// The decoded pixels, rows top first, for tests and tools; empty for an unknown texture.

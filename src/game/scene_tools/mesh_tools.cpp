@@ -10,6 +10,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/static_batch.h"
 #include "engine/render/textures.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -20,6 +21,7 @@ namespace {
 
 engine::Registration<TriangleCounter> counterRegistration("TriangleCounter");
 engine::Registration<SaveMesh> saveRegistration("SaveMesh");
+engine::Registration<BatchScene> batchRegistration("BatchScene");
 engine::Registration<ColorTexturePicker> pickerRegistration("ColorTexturePicker");
 engine::EnumRegistration<ColorTexturePicker::ChanelMask> masks("ColorTexturePicker.ChanelMask",
                                                                {{"R", ColorTexturePicker::ChanelMask::R},
@@ -76,6 +78,39 @@ void TriangleCounter::RenameWithCountNumber(int num) {
   std::string name = sceneObject().name();
   if (size_t colon = name.find(':'); colon != std::string::npos) name.resize(colon);
   sceneObject().SetName(name + ":" + std::to_string(num));
+}
+
+// --- BatchScene ---
+
+void BatchScene::Describe(engine::Type<BatchScene>& type) {
+  type.Field("batchInAwake", &BatchScene::batchInAwake)
+      .Field("delayTime", &BatchScene::delayTime)
+      .Operation<void(float)>("BatchSceneMeshFilter", &BatchScene::BatchSceneMeshFilter)
+      .Operation<int()>("BatchSceneMeshFilter", &BatchScene::BatchSceneMeshFilter);
+}
+
+void BatchScene::OnCreate() {
+  if (batchInAwake) BatchSceneMeshFilter(delayTime);
+}
+
+void BatchScene::OnStart() {
+  if (!batchInAwake) BatchSceneMeshFilter(delayTime);
+}
+
+void BatchScene::BatchSceneMeshFilter(float delay) {
+  if (delay > 0) {
+    Invoke("BatchSceneMeshFilter", delay);
+  } else {
+    BatchSceneMeshFilter();
+  }
+}
+
+int BatchScene::BatchSceneMeshFilter() {
+  // The batcher keeps still what holds nothing but drawing and colliders; this component only starts it.
+  auto still = [](const engine::Component& component) {
+    return dynamic_cast<const BatchScene*>(&component) != nullptr || engine::KeepsStill(component);
+  };
+  return engine::CombineStaticMeshes(sceneObject(), still).combined;
 }
 
 // --- SaveMesh ---

@@ -1,5 +1,5 @@
-// What a scene costs to draw and how its meshes leave it: triangle counts written into names, meshes exported as
-// files, and channels read from a picture.
+// What a scene costs to draw and how its meshes leave it: triangle counts written into names, meshes merged into
+// static batches, meshes exported as files, and channels read from a picture.
 #pragma once
 
 #include <string>
@@ -31,6 +31,22 @@ class TriangleCounter : public engine::Component {
   bool includeInactive = false;
   std::vector<engine::Ref<engine::MeshRenderer>> filterList;  ///< Renderers of rigid meshes.
   std::vector<engine::Ref<engine::MeshRenderer>> skinMesh;    ///< Renderers of meshes a skin deforms (an Animator's).
+};
+
+/// Merges the static meshes under its object into static draw batches when the scene starts.
+class BatchScene : public engine::Component {
+ public:
+  static void Describe(engine::Type<BatchScene>& type);
+  void OnCreate() override;
+  void OnStart() override;
+
+  /// After `delayTime` seconds of game time when above 0, else at once.
+  void BatchSceneMeshFilter(float delayTime);
+  /// Combines now; gives the number of renderers combined.
+  int BatchSceneMeshFilter();
+
+  bool batchInAwake = false;
+  float delayTime = -1;
 };
 
 /// The settings of the mesh export (`Export`, from the editor): the meshes below the object written as one

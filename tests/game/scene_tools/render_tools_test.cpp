@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/core/test_world.h"
 #include "game/scene_tools/mesh_tools.h"
+#include "game/scene_tools/object_selector.h"
 
 namespace game {
 namespace {
@@ -148,6 +149,70 @@ TEST_F(RenderToolsTest, ColorShowRoundsChannelsHalfToEven) {
   EXPECT_EQ(show->colorList.size(), 2u);
   show->ClearText();
   EXPECT_EQ(text->text, "");
+}
+
+TEST_F(RenderToolsTest, BatchSceneCombinesInTheStepItIsTriggered) {
+  engine::SceneObject* stack = world().CreateObject("Stack");
+  std::vector<engine::MeshRenderer*> crates;
+  for (int i = 0; i < 3; ++i) {
+    engine::SceneObject* crate = world().CreateObject("Crate", &stack->transform());
+    crate->transform().SetLocalPosition({static_cast<float>(i), 0, 0});
+    crates.push_back(crate->AddComponent<engine::MeshRenderer>());
+    crates.back()->mesh = "Cube";
+  }
+  stack->AddComponent<BatchScene>();  // delayTime -1: at once
+  world().Frame(kFrame);
+  for (engine::MeshRenderer* crate : crates) EXPECT_FALSE(crate->enabled());
+  auto* batch = stack->AddComponent<BatchScene>();
+  EXPECT_EQ(batch->BatchSceneMeshFilter(), 0);  // nothing new to combine
+
+  engine::SceneObject* later = world().CreateObject("Later");
+  auto* crate = world().CreateObject("Crate", &later->transform())->AddComponent<engine::MeshRenderer>();
+  crate->mesh = "Cube";
+  later->AddComponent<BatchScene>()->delayTime = 0.5f;  // half a second after its start
+  world().Frame(kFrame);
+  world().Frame(kFrame);
+  EXPECT_TRUE(crate->enabled());
+  world().Frame(kFrame);
+  EXPECT_FALSE(crate->enabled());
+}
+
+TEST_F(RenderToolsTest, RendererFilterCullsByTextureAndShader) {
+  engine::SceneObject* yard = world().CreateObject("Yard");
+  auto* selector = yard->AddComponent<SceneObjectSelector>();
+  selector->OnEditorReset();
+  auto* filter = yard->AddComponent<SelectorRendererCondition>();
+  filter->OnEditorReset();
+  auto renderer = [&](const char* name, std::vector<std::string> materials) {
+    auto* made = world().CreateObject(name, &yard->transform())->AddComponent<engine::MeshRenderer>();
+    made->mesh = "Cube";
+    made->materials = std::move(materials);
+    return made;
+  };
+  auto* dirt = renderer("Dirt", {"GroundDirt"});
+  auto* sky = renderer("Sky", {"SkyClouds"});
+  auto* plain = renderer("Plain", {});
+  Shared("SkyClouds").unlit = true;
+  struct Case {
+    std::vector<std::string> exceptTextures, expectTextures, exceptShaders, expectShaders;
+    std::vector<engine::MeshRenderer*> kept;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{}, {"textures/ground/dirt.png"}, {}, {}, {dirt}},
+           {{"textures/ground/dirt.png"}, {}, {}, {}, {sky, plain}},
+           {{}, {}, {}, {"Unlit"}, {sky}},
+           {{}, {}, {"Unlit"}, {}, {dirt, plain}},
+           {{}, {"textures/sky/clouds.png"}, {"Unlit"}, {}, {}},
+       }) {
+    filter->exceptTextures = c.exceptTextures;
+    filter->expectTextures = c.expectTextures;
+    filter->exceptShaders = c.exceptShaders;
+    filter->expectShaders = c.expectShaders;
+    filter->CullResultWithResearch();
+    std::vector<engine::MeshRenderer*> kept;
+    for (const auto& result : selector->results) kept.push_back(dynamic_cast<engine::MeshRenderer*>(result.Get()));
+    EXPECT_EQ(kept, c.kept);
+  }
 }
 
 }  // namespace
