@@ -147,17 +147,18 @@ ik = {"type": "AnimatorIKControl", "animator": ":Animator",
           {"ikActive": True, "targetIkHint": "RightElbow", "targetTransform": "../../RightElbowHint"}]}
 objects.append(figure("Fitter", (FX, 0, FZ), 180, "Stand", extra=[ik]))
 
-# The crane: a beam from the mast head that follows a target swinging round below it.
+# The crane: a beam from the mast head that follows a target swinging round below it (the target moves first in
+# each frame, so the beam is never a frame behind).
 CX, CZ = 7.0, 4.0
 objects.append(box("Mast", (CX, 1.75, CZ), (0.3, 3.5, 0.3), colour=(1.0, 0.76, 0.1, 1)))
-objects.append({"name": "Jib", "components": [
-    {"type": "Transform", "localPosition": [CX, 3.5, CZ]},
-    {"type": "LineItemTrack", "rootItem": "", "targetDot": "../JibSwing/JibTarget", "unitLength": 1}],
-    "children": [box("Beam", (0, 0, 0.5), (0.16, 0.16, 1), collider=False, colour=(0.2, 0.2, 0.22, 1))]})
 objects.append({"name": "JibSwing", "components": [
     {"type": "Transform", "localPosition": [CX, 1.6, CZ]},
     {"type": "AutoRotation", "axis": "Y", "autoRotationSpeed": 40, "limit": [0, 360]}],
     "children": [marker("JibTarget", (2.6, 0, 0), size=0.3)]})
+objects.append({"name": "Jib", "components": [
+    {"type": "Transform", "localPosition": [CX, 3.5, CZ]},
+    {"type": "LineItemTrack", "rootItem": "", "targetDot": "../JibSwing/JibTarget", "unitLength": 1}],
+    "children": [box("Beam", (0, 0, 0.5), (0.16, 0.16, 1), collider=False, colour=(0.2, 0.2, 0.22, 1))]})
 
 # A work lamp on a twist-limited joint under a hook on a gantry; the twist range turns to face the hook.
 for i, x in enumerate((-8.2, -5.8)):
