@@ -220,7 +220,7 @@ objects.append({"name": "Scenery", "components": [
 # Start-up helpers and test components.
 objects.append({"name": "Preload", "components": [
     {"type": "TemplateItemPreload", "delayTime": 0.5, "itemLoadInterval": 0.5,
-     "templateItemList": ["Bus/Loader", "", "Bus/car1"]}]})
+     "templateItemList": ["roads/props/scene1/SiteHut", "", "roads/props/scene1/CliffBlock"]}]})
 objects.append({"name": "Tests", "components": [
     {"type": "LoadAD", "loadAdSceneNames": ["Workshop"]},
     {"type": "Test02", "obj": "../Walker"}]})
