@@ -50,6 +50,7 @@ void Animator::Describe(Type<Animator>& type) {
       .Field("limbs", &Animator::limbs)
       .Operation("SetTrigger", &Animator::SetTrigger)
       .Operation("NodePosition", &Animator::NodePosition)
+      .Operation("NodeRotation", &Animator::NodeRotation)
       .Field("states", &Animator::states)
       .Field("defaultState", &Animator::defaultState)
       .Field("crossFadeSeconds", &Animator::crossFadeSeconds)

@@ -84,6 +84,8 @@ class Animator : public Component {
   const std::vector<Mat4>& nodePoses() const { return globals_; }
   /// Where a node of the model is now, in the world; the object's own position for a node it does not have.
   Vec3 NodePosition(std::string_view node) const;
+  /// How a node of the model is turned now, in the world; the object's own turn for a node it does not have.
+  Quat NodeRotation(std::string_view node) const;
 
   // Inverse kinematics. Goals and hints hold for one frame: an AnimatorIKPass sets them each frame, and a weight
   // of 0 (the start of each frame) leaves that part to the animation. Places and turns are in the world.

@@ -61,6 +61,12 @@ Vec3 Animator::NodePosition(std::string_view node) const {
   return Vec3(transform().localToWorldMatrix() * Vec4(PositionOf(globals_[static_cast<size_t>(index)]), 1));
 }
 
+Quat Animator::NodeRotation(std::string_view node) const {
+  int index = model_ ? model_->FindNode(node) : -1;
+  if (index < 0 || static_cast<size_t>(index) >= globals_.size()) return transform().rotation();
+  return glm::normalize(RotationOf(transform().localToWorldMatrix()) * RotationOf(globals_[static_cast<size_t>(index)]));
+}
+
 void Animator::UpdateGlobals() {
   const std::vector<ModelNode>& nodes = model_->nodes;
   globals_.resize(nodes.size());

@@ -136,6 +136,27 @@ TEST_F(CharacterRigTest, APinnedHandStaysOnItsTargetWhileTheFigureBreathesAndThe
   EXPECT_LT(glm::length(animator->NodePosition("HandR") - rightHand), 0.2f);  // the free hand keeps its place
 }
 
+TEST_F(CharacterRigTest, AGoalWithATurnTurnsTheHandAsItsTargetIsTurned) {
+  const char* model = "models/machines/worker.glb";
+  engine::SceneObject* figure = world().CreateObject("Figure");
+  auto* animator = figure->AddComponent<engine::Animator>();
+  animator->model.path = model;
+  animator->mesh = "Body";
+  animator->limbs = {{}, {}, {}, {"ArmR", "ForeArmR", "HandR"}};
+  engine::SceneObject* target = world().CreateObject("Target");
+  target->transform().SetPositionAndRotation({0.35f, 1.1f, 0.25f}, engine::EulerToQuat({30, 60, 10}));
+  auto* control = figure->AddComponent<AnimatorIKControl>();
+  control->animator = animator;
+  control->iKConfigures = {{.ikActive = true, .targetIk = IKGoal::RightHand, .targetTransform = &target->transform()}};
+  Frames(2);
+  EXPECT_LT(glm::length(animator->NodePosition("HandR") - target->transform().position()), 2e-3f);
+  engine::Quat hand = animator->NodeRotation("HandR");
+  EXPECT_GT(std::abs(glm::dot(hand, target->transform().rotation())), 0.9999f);
+  control->SetIkControlWeight(0);
+  Frames(1);
+  EXPECT_GT(glm::length(animator->NodePosition("HandR") - target->transform().position()), 0.05f);
+}
+
 TEST_F(CharacterRigTest, TheWalkerTurnsTheOtherWayBackwardsAndTriggersOnlyOnAChange) {
   auto walk = [&](float v, float h, int frames) {
     engine::InputAxes::Of(world()).SetValue("Vertical", v);
