@@ -54,6 +54,7 @@ def truck_paints(i):
 PAINT_PRICE, WHEEL_PRICE, BOARD_PRICE, UPGRADE_PRICE = 2000, 3000, 1500, 1000
 LEVEL_REWARD_COINS = [500, 800, 1200, 1600, 2000, 2500, 3000, 4000]
 LOTTERY_COINS = [100, 200, 300, 400, 500, 600, 800, 1000, 1200, 1500, 2000, 3000, 5000, 10000]
+LOTTERY_PAINT = "car1_Paint5"  # the first truck's, so that every player can use the prize
 LEVEL_REWARD_GOLD = [10, 25, 50]
 # Levels whose reward is more than cash: gold, a truck or a map, some with cash beside them. The others pay the cash
 # pack of their group of five. A truck or map the player already has gives way to the level's backup cash pack.
@@ -143,8 +144,10 @@ def items():
     for t in range(1, TRUCKS + 1):
         car = f"car{t}"
         for k in range(1, PAINTS + 1):
+            # The wheel's paint prize is bought in the garage like any other, through an item of its own.
+            unlock = "lotteryPaintUnlock" if f"{car}_Paint{k}" == LOTTERY_PAINT else "carPaintUnlock"
             add(f"{car}_Paint{k}", "Item", isunlcok=k == 1, money=PAINT_PRICE, resouce=f"{car}_Paint{k}",
-                icon="Icon/paint", paintcolor=truck_paints(t - 1)[k - 1], unLockItem="carPaintUnlock")
+                icon="Icon/paint", paintcolor=truck_paints(t - 1)[k - 1], unLockItem=unlock)
         for k in range(1, BOARDS + 1):
             add(f"{car}_Borad{k}", "Item", isunlcok=False, money=BOARD_PRICE, resouce=f"Borad{k}",
                 icon=f"Borad{k}", paintcolor=white, unLockItem="carBoardUnlock")
@@ -177,6 +180,7 @@ def unlock_items():
     for n in range(1, TRUCKS + 1):
         unlock_item(f"carUpgrade{n}", -1, UPGRADE_PRICE * n, 0, "Coin", "Vehicle", "Icon/upgrade", "One upgrade step")
     unlock_item("carPaintUnlock", -1, PAINT_PRICE, 0, "Coin", "Paint", "Icon/paint", "A new paint")
+    unlock_item("lotteryPaintUnlock", 1, PAINT_PRICE, 0, "Coin", "Paint", "Icon/paint", f"{TRUCK_NAMES[0]} paint")
     unlock_item("carWheelUnlock", -1, WHEEL_PRICE, 0, "Coin", "Wheel", "Icon/wheel", "A new set of wheels")
     unlock_item("careerUnlock", 1, 10000, 0, "CoinAndWatchAd", "GameMode", "Icon/career", "The Career run")
     unlock_item("carBoardUnlock", -1, BOARD_PRICE, 0, "Coin", "Board", "Icon/board", "A new board")
@@ -210,7 +214,8 @@ def lottery():
     # Cash, then the specials spread between them, so that neighbouring sectors differ.
     prizes = [coins[0], coins[7], coins[1], ("LotteryChanceUnlock", 6.0, "LotteryRewardCoin1"), coins[2], coins[9],
               ("carUnlock7", 0.2, "LotteryRewardCoin14"), coins[3], coins[11], coins[4],
-              ("IgnoreNullUnlockItem", 8.0, "IgnoreNullUnlockItem"), coins[5], coins[13], coins[6],
+              ("IgnoreNullUnlockItem", 8.0, "IgnoreNullUnlockItem"), ("lotteryPaintUnlock", 1.0, "LotteryRewardCoin6"),
+              coins[13], coins[6],
               ("removead", 0.5, "LotteryRewardCoin5"), coins[8], coins[12], coins[10]]
     forced = {"LotteryRewardCoin8": 0}
     for i, (item, weight, backup) in enumerate(prizes):
@@ -263,7 +268,7 @@ def main():
     unlock_items()
     kinds()
     lottery()
-    assert len(records) == 278, len(records)
+    assert len(records) == 279, len(records)
     out = ROOT / "content/data/game_data.json"
     out.parent.mkdir(parents=True, exist_ok=True)
     out.write_text(dump(records))

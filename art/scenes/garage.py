@@ -673,20 +673,21 @@ def garage_scene():
                                       [("scene1", quarry), ("scene2", desert), ("scene3", village),
                                        ("scene4", harbour)]])
     roots.append(scenery)
-    for i, (pos, vest) in enumerate([((-3.6, 0, -6.4), [1.0, 0.45, 0.05, 1]), ((3.2, 0, -6.8), [0.95, 0.9, 0.1, 1]),
-                                     ((6.6, 0, -3.4), [1.0, 0.45, 0.05, 1])]):
+    # Three workmates watch the truck and gesture now and then: two by the animator's bool parameters, one by its
+    # state names.
+    gestures = ["CrossArm", "Wave", "HandOnHips"]
+    for i, (pos, by_state) in enumerate([((-3.6, 0, -6.4), False), ((3.2, 0, -6.8), True), ((6.6, 0, -3.4), False)]):
         person = Node(f"Bystander{i + 1}", scenery)
         person.add("Transform", localPosition=list(pos))
-        person.add("GaragePeopleAI", changeGuesTimeRange=[2, 5])
-        for part, p, s, col, mesh in [("Legs", [0, 0.42, 0], [0.4, 0.84, 0.24], [0.16, 0.2, 0.3, 1], "Cube"),
-                                      ("Body", [0, 1.12, 0], [0.5, 0.62, 0.3], vest, "Cube"),
-                                      ("ArmL", [-0.31, 1.08, 0], [0.12, 0.6, 0.14], vest, "Cube"),
-                                      ("ArmR", [0.31, 1.08, 0], [0.12, 0.6, 0.14], vest, "Cube"),
-                                      ("Head", [0, 1.6, 0], [0.28, 0.3, 0.28], [0.9, 0.72, 0.58, 1], "Sphere"),
-                                      ("Helmet", [0, 1.72, 0], [0.34, 0.17, 0.34], [1.0, 0.95, 0.9, 1], "Sphere")]:
-            n = Node(part, person)
-            n.add("Transform", localPosition=p, localScale=s)
-            n.add("MeshRenderer", mesh=mesh, properties=[{"name": "color", "color": col}])
+        person.add("MeshRenderer", model="models/machines/bystander.glb", mesh="Body")
+        person.add("Animator", model="models/machines/bystander.glb", mesh="Body", defaultState="Idle",
+                   crossFadeSeconds=0.5,
+                   states=[{"name": "Idle", "clip": "Idle"}] +
+                   [{"name": g, "clip": g, "whenTrue": g} for g in gestures],
+                   parameters=[{"name": g} for g in gestures])
+        ai = person.add("GaragePeopleAI", changeGuesTimeRange=[2, 5])
+        if by_state:
+            ai["isAnimName"] = True
     rig = Node("CameraRig")
     rig.add("Transform", localPosition=[0, 1.4, 0], localEulerAngles=[12, 215, 0])
     touch = rig.add("CameraTouchCtrl", touchRotation=False, autoRotation=False, verticalLimit=[4, 40])

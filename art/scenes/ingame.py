@@ -64,7 +64,8 @@ def icon_only(parent, name, glyph, size, pos, anchor, calls, color=YELLOW, glyph
 
 def world():
     audio = Node("AudioManager")
-    audio.add("AudioManager")
+    # The music a flying gift hands back to when its own tune ends.
+    audio.add("AudioManager", startPlaylist="InGame")
     manager = Node("WidgetManager")
     manager.add("WidgetManager")
     sun = Node("Sun")
@@ -425,6 +426,9 @@ def fail_panel(canvas, referee):
     button(fail, "Garage", "GARAGE", (220, 96), (120, -90), (0.5, 0.5),
            [(referee, "CarParkGameRule", "OnGarage", None)],
            color=WHITE, glyph=HOME)
+    skip = Node("SkipLevelButton", fail, template="rewards/SkipLevelButton")
+    skip.add("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 1], anchoredPosition=[0, -16],
+             sizeDelta=[300, 88])
     return fail
 
 
@@ -513,7 +517,8 @@ def scene():
                 arrowTrigger="../LoaderGuide:ArrowTriger", savemePanel=referee.ref(canvas) + "/Saveme:SavemePanel",
                 unloadBtn=referee.ref(unload, "Button"), startBlack=referee.ref(black, "Image"))
     referee.add("InGameMission")
-    out = [o.json() for o in objects] + [canvas.json(), referee.json()]
+    gift = Node("FlyReward", template="rewards/FlyReward")
+    out = [o.json() for o in objects] + [canvas.json(), referee.json(), gift.json()]
     out[4]["layer"] = 1  # the ground is a wall to the follow camera
     return {"objects": out}
 

@@ -213,8 +213,11 @@ def wheel_cell(parent):
     rect(slot, (48, 48), (0, WHEEL * 0.36))
     slot.add("Image", sprite="textures/icons/coins1.svg", raycastTarget=False, preserveAspect=True)
     slot.add("ImageSpriteSizeSetter", viewSize=[48, 48], setNativeSize=False)
-    name = label(cell, "Name", "", (100, 24), (0, WHEEL * 0.21), font_size=18, color=WHITE)
+    # A long name ("Colossus truck") takes two short lines: the sector is as wide as two lines here, and a wider
+    # label would run into the hub or the icon.
+    name = label(cell, "Name", "", (92, 38), (0, WHEEL * 0.225), font_size=18, color=WHITE)
     name.components[0]["localEulerAngles"] = [0, 0, 90]
+    name.components[1]["lineSpacing"] = 0.9
     cell.add("LotteryWheelElement", nameText="Name:Text", iconImage="Icon:ImageSpriteSizeSetter",
              bgItemParent="Sector:RectTransform", bgFills=["Sector/Fill:Image"])
     return cell
@@ -342,8 +345,7 @@ GIFT_PATHS = [
 ]
 
 
-# TODO: the level scene "ingame" nests "rewards/FlyReward" as a root object, and its sound manager names a start
-# playlist ("InGame"), so that the music comes back after a gift; its fail panel nests "rewards/SkipLevelButton".
+# The level scene "ingame" nests the gift as a root object and names a start playlist for the music to come back to.
 def fly_reward():
     """An overlay canvas above the level's HUD: the gift, its three paths, the question and the "+ 100%" label."""
     root = Node("FlyReward")
@@ -383,9 +385,9 @@ def fly_reward():
     image(card, "Gift", (120, 120), (0, 92), sprite="textures/ui/gift.svg")
     info = label(card, "Info", "", (520, 80), (0, -20), font_size=30, font="regular")
     tip = Node("NoVideo", card)
-    rect(tip, (520, 120), (0, -10))
+    rect(tip, (520, 120), (0, -28))  # its glyph clear of the gift above
     icon(tip, "Glyph", "\ue04b", (64, 64), (0, 30), font_size=56, color=[0.8, 0.82, 0.85, 1])
-    label(tip, "Text", "No video now. Check your connection and try the next gift.", (520, 50), (0, -30),
+    label(tip, "Text", "No video now. Try again with the next gift.", (520, 50), (0, -30),
           font_size=22, font="regular", color=[0.8, 0.82, 0.85, 1])
     tip.active = False
     yes = button(card, "Yes", "", (300, 88), (-80, 32), (0.5, 0), color=GREEN, text_color=WHITE)

@@ -371,29 +371,32 @@ def older_maps(ui):
     name = label(shown, "Name", "", (400, 48), (0, 8), 36, anchor=(0.5, 0))
     name.components[0]["pivot"] = [0.5, 0]
     shown.add("MapViewInfo", name=shown.ref(name, "Text"), view=shown.ref(view, "Image"), lockImage=shown.ref(lock, "Image"))
-    note = label(box, "LockedNote", "LOCKED: BUY IT OR WATCH A VIDEO", (420, 32), (0, -300), 22, anchor=(0.5, 1),
+    note = label(box, "LockedNote", "LOCKED: BUY IT OR WATCH A VIDEO", (420, 32), (0, -292), 22, anchor=(0.5, 1),
                  color=YELLOW)
     note.components[0]["pivot"] = [0.5, 1]
     note.add("UITween", tweenType="uiScale", tweenName="LockMapButton", showTime=0.2, hideTime=0.15,
              showStartScale=[0, 0, 1], showTargetScale=[1, 1, 1], hideScale=[0, 0, 1], ignoreTimeScale=True)
-    info = label(box, "Info", "", (420, 44), (0, -334), 20, anchor=(0.5, 1), font="regular")
+    info = label(box, "Info", "", (420, 44), (0, -324), 20, anchor=(0.5, 1), font="regular")
     info.components[0]["pivot"] = [0.5, 1]
     cards = Node("Cards", box)
-    rect(cards, (440, 90), (0, 104), (0.5, 0), (0.5, 0))
+    rect(cards, (440, 100), (0, 96), (0.5, 0), (0.5, 0))
     maker = cards.add("LevelListMaker", copyLevel="Card", tileX=4, tileY=1, tileXDistance=108, pageDistance=440,
                       positionOffset=[-162, 0])
     card = Node("Card", cards)
-    card.add("RectTransform", sizeDelta=[100, 80])
+    card.add("RectTransform", sizeDelta=[100, 100])
     card.add("Image", color=[1, 1, 1, 0])
     card.add("AudioSource", clip="Click")
     outline = image(card, "Outline", (0, 0), color=YELLOW)
     outline.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[10, 10])
     body = image(card, "Body", (0, 0), color=PANEL)
     body.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
-    face = image(card, "View", (92, 58), (0, 6), sprite="textures/icons/scene1.svg", sliced=False)
-    padlock = image(card, "Lock", (36, 36), (0, 6), sprite="textures/ui/lock.svg")
-    title = label(card, "Name", "", (100, 20), (0, 4), 16, anchor=(0.5, 0))
+    face = image(card, "View", (92, 56), (0, -4), (0.5, 1), sprite="textures/icons/scene1.svg", sliced=False)
+    face.components[0]["pivot"] = [0.5, 1]
+    padlock = image(card, "Lock", (32, 32), (0, 18), sprite="textures/ui/lock.svg")
+    # Room for two lines under the picture: "HARBOUR YARD" does not fit one at the smallest size.
+    title = label(card, "Name", "", (96, 36), (0, 2), 16, anchor=(0.5, 0))
     title.components[0]["pivot"] = [0.5, 0]
+    title.components[1]["lineSpacing"] = 0.9
     buy = button(card, "Buy", "0", (200, 80), (0, 0), (0.5, 0.5), [(card, "SceneButton1", "OnBuy", None)],
                  glyph="\ue227", font_size=28)
     video = button(card, "Video", "FREE", (200, 80), (0, 0), (0.5, 0.5), [], color=GREEN, glyph="\ue04a",
@@ -407,7 +410,7 @@ def older_maps(ui):
                                 {"target": ":SceneButton1", "operation": "OnClick"}])
     for n, x in [(1, -106), (2, 106)]:
         place = Node(f"BuyPosition{n}", box)
-        rect(place, (10, 10), (x, 52), (0.5, 0))
+        rect(place, (10, 10), (x, 48), (0.5, 0))
     box.add("SceneSelect1", sceneCreator=box.ref(cards, "LevelListMaker"), info=box.ref(info, "Text"))
     del maker
     return box

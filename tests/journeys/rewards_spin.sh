@@ -47,6 +47,29 @@ wait 1
 get Canvas/FWindow/Dialog/Panel/Info:Text text
 => "No Ad Available \n PLEASE CHECK YOUR INTERNET CONNECTION."
 SCRIPT
+# The paint prize unlocks its own paint, once: its sector then shows its backup, cash.
+drive 0 --scene Garage --clock 2026-03-01T09:00:00 --pref IsFirstEnter_TodayData=60 <<'SCRIPT'
+wait 3
+=> true
+tap Canvas/TopRow/Spin
+=> true
+wait 1.5
+=> true
+get Canvas/SpinPrizeWheelPanel/Panel/Stage/Wheel/Cells/Lottery12/Name:Text text
+=> "Mule paint"
+pref car1_Paint5_isunlcok
+=> null
+call @LotteryReward StartActionAt 11
+=> true
+wait 8
+=> true
+pref car1_Paint5_isunlcok
+=> 1
+pref car1_Paint4_isunlcok
+=> null
+get Canvas/SpinPrizeWheelPanel/Panel/Stage/Wheel/Cells/Lottery12/Name:Text text
+=> "600"
+SCRIPT
 if grep -E " error: " "$PROFILE/stderr"; then
   failures=$((failures + 1))
   echo "the prize wheel logged an error"

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 Registration<AnimatorState> stateRegistration("AnimatorState");
+Registration<AnimatorParameter> parameterRegistration("AnimatorParameter");
 Registration<Animator> animatorRegistration("Animator");
 Registration<AnimatorLimb> limbRegistration("AnimatorLimb");
 
@@ -40,7 +41,12 @@ void AnimatorState::Describe(Type<AnimatorState>& type) {
   type.Field("name", &AnimatorState::name)
       .Field("clip", &AnimatorState::clip)
       .Field("speed", &AnimatorState::speed)
-      .Field("loop", &AnimatorState::loop);
+      .Field("loop", &AnimatorState::loop)
+      .Field("whenTrue", &AnimatorState::whenTrue);
+}
+
+void AnimatorParameter::Describe(Type<AnimatorParameter>& type) {
+  type.Field("name", &AnimatorParameter::name).Field("value", &AnimatorParameter::value);
 }
 
 void Animator::Describe(Type<Animator>& type) {
@@ -54,14 +60,53 @@ void Animator::Describe(Type<Animator>& type) {
       .Field("states", &Animator::states)
       .Field("defaultState", &Animator::defaultState)
       .Field("crossFadeSeconds", &Animator::crossFadeSeconds)
+      .Field("parameters", &Animator::parameters)
       .Operation("Play", &Animator::Play)
       .Operation("CrossFade", &Animator::CrossFade)
       .Operation("CrossFade", &Animator::CrossFadeTo)
+      .Operation("SetBool", &Animator::SetBool)
+      .Operation("GetBool", &Animator::GetBool)
       .Operation("currentState", &Animator::currentState);
 }
 
 void Animator::OnStart() {
   if (current_.state < 0 && !defaultState.empty()) Play(defaultState);
+  // Parameters set true in the content choose the first state at once.
+  for (const AnimatorState& state : states) {
+    if (!state.whenTrue.empty() && GetBool(state.whenTrue)) {
+      Play(state.name);
+      break;
+    }
+  }
+}
+
+bool Animator::SetBool(std::string_view name, bool value) {
+  for (AnimatorParameter& parameter : parameters) {
+    if (parameter.name != name) continue;
+    if (parameter.value != value) parametersChanged_ = true;
+    parameter.value = value;
+    return true;
+  }
+  LogError("{}: no animation parameter {}", Component::Describe(), name);
+  return false;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+  for (const AnimatorParameter& parameter : parameters) {
+    if (parameter.name == name) return parameter.value;
+  }
+  return false;
+}
+
+void Animator::FollowParameters() {
+  parametersChanged_ = false;
+  for (const AnimatorState& state : states) {
+    if (!state.whenTrue.empty() && GetBool(state.whenTrue)) {
+      CrossFadeTo(state.name);
+      return;
+    }
+  }
+  if (!defaultState.empty()) CrossFadeTo(defaultState);
 }
 
 int Animator::FindState(std::string_view name) const {
@@ -157,6 +202,7 @@ void Animator::Sample(const Playing& playing, Pose& pose) const {
 }
 
 void Animator::OnLateFrame() {
+  if (parametersChanged_) FollowParameters();
   if (!Resolve()) return;
   float seconds = world().time().deltaTime();
   Advance(current_, seconds);

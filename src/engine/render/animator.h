@@ -6,6 +6,9 @@
 //   {"type": "MeshRenderer", "model": "models/machines/driver.glb", "mesh": "Body"},
 //   {"type": "Animator", "model": "models/machines/driver.glb", "mesh": "Body", "defaultState": "Idle",
 //    "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Steer", "clip": "Steer", "speed": 1.2}]}
+//
+// A state may also be entered by a bool parameter: while "Wave" is true the state that names it in `whenTrue` plays,
+// and with no such parameter true the default state comes back, each by a cross-fade.
 
 #include <array>
 #include <memory>
@@ -28,9 +31,19 @@ struct AnimatorState {
   bool operator==(const AnimatorState&) const = default;
 
   std::string name;
-  std::string clip;  ///< The model's animation; empty holds the rest pose.
-  float speed = 1;   ///< Times the animation's own pace.
-  bool loop = true;  ///< Else it holds its last pose.
+  std::string clip;      ///< The model's animation; empty holds the rest pose.
+  float speed = 1;       ///< Times the animation's own pace.
+  bool loop = true;      ///< Else it holds its last pose.
+  std::string whenTrue;  ///< A bool parameter that leads into this state while it is true; empty for none.
+};
+
+/// A named switch that content and code set; the states that name it follow it.
+struct AnimatorParameter {
+  static void Describe(Type<AnimatorParameter>& type);
+  bool operator==(const AnimatorParameter&) const = default;
+
+  std::string name;
+  bool value = false;
 };
 
 /// The three nodes of one limb in the model, from its root (hip, shoulder) through its middle (knee, elbow) to its end.
@@ -71,6 +84,11 @@ class Animator : public Component {
   bool CrossFadeTo(std::string_view state) { return CrossFade(state, crossFadeSeconds); }
   /// The state playing, or blended into; empty before any.
   std::string currentState() const;
+  /// Sets a bool parameter; the state it leads to follows at the end of the frame, so that several set together make
+  /// one cross-fade. False (and a logged error) for a parameter it does not have.
+  bool SetBool(std::string_view name, bool value);
+  /// A bool parameter's value; false for one it does not have.
+  bool GetBool(std::string_view name) const;
   /// Seconds the current state has played, at its speed.
   float stateTime() const { return current_.time; }
 
@@ -79,6 +97,7 @@ class Animator : public Component {
   std::vector<AnimatorState> states;
   std::string defaultState;  ///< Played from the start.
   float crossFadeSeconds = 0.25f;
+  std::vector<AnimatorParameter> parameters;
 
   /// The pose of every node of the model now, in the model's space; for tests and attachments.
   const std::vector<Mat4>& nodePoses() const { return globals_; }
@@ -121,6 +140,8 @@ class Animator : public Component {
   };
   bool Resolve();
   int FindState(std::string_view name) const;
+  /// Cross-fades into the state that the parameters now ask for: the first whose parameter is true, else the default.
+  void FollowParameters();
   void Sample(const Playing& playing, Pose& pose) const;
   void Advance(Playing& playing, float seconds) const;
   /// Deforms the mesh to the pose of the last frame, once; the renderer asks for it only when it draws.
@@ -154,6 +175,7 @@ class Animator : public Component {
   std::shared_ptr<Mesh> skinned_;
   bool skinStale_ = false;
   bool hooked_ = false;
+  bool parametersChanged_ = false;
 };
 
 }  // namespace engine

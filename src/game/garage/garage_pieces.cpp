@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/input/pointer.h"
 #include "engine/reflect/type.h"
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -111,12 +112,12 @@ void TouchMoveBtn::OnFrame() {
 void GaragePeopleAI::Describe(engine::Type<GaragePeopleAI>& type) {
   type.Base<engine::Component>()
       .Field("alwayFaceCamera", &GaragePeopleAI::alwayFaceCamera)
+      .Field("animator", &GaragePeopleAI::animator)
       .Field("_Camera", &GaragePeopleAI::_Camera)
       .Field("doChangeGuesture", &GaragePeopleAI::doChangeGuesture)
       .Field("changeGuesTimeRange", &GaragePeopleAI::changeGuesTimeRange)
       .Field("isAnimName", &GaragePeopleAI::isAnimName)
       .Field("AnimParameters", &GaragePeopleAI::AnimParameters)
-      .Field("gesturePoses", &GaragePeopleAI::gesturePoses)
       .Field("target", &GaragePeopleAI::target)
       .Field("current", &GaragePeopleAI::current)
       .Field("direction", &GaragePeopleAI::direction)
@@ -125,20 +126,25 @@ void GaragePeopleAI::Describe(engine::Type<GaragePeopleAI>& type) {
 
 void GaragePeopleAI::OnEnable() {
   if (!_Camera.Get()) _Camera = MainCamera(world());
+  if (!animator.Get()) animator = GetComponent<engine::Animator>();
   if (!current.Get()) current = &transform();
   StartRoutine(Gestures());
   StartRoutine(Facing());
 }
 
 engine::Routine GaragePeopleAI::Gestures() {
-  // TODO: with skinned bystanders, the gesture becomes an animator state or bool parameter (`isAnimName`); until then
-  // each gesture is a pose object of its own.
   while (doChangeGuesture && !AnimParameters.empty()) {
     const int count = static_cast<int>(AnimParameters.size());
     const int picked = world().random().Range(0, 100 * count) % count;
     currentGesture_ = AnimParameters[static_cast<size_t>(picked)];
-    for (size_t i = 0; i < gesturePoses.size(); ++i) {
-      UnlockTypePanel::ToggleOjectActive(gesturePoses[i], static_cast<int>(i) == picked);
+    if (engine::Animator* figure = animator.Get()) {
+      if (isAnimName) {
+        figure->CrossFade(currentGesture_, 0.5f);
+      } else {
+        for (size_t i = 0; i < AnimParameters.size(); ++i) {
+          figure->SetBool(AnimParameters[i], static_cast<int>(i) == picked);
+        }
+      }
     }
     co_await engine::WaitSeconds(world().random().Range(changeGuesTimeRange.x, changeGuesTimeRange.y));
   }

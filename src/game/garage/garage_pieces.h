@@ -13,6 +13,7 @@
 #include "game/core/data/records.h"
 
 namespace engine {
+class Animator;
 class Camera;
 class Image;
 class RectTransform;
@@ -64,13 +65,12 @@ class GaragePeopleAI : public engine::Component {
   const std::string& currentGesture() const { return currentGesture_; }
 
   bool alwayFaceCamera = true;
+  engine::Ref<engine::Animator> animator;  ///< The figure's own when none is set.
   engine::Ref<engine::Camera> _Camera;
   bool doChangeGuesture = true;
   engine::Vec2 changeGuesTimeRange{1, 6};  ///< Seconds of game time between gestures.
-  bool isAnimName = false;
+  bool isAnimName = false;  ///< The names below are the animator's states; else they are its bool parameters.
   std::vector<std::string> AnimParameters{"CrossArm", "Wave", "HandOnHips"};
-  /// The poses of the gestures, by the index of `AnimParameters`; each is shown while its gesture plays.
-  std::vector<engine::Ref<engine::SceneObject>> gesturePoses;
   engine::Ref<engine::Transform> target;
   engine::Ref<engine::Transform> current;
   engine::Vec3 targetForward{0, 0, 1};

@@ -67,5 +67,33 @@ TEST_F(AnimatorTest, PlaysItsDefaultStateAndCrossFadesIntoAnother) {
   EXPECT_EQ(animator->currentState(), "Rest");
 }
 
+TEST_F(AnimatorTest, BoolParametersLeadIntoTheirStatesTogetherAndBackToTheDefault) {
+  animator->states = {{"Idle", "Idle"}, {"Steer", "Steer", 1, true, "steering"}, {"Rest", "", 1, true, "resting"}};
+  animator->parameters = {{"steering"}, {"resting"}};
+  Frames(1);
+  EXPECT_EQ(animator->currentState(), "Idle");
+  // Set in one frame, the last word counts and only the chosen state is faded into.
+  EXPECT_TRUE(animator->SetBool("resting", true));
+  EXPECT_TRUE(animator->SetBool("resting", false));
+  EXPECT_TRUE(animator->SetBool("steering", true));
+  EXPECT_EQ(animator->currentState(), "Idle") << "the state follows at the end of the frame";
+  Frames(1);
+  EXPECT_EQ(animator->currentState(), "Steer");
+  EXPECT_TRUE(animator->GetBool("steering"));
+  // The first state in the list wins when two parameters are true; with none true the default comes back.
+  animator->SetBool("resting", true);
+  Frames(1);
+  EXPECT_EQ(animator->currentState(), "Steer");
+  animator->SetBool("steering", false);
+  Frames(1);
+  EXPECT_EQ(animator->currentState(), "Rest");
+  animator->SetBool("resting", false);
+  Frames(1);
+  EXPECT_EQ(animator->currentState(), "Idle");
+  EXPECT_FALSE(animator->SetBool("dancing", true));
+  EXPECT_FALSE(animator->GetBool("dancing"));
+  EXPECT_EQ(log.Count("no animation parameter dancing", LogLevel::Error), 1);
+}
+
 }  // namespace
 }  // namespace engine

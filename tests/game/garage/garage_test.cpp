@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 
 #include "../ui/widgets/widget_fixture.h"
+#include "engine/render/animator.h"
 #include "engine/ui/controls/list_view.h"
 #include "game/core/data/data_extensions.h"
 #include "game/core/main.h"
@@ -151,6 +153,28 @@ TEST_F(GarageTest, TheYardShowsTheChosenMapOrElseTheFirst) {
   EXPECT_EQ(shown(), "Village");
   scenery.Show("scene9");
   EXPECT_EQ(shown(), "Quarry");
+}
+
+TEST_F(GarageTest, TheBystandersGestureThroughTheirAnimators) {
+  // Two follow bool parameters, one is sent to its states by name; each shows what it picked.
+  for (const char* name : {"Scenery/Bystander1", "Scenery/Bystander2", "Scenery/Bystander3"}) {
+    SCOPED_TRACE(name);
+    engine::SceneObject* person = world().Find(name);
+    ASSERT_NE(person, nullptr);
+    auto& ai = *person->GetComponent<GaragePeopleAI>();
+    auto& animator = *person->GetComponent<engine::Animator>();
+    std::set<std::string> seen;
+    for (int step = 0; step < 40; ++step) {
+      Frames(30);
+      EXPECT_EQ(animator.currentState(), ai.currentGesture());
+      if (!ai.isAnimName) {
+        for (const std::string& gesture : ai.AnimParameters)
+          EXPECT_EQ(animator.GetBool(gesture), gesture == ai.currentGesture()) << gesture;
+      }
+      seen.insert(animator.currentState());
+    }
+    EXPECT_GE(seen.size(), 2u) << "twenty seconds with gestures of 2 to 5 s each";
+  }
 }
 
 }  // namespace

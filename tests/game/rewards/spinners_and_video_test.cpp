@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../ui/widgets/widget_fixture.h"
+#include "engine/audio/audio_manager.h"
 #include "engine/base/clock.h"
 #include "engine/scene/transform.h"
 #include "engine/storage/preferences.h"
@@ -221,6 +222,43 @@ TEST_F(VideoButtonTest, TheGiftFliesAfterTwoMinutesOfPlayAndFrozenTimeDoesNotCou
   EXPECT_FALSE(gift.isShowing);
   EXPECT_FALSE(Flyer().activeSelf());
   EXPECT_GT(gift.nowTime, 115);
+}
+
+TEST_F(VideoButtonTest, TheGiftsTuneGivesWayToTheMusicThatPlayedBeforeIt) {
+  // The level scene starts "InGame"; a Career run has changed to its own music by the time the gift flies.
+  std::string scene = kGift;
+  scene.replace(scene.find("\"intervalTime\": 120,"), 20, R"("intervalTime": 120, "giftBGMusics": ["GIFT"],)");
+  scene.insert(1, R"({"name": "Audio", "components": [{"type": "AudioManager", "startPlaylist": "InGame"}]},)");
+  Load(scene);
+  Frames(1);
+  engine::AudioManager& audio = *engine::AudioManager::Current();
+  ASSERT_EQ(audio.CurrentPlaylistName(), "InGame");
+  ASSERT_TRUE(audio.playlistController().Start("Career"));
+  Get<FlyRewardControl>("Canvas/Gift").nowTime = 0;
+  Frames(2);
+  EXPECT_EQ(audio.CurrentPlaylistName(), "GIFT");
+  Frames(60 * 3);
+  EXPECT_EQ(audio.CurrentPlaylistName(), "Career");
+  EXPECT_TRUE(audio.IsPlaylistPlaying());
+}
+
+TEST_F(VideoButtonTest, AFlyingGiftKeepsOutOfSightWhileThePauseOrTheEndHoldsTheGame) {
+  // A tap then would open its dialog, and the dialog's close would start the held game again.
+  Load(kGift);
+  auto& gift = Get<FlyRewardControl>("Canvas/Gift");
+  gift.nowTime = 0;
+  Frames(2);
+  ASSERT_TRUE(gift.isShowing);
+  TimeManager::SetScale(0);
+  Frames(1);
+  EXPECT_FALSE(Flyer().activeSelf());
+  Frames(60 * 5);
+  EXPECT_TRUE(gift.isShowing) << "the flight stands still";
+  TimeManager::SetScale(1);
+  Frames(1);
+  EXPECT_TRUE(Flyer().activeSelf());
+  Frames(60 * 3);
+  EXPECT_FALSE(gift.isShowing) << "and then goes on to its end";
 }
 
 TEST_F(VideoButtonTest, AGiftWithoutAPathWaitsAgain) {

@@ -218,6 +218,7 @@ struct ItemKeys {
   static constexpr std::string_view UnLockItem_carUpgrade7 = "carUpgrade7";
   static constexpr std::string_view UnLockItem_carUpgrade8 = "carUpgrade8";
   static constexpr std::string_view UnLockItem_carPaintUnlock = "carPaintUnlock";
+  static constexpr std::string_view UnLockItem_lotteryPaintUnlock = "lotteryPaintUnlock";
   static constexpr std::string_view UnLockItem_carWheelUnlock = "carWheelUnlock";
   static constexpr std::string_view UnLockItem_careerUnlock = "careerUnlock";
   static constexpr std::string_view UnLockItem_carBoardUnlock = "carBoardUnlock";
@@ -288,7 +289,7 @@ struct ItemKeys {
   static constexpr std::string_view Lottery_Lottery18 = "Lottery18";
 
   /// Every key above, in document order.
-  static constexpr std::array<std::string_view, 278> all = {
+  static constexpr std::array<std::string_view, 279> all = {
       UserData_UserData,
       LevelData_level1,
       LevelData_level2,
@@ -499,6 +500,7 @@ struct ItemKeys {
       UnLockItem_carUpgrade7,
       UnLockItem_carUpgrade8,
       UnLockItem_carPaintUnlock,
+      UnLockItem_lotteryPaintUnlock,
       UnLockItem_carWheelUnlock,
       UnLockItem_careerUnlock,
       UnLockItem_carBoardUnlock,

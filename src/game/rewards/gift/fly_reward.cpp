@@ -18,6 +18,7 @@
 #include "game/core/main.h"
 #include "game/core/time/time_manager.h"
 #include "game/fuel/oil_adder.h"
+#include "game/garage/mode_info.h"
 #include "game/services/analytics_event.h"
 #include "game/ui/widget/ui_tween.h"
 #include "game/ui/widgets/reward/get_reward_anim.h"
@@ -341,6 +342,13 @@ void FlyRewardsDemo::OnStart() {
     if (GetRewardAnim* shown = anim.Get()) shown->sceneObject().SetActive(false);
   }
   InitGiftRewardActions();
+  // The one reward is fuel, and a level played outside the Career has no tank: no gift flies there.
+  if (OilAdder::InLevelScene() && !ModeInfo::GetSington().IsInCareerMode()) {
+    if (auto* control = GetComponent<FlyRewardControl>()) {
+      Show(control->flyingGift.Get(), false);
+      control->SetEnabled(false);
+    }
+  }
 }
 
 void FlyRewardsDemo::InitGiftRewardActions() {
@@ -442,7 +450,13 @@ void FlyRewardControl::Init() {
 }
 
 void FlyRewardControl::OnFrame() {
-  if (isShowing) return;
+  if (isShowing) {
+    // While something else holds the game (the pause panel, the end of the level) the gift keeps out of sight: its
+    // dialog would start the game's time again when it closes.
+    const DialogPanel_FlyReward* dialog = dialogPanel_FlyReward.Get();
+    Show(flyingGift.Get(), (dialog && dialog->isOpen()) || world().time().timeScale() > 0);
+    return;
+  }
   if (nowTime <= 0) {
     StartShow();
   } else {
@@ -499,10 +513,10 @@ void FlyRewardControl::ChangeToGiftStateMusic() {
   engine::AudioManager* audio = engine::AudioManager::Current();
   engine::PlaylistController* channel = audio ? audio->FindPlaylistController("PlaylistController") : nullptr;
   if (!channel) return;
-  // The scene's own music comes back afterwards; a channel started by hand rather than by its manager has no start
-  // playlist, and then the one playing now is the one to come back to.
-  gamePlaylist_ = channel->startPlaylistName().empty() && channel->isPlaying() ? channel->currentPlaylistName()
-                                                                               : channel->startPlaylistName();
+  // The music playing now comes back afterwards: the level scene starts with its start playlist, but a Career run
+  // changes to its own. With nothing playing, the start playlist is the one to come back to.
+  gamePlaylist_ = channel->isPlaying() && !channel->currentPlaylistName().empty() ? channel->currentPlaylistName()
+                                                                                  : channel->startPlaylistName();
   giftMusic_ = true;
   channel->Start(RandomGiftBgMusic());
 }

@@ -68,6 +68,8 @@ class DialogPanel_FlyReward : public engine::Component {
   void ShowInfo(const std::string& info, std::function<void()> OK, bool isTip, std::function<void()> watchAdSucceed,
                 std::function<void()> noAd, std::function<void()> no);
   void Open();
+  /// Shown and holding the game's time.
+  bool isOpen() const { return open_; }
   void Close();
   void OnOK();
   void OnWatchAdSucceed();

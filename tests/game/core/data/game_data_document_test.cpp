@@ -44,7 +44,8 @@ std::vector<std::string> ExpectedKeys() {
   for (int n = 1; n <= 8; ++n) keys.push_back("carUnlock" + std::to_string(n));
   for (int n = 1; n <= 4; ++n) keys.push_back("sceneUnlock" + std::to_string(n));
   for (int n = 1; n <= 8; ++n) keys.push_back("carUpgrade" + std::to_string(n));
-  for (const char* key : {"carPaintUnlock", "carWheelUnlock", "careerUnlock", "carBoardUnlock"}) keys.push_back(key);
+  for (const char* key : {"carPaintUnlock", "lotteryPaintUnlock", "carWheelUnlock", "careerUnlock", "carBoardUnlock"})
+    keys.push_back(key);
   for (int n = 1; n <= 8; ++n) keys.push_back("LevelRewardCoin" + std::to_string(n));
   for (int n = 1; n <= 3; ++n) keys.push_back("LevelRewardGold" + std::to_string(n));
   keys.push_back("LotteryChanceUnlock");
