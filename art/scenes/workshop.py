@@ -217,6 +217,30 @@ objects.append({"name": "Scenery", "components": [
     {"type": "Transform"}, {"type": "SceneryBrushGroup", "groupName": "Back fence"},
     {"type": "SceneryBrushObjectContainer"}], "children": placeholders})
 
+# Yard dressing laid out by the layout tools as play starts: crates in a grid, each turned a little at random, a ring
+# of cones round a heap, and a toolbox set down on the ground.
+crates = [box(f"Crate{i + 1}", (0, 0.3, 0), (0.6, 0.6, 0.6), colour=(0.62, 0.45, 0.25, 1)) for i in range(6)]
+for crate in crates:
+    crate["components"].append({"type": "TransformAdjustRandom", "targetProperties": "Rotaition",
+                                "randomStartValue": [0, -25, 0], "randomEndValue": [0, 25, 0]})
+objects.append({"name": "CrateStack", "components": [
+    {"type": "Transform", "localPosition": [-11, 0, 5.5]},
+    {"type": "GridSetPosition", "targetRoot": "", "columnCount": 3, "rowCount": 2, "offset": [0.8, 0, 0.8]}],
+    "children": crates})
+cone = "models/props/shared/traffic_cone.glb"
+objects.append({"name": "ConeRing", "components": [
+    {"type": "Transform", "localPosition": [-8.5, 0, -2.5]},
+    {"type": "SetPositionCircles", "targetRoot": "", "circleElementInitCount": 8, "radiuSetting": [1.6, 0, 0]}],
+    "children": [{"name": f"Cone{i + 1}", "components": [
+        {"type": "Transform"}, {"type": "MeshRenderer", "model": cone, "mesh": "body"}]} for i in range(8)]})
+objects.append({"name": "Heap", "layer": 7, "components": [
+    {"type": "Transform", "localPosition": [-8.5, 0, -2.5], "localScale": [0.4, 0.4, 0.4]},
+    {"type": "MeshRenderer", "model": "models/props/shared/gravel_heap.glb", "mesh": "body"}]})
+toolbox = box("Toolbox", (4.6, 2.5, -2.6), (0.6, 0.35, 0.35), colour=(0.8, 0.12, 0.1, 1))
+toolbox["components"].append({"type": "SetGroundPosition", "groundDetectOffset": 5, "upOffset": 0.175,
+                              "setTOGroundStart": True})
+objects.append(toolbox)
+
 # Start-up helpers and test components.
 objects.append({"name": "Preload", "components": [
     {"type": "TemplateItemPreload", "delayTime": 0.5, "itemLoadInterval": 0.5,

@@ -11,6 +11,8 @@ CONTENT=$(cd "$(dirname "$0")/../../content" && pwd)
   2>"$PROFILE/stderr" <<'SCRIPT' || failures=$((failures + 1))
 wait 0.5
 get Walker:Transform position
+get Toolbox:Transform position
+get CrateStack/Crate6:Transform localPosition
 key Up down
 wait 1.5
 get Walker:Transform position
@@ -54,13 +56,13 @@ tree Scenery
 SCRIPT
 
 python3 - "$PROFILE/answers" <<'PY' || failures=$((failures + 1))
-import json, math, sys
+import json, math, re, sys
 a = [json.loads(line) for line in open(sys.argv[1])]
 # One answer a line of the script; the plain commands (wait, key, tap) answer true and are skipped by index.
-asked = {1: "start", 4: "ramp", 6: "dock", 8: "wall", 9: "grounded", 12: "state", 13: "anim", 17: "turned",
-         18: "handL", 19: "railTarget", 20: "handR", 21: "grip", 22: "gripShown", 23: "jib", 24: "jibTarget",
-         25: "jibScale", 26: "beamMiddle", 27: "low", 28: "high", 31: "frozenScale", 32: "smoke0", 33: "valve0",
-         35: "smoke1", 36: "valve1", 38: "scale", 41: "tree"}
+asked = {1: "start", 2: "toolbox", 3: "crate", 6: "ramp", 8: "dock", 10: "wall", 11: "grounded", 14: "state", 15: "anim", 19: "turned",
+         20: "handL", 21: "railTarget", 22: "handR", 23: "grip", 24: "gripShown", 25: "jib", 26: "jibTarget",
+         27: "jibScale", 28: "beamMiddle", 29: "low", 30: "high", 33: "frozenScale", 34: "smoke0", 35: "valve0",
+         37: "smoke1", 38: "valve1", 40: "scale", 43: "tree"}
 v = {name: a[line] for line, name in asked.items()}
 problems = []
 def check(ok, what):
@@ -68,6 +70,8 @@ def check(ok, what):
         problems.append(what)
 d = lambda p, q: math.dist(p, q)
 check(v["start"][2] < -4.9 and abs(v["start"][1]) < 0.1, "the walker starts on the ground")
+check(abs(v["toolbox"][1] - 0.175) < 1e-3, "the toolbox is set down on the ground")
+check(v["crate"] == [1.6, 0.0, 0.8], "the crates stand in a grid")
 check(0.3 < v["ramp"][1] < 1.3 and v["ramp"][2] > v["start"][2] + 2, "the walker climbs the ramp")
 check(abs(v["dock"][1] - 1.33) < 0.05, "the walker stands on the dock")
 check(abs(v["wall"][2] - v["dock"][2]) < 0.01 and v["wall"][2] > 6, "the walker stops at the wall")
@@ -85,7 +89,7 @@ check(v["frozenScale"] == 0 and v["scale"] == 1, "freeze and go on")
 check(v["smoke1"] != v["smoke0"] and v["smoke1"] > 0, "the smoke moves while frozen")
 check(v["valve0"] == v["valve1"], "the valve stands while frozen")
 kids = [c["name"] for c in v["tree"]["children"]]
-check(not any(k.startswith(("Tree", "Rock")) for k in kids) and len(kids) > 0, "the placeholders turned into props")
+check(not any(re.fullmatch(r"(Tree|Rock)\d+", k) for k in kids) and len(kids) > 0, "the placeholders turned into props")
 for p in problems:
     print("workshop:", p)
 sys.exit(1 if problems else 0)
