@@ -15,6 +15,7 @@ north edge. The tables turn a tile so that a road only ever runs north, east or 
 every run east or west: such a road never comes back to a cell it has used (docs/making-levels.md).
 
 Run from the repository's root: python3 art/levels/roads.py"""
+import importlib
 import json
 import math
 import os
@@ -198,6 +199,9 @@ def road_path(points, width=ROAD_WIDTH, slab=False):
             p = [p[0] + forward[0] * shift, p[1], p[2] + forward[1] * shift]
             surface.append(plane(f"Road{step}", (p[0], p[1] + 0.02, p[2]), (width, piece), (pitch, yaw, 0),
                                  "TerrainRoad", layer=ROAD_LAYER))
+            # A gravel shoulder on either side, between the asphalt and the grass.
+            surface.append(plane(f"Shoulder{step}", (p[0], p[1] + 0.012, p[2]), (width + 3, piece + extra / 2),
+                                 (pitch, yaw, 0), "TerrainTwo", layer=ROAD_LAYER))
             for side in (-1, 1):
                 off = side * (width / 2 - 0.4)
                 marks.append(plane(f"Edge{step}{'L' if side < 0 else 'R'}",
@@ -256,14 +260,15 @@ def near_road(x, z, road, clearance):
     return False
 
 
-def woods(rng, road, kinds, count, clearance=13, margin=6, name="Trees"):
-    """Props strewn over the tile away from the road; `kinds` are prop paths."""
+def woods(rng, road, kinds, count, clearance=13, margin=6, name="Trees", keep_out=()):
+    """Props strewn over the tile away from the road and from the boxes `keep_out` ((x0, z0, x1, z1): a gully, a
+    yard, a heap); `kinds` are prop paths."""
     items = []
     tries = 0
     while len(items) < count and tries < count * 30:
         tries += 1
         x, z = rng.uniform(-HALF + margin, HALF - margin), rng.uniform(-HALF + margin, HALF - margin)
-        if near_road(x, z, road, clearance):
+        if near_road(x, z, road, clearance) or any(x0 <= x <= x1 and z0 <= z <= z1 for x0, z0, x1, z1 in keep_out):
             continue
         if any(math.hypot(x - p[0], z - p[1]) < 5 for p in [(i["components"][0]["localPosition"][0],
                                                                i["components"][0]["localPosition"][2])
@@ -348,14 +353,15 @@ def s1_straight():
     road = straight_line()
     return tile("S1Straight", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 0)),
-        woods(rng, road, PINES, 42), walls(rng, "NS"),
+        woods(rng, road, PINES, 36), walls(rng, "NS"),
         prop("Hut", "scene1/site_hut", (16, 0, 24), 200), prop("Sign", "shared/site_sign", (7.5, 0, -40), 90)])
 
 
 def outer_rail(radius=HALF + ROAD_WIDTH / 2 + 1.5, steps=8):
     """Rails along the outside of the bend, a row a piece of the arc."""
     points = [(HALF - radius * math.cos(math.pi / 2 * k / steps), 0, -HALF + radius * math.sin(math.pi / 2 * k / steps))
-              for k in range(1, steps)]
+              for k in range(2, steps - 1)]
+    # Along the middle of the bend only, where a machine that runs wide would leave the road.
     rows = [barriers(f"Rail{k}", points[k], points[k + 1]) for k in range(len(points) - 1)]
     return obj("Rails", [tf()], rows)
 
@@ -366,7 +372,7 @@ def s1_bend():
     mid = road[len(road) // 2]
     return tile("S1Bend", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((mid[0], 0, mid[2]), 45),
-        woods(rng, road, PINES, 40), walls(rng, "SE"),
+        woods(rng, road, PINES, 34), walls(rng, "SE"),
         outer_rail()], is90=True, out=(1, 0))
 
 
@@ -387,8 +393,8 @@ def s1_hill():
     road = [(0, hill_profile(z), z) for z in zs]
     return tile("S1Hill", ["medium"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road, slab=True), checkpoint((0, 3.5, 0)),
-        woods(rng, road, PINES, 40), walls(rng, "NS"),
-        barriers("RailL", (-7.5, 3.5, -8), (-7.5, 3.5, 8)), barriers("RailR", (7.5, 3.5, -8), (7.5, 3.5, 8))])
+        woods(rng, road, PINES, 34), walls(rng, "NS"),
+        barriers("RailL", (-6.3, 3.5, -8), (-6.3, 3.5, 8)), barriers("RailR", (6.3, 3.5, -8), (6.3, 3.5, 8))])
 
 
 def s1_narrow():
@@ -415,7 +421,7 @@ def s1_bridge():
     road = straight_line()
     gully = 13  # the gully runs east-west across z in [-13, 13], the middle row of ground squares
     n = GRID // GROUND_STEP
-    deck = [block("Deck", (0, -0.6, 0), (ROAD_WIDTH + 2, 1.2, 2 * gully + 2), material="TerrainTwo",
+    deck = [block("Deck", (0, -0.6, 0), (ROAD_WIDTH + 3, 1.2, 2 * gully + 2), material="TerrainTwo",
                   layer=ROAD_LAYER),
             block("PierL", (-4, -4, 0), (1.5, 7, 1.5), collide=False), block("PierR", (4, -4, 0), (1.5, 7, 1.5),
                                                                            collide=False),
@@ -431,7 +437,8 @@ def s1_bridge():
     return tile("S1Bridge", ["hard"], [
         ground(skip={(i, n // 2) for i in range(n)}), ground_body("BodyS", -HALF, -gully),
         ground_body("BodyN", gully, HALF), road_path(road), checkpoint((0, 0, -30)),
-        woods(rng, road, PINES, 36, clearance=13), walls(rng, "NS")] + deck)
+        woods(rng, road, PINES, 36, clearance=13, keep_out=[(-HALF, -gully - 4, HALF, gully + 4)]),
+        walls(rng, "NS")] + deck)
 
 
 def s1_chicane():
@@ -441,7 +448,7 @@ def s1_chicane():
             (0, 0, HALF)]
     return tile("S1Chicane", ["hard"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((-12, 0, 0)),
-        woods(rng, road, PINES, 34, clearance=14), walls(rng, "NS"),
+        woods(rng, road, PINES, 34, clearance=14, keep_out=[(0, -16, 30, 10)]), walls(rng, "NS"),
         prop("Heap", "shared/ore_heap", (7, 0, 0), 20, scale=[2, 2, 2]),
         prop("Crusher", "scene1/crusher", (22, 0, -6), 0),
         barriers("RailL", (-19, 0, -8), (-19, 0, 8)), barriers("RailR", (-4.5, 0, -8), (-4.5, 0, 8))])
@@ -451,13 +458,15 @@ def s1_terraces():
     """A straight along the quarry's terraces: stepped rock on one side, heaps and lamps on the other."""
     rng = random.Random(17)
     road = straight_line()
-    steps = [block(f"Terrace{k}", (-24 - k * 9, 2 + k * 2.5, 0), (9, 4 + k * 5, 100), collide=True)
-             for k in range(3)]
+    # Each step in blocks of 20 m, so that the rock's picture is not drawn out along the whole face.
+    steps = [block(f"Terrace{k}_{j}", (-24 - k * 9, 2 + k * 2.5, -40 + j * 20), (9, 4 + k * 5, 20), collide=True)
+             for k in range(3) for j in range(5)]
     heaps = [prop(f"Heap{k}", "shared/gravel_heap", (16, 0, -30 + k * 26), rng.uniform(0, 360)) for k in range(3)]
     lamps = [prop(f"Lamp{k}", "shared/work_lamp", (8, 0, -45 + k * 30), 270, collide=False) for k in range(4)]
     return tile("S1Terraces", ["easy", "medium"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 10)),
-        woods(rng, [(x + 30, y, z) for x, y, z in road], PINES, 18, clearance=12), walls(rng, "NS")]
+        woods(rng, road, PINES, 18, clearance=12, keep_out=[(-HALF, -45, -15, 45), (10, -45, 25, 45)]),
+        walls(rng, "NS")]
         + steps + heaps + lamps)
 
 
@@ -471,7 +480,7 @@ def s1_start():
             prop("Lamp", "shared/work_lamp", (22, 0, -8), 270, collide=False)]
     return tile("S1Start", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 40)),
-        woods(rng, road + [(0, 0, -18)], PINES, 30, clearance=30), walls(rng, "N")] + yard)
+        woods(rng, road, PINES, 30, clearance=10, keep_out=[(-30, -50, 30, 12)]), walls(rng, "N")] + yard)
 
 
 def s1_end():
@@ -486,7 +495,7 @@ def s1_end():
             prop("Lamp", "shared/work_lamp", (24, 0, 6), 270, collide=False)]
     return tile("S1End", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 30), 180),
-        woods(rng, road + [(0, 0, -14)], PINES, 30, clearance=32), walls(rng, "N")] + yard,
+        woods(rng, road, PINES, 30, clearance=10, keep_out=[(-32, -48, 32, 16)]), walls(rng, "N")] + yard,
         extra={"guideObject": "Guide"})
 
 
@@ -544,13 +553,31 @@ def placeholder(name, kind, position, yaw=0, scale=None):
 
 # --- the loader of every map's tiles ---
 
+# The other maps' tiles live in a module of their own each, art/levels/map_sceneN.py, which imports this file's helpers
+# and gives ROADS (the road tile makers, the group's first tile first), START and END (the start and end tile makers).
+MAP_MODULES = {"scene2": "map_scene2", "scene3": "map_scene3", "scene4": "map_scene4"}
+
+
+def map_tiles():
+    """Each built map's key with its road, start and end tile makers, the first map first."""
+    found = [("scene1", SCENE1_ROADS, s1_start, s1_end)]
+    for key, module in MAP_MODULES.items():
+        if os.path.exists(os.path.join(os.path.dirname(__file__), module + ".py")):
+            made = importlib.import_module(module)
+            found.append((key, made.ROADS, made.START, made.END))
+    return found
+
+
 def loader():
-    group = {"Id": "scene1", "startRoad": "roads/scene1/S1Start", "midRoad": "roads/scene1/S1Straight",
-             "endRoad": "roads/scene1/S1End", "roads": [f"roads/scene1/{make().get('name')}" for make in SCENE1_ROADS]}
+    groups = []
+    for key, roads, start, end in map_tiles():
+        names = [f"roads/{key}/{make().get('name')}" for make in roads]
+        groups.append({"Id": key, "startRoad": f"roads/{key}/{start()['name']}", "midRoad": names[0],
+                       "endRoad": f"roads/{key}/{end()['name']}", "roads": names})
     # TODO: the tiles of the desert works, the mountain village and the harbour depot join here as their maps are
     # built; until then their Career roads find no group and say so.
     save("content/templates/roads/RoadLoader.json",
-         {"name": "RoadLoader", "components": [{"type": "RoadLoader", "roadGroups": [group]}]})
+         {"name": "RoadLoader", "components": [{"type": "RoadLoader", "roadGroups": groups}]})
 
 
 # --- the sample: a road of the first map with its look and its scenery variants ---
@@ -560,9 +587,15 @@ def sample_scene():
                                     {"type": "Light", "kind": "Directional", "color": [1, 0.95, 0.84, 1],
                                      "intensity": 2.2, "shadowDistance": 60}])
     sky = obj("Sky", [tf(), {"type": "Sky", "topColor": [0.33, 0.56, 0.9, 1], "horizonColor": [0.78, 0.86, 0.94, 1],
-                             "groundColor": [0.5, 0.46, 0.4, 1], "ambientIntensity": 0.85, "fogStart": 120,
-                             "fogEnd": 420}])
-    camera = obj("Camera", [tf((0, 60, -90), (28, 0, 0)), {"type": "Camera", "farClipPlane": 600}])
+                             "groundColor": [0.5, 0.46, 0.4, 1], "ambientIntensity": 0.85, "fogStart": 80,
+                             "fogEnd": 300}])
+    # The first truck at the start, the follow camera on it and the drive controls: the road from a player's seat.
+    truck = {"template": "Bus/car1", "name": "car1", "components": [tf((0, 0.3, -12))]}
+    camera = {"template": "cameras/CameraRig", "name": "CameraRig",
+              "components": [{"type": "SmoothFollow", "target": "../car1"}]}
+    canvas = obj("Canvas", [{"type": "Canvas"}, {"type": "CanvasScaler", "matchWidthOrHeight": 1},
+                            {"type": "RectTransform"}], [{"template": "controls/DriveControls", "name": "DriveControls"}])
+    audio = obj("AudioManager", [{"type": "AudioManager"}])
     look = obj("Look", [{"type": "SceneChanger", "road": "TerrainRoad", "cliff": "TerrainCliff", "two": "TerrainTwo",
                          "ground": "TerrainGround", "bottom": "TerrainBottom"}])
     road = {"template": "roads/samples/Level5", "name": "Level5"}
@@ -574,7 +607,7 @@ def sample_scene():
     tiles = obj("Scene1Tiles", [{"type": "RoadMapLoader", "maps": [f"roads/scene1/{make().get('name')}"
                                                                    for make in SCENE1_ROADS],
                                  "startMap": "roads/scene1/S1Start", "endMap": "roads/scene1/S1End"}])
-    return {"objects": [sun, sky, camera, look, road, places, tiles]}
+    return {"objects": [audio, sun, sky, look, road, places, tiles, truck, camera, canvas]}
 
 
 def sample_layout():
@@ -588,9 +621,10 @@ def main():
     tables()
     textures()
     skins()
-    for make in SCENE1_ROADS + [s1_start, s1_end]:
-        template = make()
-        save(f"content/templates/roads/scene1/{template['name']}.json", template)
+    for key, roads, start, end in map_tiles():
+        for make in roads + [start, end]:
+            template = make()
+            save(f"content/templates/roads/{key}/{template['name']}.json", template)
     loader()
     layout = "content/templates/roads/samples/Level5.json"
     if not os.path.exists(layout):  # once rolled, the layout is the designer's

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Makes the invented games that the development promotion server offers: their icons, house-ad pictures, broadcast
-strips and one short looping video, written to content/promo_server/ with games.json, which the server reads.
+strips and a short looping video of each, written to content/promo_server/ with games.json, which the server reads.
 
 Pictures are drawn here with a few signed-distance shapes and written as PNG by hand; the video is encoded from
 frames by the ffmpeg program (needed only to remake it).
@@ -119,6 +119,20 @@ def icon(game):
     return pixel
 
 
+def clip(path, game):
+    """A short looping video of a game's scene: 3 s at 15 frames a second, encoded by ffmpeg."""
+    frames, width, height = 45, 320, 180
+    raw = bytearray()
+    for f in range(frames):
+        pixel = scene(game, 2 * math.pi * f / frames, 0.9, 0.5)
+        for y in range(height):
+            for x in range(width):
+                raw.extend(pixel(x / width, y / height))
+    subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s",
+                    f"{width}x{height}", "-r", "15", "-i", "-", "-c:v", "mpeg4", "-q:v", "5", "-pix_fmt", "yuv420p",
+                    "-an", path], input=bytes(raw), check=True)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     catalogue = []
@@ -129,30 +143,21 @@ def main():
             "interstitial": f"{key}_interstitial.png",
             "fullscreen": f"{key}_fullscreen.png",
             "broadcast": f"{key}_broadcast.png",
+            "video": f"{key}_clip.mp4",
         }
         png(os.path.join(OUT, files["icon"]), 128, 128, icon(game))
         png(os.path.join(OUT, files["interstitial"]), 480, 320, scene(game, 0.4, 0.8, 0.45))
         png(os.path.join(OUT, files["fullscreen"]), 640, 360, scene(game, 0.8, 0.9, 0.35))
         png(os.path.join(OUT, files["broadcast"]), 512, 96, scene(game, 1.2, 0.9, 0.2))
+        clip(os.path.join(OUT, files["video"]), game)
         catalogue.append({"name": name, "key": key, "files": files})
         print("made", name)
-
-    # One short looping video of the first game's scene: 3 s at 15 frames a second, encoded by ffmpeg.
-    frames, width, height = 45, 320, 180
-    raw = bytearray()
-    pixel_of = [scene(GAMES[0], 2 * math.pi * f / frames, 0.9, 0.5) for f in range(frames)]
-    for f in range(frames):
-        for y in range(height):
-            for x in range(width):
-                raw.extend(pixel_of[f](x / width, y / height))
-    video = os.path.join(OUT, "promo_clip.mp4")
-    subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s",
-                    f"{width}x{height}", "-r", "15", "-i", "-", "-c:v", "mpeg4", "-q:v", "5", "-pix_fmt", "yuv420p",
-                    "-an", video], input=bytes(raw), check=True)
+    old_clip = os.path.join(OUT, "promo_clip.mp4")
+    if os.path.exists(old_clip):
+        os.remove(old_clip)
     with open(os.path.join(OUT, "games.json"), "w") as f:
-        json.dump({"games": catalogue, "video": "promo_clip.mp4"}, f, indent=2)
+        json.dump({"games": catalogue}, f, indent=2)
         f.write("\n")
-    print("made", video)
 
 
 if __name__ == "__main__":

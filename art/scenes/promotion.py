@@ -9,7 +9,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from ui_tree import (CHARCOAL, GREEN, PANEL, WHITE, YELLOW, Node, binding, button, image, label, rect, stretch, write)
+from ui_tree import icon as glyph_label
+from ui_tree import (CHARCOAL, GREEN, PANEL, WHITE, YELLOW, Node, binding, button, image, label, rect, stretch,
+                     write)
 
 DIM = [0, 0, 0, 0.72]
 MUTED = [1, 1, 1, 0.7]
@@ -34,7 +36,8 @@ WINDOW_ORDER = 2500
 def overlay_canvas(name, order, orientation=False):
     node = Node(name)
     node.add("Canvas", overrideSorting=True, sortingOrder=order)
-    node.add("CanvasScaler", matchWidthOrHeight=1)
+    # The whole 1280 x 720 layout stays on the screen from 4:3 to 21:9.
+    node.add("CanvasScaler", screenMatchMode="Expand")
     node.add("RectTransform")
     if orientation:
         # The promotion windows follow the screen's shape; the overlay also asks the device to turn while it shows.
@@ -52,6 +55,40 @@ def picture(parent, name, size, pos=(0, 0), anchor=(0.5, 0.5)):
     return node
 
 
+def fade_in(node, target_ref):
+    """The look of a video while its first frames load: black, brightening to the picture."""
+    return node.add("ColorAnimation", item=target_ref, duration=0.6, loopCount=1, easeType="OutQuad",
+                    colorGradient={"colorKeys": [{"color": [0, 0, 0, 1], "time": 0},
+                                                 {"color": [1, 1, 1, 1], "time": 1}],
+                                   "alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 1, "time": 1}]})
+
+
+def video_slot(owner, parent, mute=True, bars=True):
+    """A looping video over a picture slot, fitted inside it (on black bars that hide the picture, with `bars`);
+    gives the slot's video info, whose event hands the ready file to the player."""
+    clip = Node("Video", parent)
+    stretch(clip)
+    shown = []
+    if bars:
+        backing = Node("Bars", clip)
+        stretch(backing)
+        backing.add("Image", color=[0, 0, 0, 1], raycastTarget=False)
+        shown.append(backing)
+    screen = Node("Frames", clip)
+    rect(screen, (160, 90))
+    screen.add("RawImage", color=WHITE, raycastTarget=False)
+    clip.add("VideoPlayer", playOnAwake=False, isLooping=True)
+    clip.add("AudioSource")
+    clip.add("PromotVideoPlayerStates", availableItems=[clip.ref(node) for node in [screen] + shown])
+    fade_in(clip, clip.ref(screen, "RawImage"))
+    clip.add("PromotVideoAspectAdjust", adjustType="FitInside", limitAreaRect=":RectTransform",
+             videoPlayer=":VideoPlayer", videoImage=clip.ref(screen, "RawImage"))
+    clip.add("PromotVideoPlayer", _mute=mute, videoRawImage=clip.ref(screen, "RawImage"), videoCtrl=":VideoPlayer",
+             playerState=[":PromotVideoPlayerStates"], loadFaceAnimation=":ColorAnimation")
+    return {"resourceType": "ShortVideo", "stateChangeEvent": [
+        {"target": owner.ref(clip, "PromotVideoPlayer"), "operation": "SetVideoFilePath", "passArgument": True}]}
+
+
 def card(parent, name, size, pos=(0, 0), anchor=(0.5, 0.5), slots=("Icon",), icon=96, big=None, video=False,
          offer_wall=False):
     """A game card: picture slots, name, rating, install count and a download button that reports the click and
@@ -64,19 +101,7 @@ def card(parent, name, size, pos=(0, 0), anchor=(0.5, 0.5), slots=("Icon",), ico
         art = picture(node, "Picture", (w - 24, h - strip_h - 24), (0, -12), (0.5, 1))
         fields["imageInfos"].append({"resourceType": big, "image": node.ref(art, "RawImage")})
         if video:
-            clip = Node("Video", art)
-            stretch(clip)
-            screen = Node("Frames", clip)
-            stretch(screen)
-            screen.add("RawImage", color=WHITE, raycastTarget=False)
-            clip.add("VideoPlayer", playOnAwake=False, isLooping=True)
-            clip.add("AudioSource")
-            clip.add("PromotVideoPlayerStates", availableItems=[clip.ref(screen)])
-            clip.add("PromotVideoPlayer", _mute=True, videoRawImage=clip.ref(screen, "RawImage"),
-                     videoCtrl=":VideoPlayer", playerState=[":PromotVideoPlayerStates"])
-            fields["videoInfos"].append({"resourceType": "ShortVideo", "stateChangeEvent": [
-                {"target": node.ref(clip, "PromotVideoPlayer"), "operation": "SetVideoFilePath",
-                 "passArgument": True}]})
+            fields["videoInfos"].append(video_slot(node, art))
     # Children lie by their lower left corners from the card's lower left.
     y0 = 12 if big else (h - icon) // 2
     if "Icon" in slots:
@@ -113,7 +138,10 @@ def card(parent, name, size, pos=(0, 0), anchor=(0.5, 0.5), slots=("Icon",), ico
     if installs:
         fields["install"] = node.ref(installs, "Text")
     if offer_wall:
-        reward = label(node, "Reward", "", (170, 30), (-14, button_y + 66), 22, anchor=(1, 0), color=YELLOW)
+        # The coins the game pays, after a coin mark, over the download button.
+        glyph_label(node, "Coin", "\ue227", (28, 30), (-101, button_y + 66), (1, 0), color=YELLOW, font_size=24)
+        reward = label(node, "Reward", "", (83, 30), (-14, button_y + 66), 22, anchor=(1, 0), color=YELLOW,
+                       align="MiddleLeft")
         about = label(node, "RewardAbout", "", (text_w, 24), (text_x, y0 - 10), 16, anchor=(0, 0),
                       font="regular", color=MUTED, align="MiddleLeft", fit=False)
         fields.update(offerWallReward=node.ref(reward, "Text"), offerWallDescription=node.ref(about, "Text"))
@@ -155,7 +183,25 @@ def interstitial(name, component, big, size, video=False):
     return root
 
 
-def scroll_list(parent, name, size, component, card_size, **list_fields):
+def scroll_bar(view):
+    """A thin bar at the view's right edge: a handle of fixed length that follows the finger through a touch area
+    four times as wide, seen only for a while after the list moved."""
+    bar = image(view, "Bar", (10, size_of(view)[1] - 24), (-7, 0), (1, 0.5), color=[1, 1, 1, 0.12],
+                sprite="textures/ui/circle.svg", sliced=False, raycast=True)
+    handle = image(bar, "Handle", (10, 60), color=YELLOW, sprite="textures/ui/circle.svg", sliced=False)
+    handle.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
+    bar.add("CanvasGroup", alpha=0)
+    bar.add("Scrollbar", handleRect=bar.ref(handle, "RectTransform"), direction="BottomToTop", size=0.3)
+    bar.add("ScrollbarAdjust", scrollbar=":Scrollbar", scrollBarRect=":RectTransform",
+            handle=bar.ref(handle, "RectTransform"), expandScrollBarAreaValue=4)
+    return bar
+
+
+def size_of(node):
+    return node.components[0]["sizeDelta"]
+
+
+def scroll_list(parent, name, size, component, card_size, bar=False, **list_fields):
     """A vertical scroll view of cards, two a row; the card template sits inside, hidden."""
     view = image(parent, name, size, color=[0, 0, 0, 0.25], raycast=True)
     view.add("RectMask")
@@ -163,15 +209,25 @@ def scroll_list(parent, name, size, component, card_size, **list_fields):
     content.add("RectTransform", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, size[1]])
     items = Node("Items", content)
     stretch(items)
-    items.add("GridLayoutGroup", cellSize=list(card_size), spacing=[16, 16], padding={"left": 16, "right": 16,
+    right = 32 if bar else 16
+    items.add("GridLayoutGroup", cellSize=list(card_size), spacing=[16, 16], padding={"left": 16, "right": right,
                                                                                        "top": 16, "bottom": 16},
               constraint="FixedColumnCount", constraintCount=2)
     template = card(items, "CardTemplate", card_size, icon=96, offer_wall=list_fields.get("isOfferWallRewardItem",
                                                                                          False))
     template.active = False
-    empty = label(view, "Empty", "LOOKING FOR GAMES...", (600, 60), font_size=30, color=MUTED)
-    view.add("ScrollView", content=view.ref(content, "RectTransform"), horizontal=False, vertical=True,
-             movementType="Elastic")
+    # Typed out letter by letter from the left, so that the words stay where they stand.
+    empty = label(view, "Empty", "LOOKING FOR GAMES...", (300, 60), font_size=30, color=MUTED, fit=False,
+                  align="MiddleLeft")
+    empty.add("TextAnimation", item=":Text", tipInfo="LOOKING FOR GAMES...", endValue=21, duration=2.5)
+    scroll = view.add("ScrollView", content=view.ref(content, "RectTransform"), horizontal=False, vertical=True,
+                      movementType="Elastic")
+    if bar:
+        track = scroll_bar(view)
+        scroll.update(verticalScrollbar=view.ref(track, "Scrollbar"),
+                      onValueChanged=[{"target": ":ScrollRectAdjust", "operation": "ResetAutoHideTimeLeft"}])
+        view.add("ScrollRectAdjust", scrollRect=":ScrollView", autoHideScrollbarCanvasGroup=view.ref(track,
+                                                                                                   "CanvasGroup"))
     view.add(component, scrollRect=":ScrollView", itemParent=view.ref(items, "RectTransform"),
              layoutGroup=view.ref(items, "GridLayoutGroup"), itemTemplate=view.ref(template, "PromotDetailFillItem"),
              emptyItemFlags=[view.ref(empty)], **list_fields)
@@ -199,19 +255,23 @@ def moregames():
             ("More", "ALL GAMES", "PromotScrollList_UnPromotGames", {})]):
         tab = button(panel, f"{tab_name}Tab", text, (240, 60), (-130 + 260 * index, -100), (0.5, 1), color=PANEL,
                      text_color=WHITE, font_size=26)
+        # No icon: the label takes the middle.
+        tab.overrides["Label"]["components"].append({"type": "RectTransform", "anchoredPosition": [0, 2],
+                                                     "sizeDelta": [-32, -4]})
         tab.add("PromotMoregameTapButton", stateImage=":Image", onStateSprite=ROUNDED, offStateSprite=ROUNDED,
                 stateLable="Label:Text", onStateLableColor=YELLOW, offStateLableColor=WHITE)
         tab.components[2]["onClick"].append({"target": ":PromotMoregameTapButton", "operation": "InvokeClickEvent"})
-        page = scroll_list(panel, f"{tab_name}Page", (1120, 450), component, (536, 150), **extra)
+        page = scroll_list(panel, f"{tab_name}Page", (1120, 450), component, (528, 150), bar=True, **extra)
         page.components[0]["anchoredPosition"] = [0, -80]
         if component == "PromotScrollList_UnPromotGames":
             more = label(page, "PullForMore", "PULL UP FOR MORE", (500, 40), (0, 10), 22, anchor=(0.5, 0),
                          color=MUTED)
             done = label(page, "AllShown", "THAT IS ALL", (500, 40), (0, 10), 22, anchor=(0.5, 0), color=MUTED)
-            page.components[-1].update(dragToLoadMoreContentFlags=[page.ref(more)],
-                                       hasLoadAllContentFlags=[page.ref(done)])
-            page.add("ScrollRectAdjust", scrollRect=":ScrollView", requestMoreContensEvent=[
-                {"target": ":PromotScrollList_UnPromotGames", "operation": "LoadNextPage"}])
+            lists = [c for c in page.components if c["type"] == component]
+            lists[0].update(dragToLoadMoreContentFlags=[page.ref(more)], hasLoadAllContentFlags=[page.ref(done)])
+            pull = [c for c in page.components if c["type"] == "ScrollRectAdjust"][0]
+            pull["requestMoreContensEvent"] = [{"target": ":PromotScrollList_UnPromotGames",
+                                                "operation": "LoadNextPage"}]
         taps.append({"tapIndex": index, "tapButton": root.ref(tab, "PromotMoregameTapButton"),
                      "tapWindow": root.ref(page, "RectTransform"), "scrollList": root.ref(page, component)})
     marks = {}
@@ -258,7 +318,8 @@ def more_games_overlay():
 
 
 def broadcast_strip():
-    """The news strip of the menus: text, picture and link of the server's broadcasts; hidden until one comes."""
+    """The news strip of the menus: text, picture or video, and link of the server's broadcasts; hidden until one
+    comes. A row lays it out, so that a broadcast without a picture gives its text the whole strip."""
     root = Node("BroadcastStrip")
     root.add("RectTransform", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], anchoredPosition=[16, -40],
              sizeDelta=[420, 104])
@@ -266,18 +327,35 @@ def broadcast_strip():
     stretch_rect = shown.components[0]
     stretch_rect.update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
     shown.add("Button", onClick=[{"target": shown.ref(root, "PromotBroadcast"), "operation": "OnClickBroadcast"}])
-    art = picture(shown, "Picture", (136, 84), (10, 0), (0, 0.5))
+    # The close control keeps the right end; the row shares the rest between the media and the words.
+    shown.add("HorizontalLayoutGroup", padding={"left": 10, "right": 78, "top": 10, "bottom": 10}, spacing=12,
+              childAlignment="MiddleCenter", childControlWidth=True, childControlHeight=True,
+              childForceExpandWidth=False, childForceExpandHeight=True)
+    # Without words the media take the whole row (their share of the spare room is all but nothing beside words').
+    media = Node("Media", shown)
+    rect(media, (136, 84))
+    media.add("LayoutElement", minWidth=136, preferredWidth=136, flexibleWidth=0.001)
+    media.add("RectMask")
+    # A broadcast picture is a long strip: it fills the height, keeps its shape and is cut at the right.
+    art = picture(media, "Picture", (136, 84), (0, 0), (0, 0.5))
+    art.add("PromotVideoAspectAdjust", adjustType="FitOutside", limitAreaRect=art.ref(media, "RectTransform"),
+            videoImage=":RawImage")
+    clip = video_slot(root, media, bars=False)
     words = Node("Words", shown)
-    rect(words, (196, 88), (154, 0), (0, 0.5))
-    text = label(words, "Text", "", (196, 88), font_size=20, font="regular", align="MiddleLeft")
+    rect(words, (196, 84))
+    words.add("LayoutElement", minWidth=120, flexibleWidth=1000)
+    text = label(words, "Text", "", (196, 84), font_size=20, font="regular", align="MiddleLeft")
+    text.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
     text.components[1].update(resizeTextMinSize=16, resizeTextMaxSize=20)
     close = button(shown, "Close", "", (56, 56), (-12, 0), (1, 0.5), color=PANEL, glyph="\ue5cd", text_color=WHITE)
     wait = label(shown, "CloseIn", "", (56, 56), (-12, 0), 22, anchor=(1, 0.5), color=MUTED)
+    for node in (close, wait):
+        node.add("LayoutElement", ignoreLayout=True)
     root.add("PromotBroadcast", closeWaitForShowDuration=300, firstCloseButtonDelay=5, normalCloseButtonDelay=5,
              closeButton=root.ref(close, "Button"), closeDelayRoot=root.ref(wait),
              m_txtCloseDelayLeft=root.ref(wait, "Text"), itemRoot=root.ref(shown), textInfoRoot=root.ref(words),
-             m_textInfo=root.ref(text, "Text"),
-             imageInfos=[{"resourceType": "BroadcastImage", "image": root.ref(art, "RawImage")}])
+             mediaInfoRoot=root.ref(media), m_textInfo=root.ref(text, "Text"),
+             imageInfos=[{"resourceType": "BroadcastImage", "image": root.ref(art, "RawImage")}], videoInfos=[clip])
     return root
 
 
@@ -344,20 +422,23 @@ def place_on_title():
     write(path, scene)
 
 
-os.makedirs("content/templates/promotion", exist_ok=True)
-for path, fill in [(STARS_ON, "#FFC21A"), (STARS_OFF, "#59626e")]:
-    with open(os.path.join("content", path), "w") as out:
-        out.write(stars_picture(fill))
-write("content/templates/PromotBanner.json", banner().json())
-write("content/templates/PromotInterstital.json",
-      interstitial("PromotInterstital", "PromotInterstital", "InterstitialHouseAd", (900, 600)).json())
-write("content/templates/PromotFullScreenInterstital.json",
-      interstitial("PromotFullScreenInterstital", "PromotFullScreenInterstital", "FullScreenHouseAd", (1200, 690),
-                   video=True).json())
-write("content/templates/PromotMoregames.json", moregames().json())
-write("content/templates/PromotOfferWallList.json", offer_wall().json())
-write("content/templates/PromotMoreGamesList.json", more_games_overlay().json())
-write("content/templates/promotion/BroadcastStrip.json", broadcast_strip().json())
-write("content/templates/promotion/MoreGamesButton.json", more_games_button().json())
-write("content/templates/promotion/OfferWallButton.json", offer_wall_button().json())
-place_on_title()
+if __name__ == "__main__":
+    os.makedirs("content/templates/promotion", exist_ok=True)
+    for path, fill in [(STARS_ON, "#FFC21A"), (STARS_OFF, "#59626e")]:
+        with open(os.path.join("content", path), "w") as out:
+            out.write(stars_picture(fill))
+    write("content/templates/PromotBanner.json", banner().json())
+    write("content/templates/PromotInterstital.json",
+          interstitial("PromotInterstital", "PromotInterstital", "InterstitialHouseAd", (900, 600)).json())
+    write("content/templates/PromotFullScreenInterstital.json",
+          interstitial("PromotFullScreenInterstital", "PromotFullScreenInterstital", "FullScreenHouseAd", (1200, 690),
+                       video=True).json())
+    write("content/templates/PromotMoregames.json", moregames().json())
+    write("content/templates/PromotVideo.json",
+          interstitial("PromotVideo", "PromotVideo", "FullScreenHouseAd", (960, 620), video=True).json())
+    write("content/templates/PromotOfferWallList.json", offer_wall().json())
+    write("content/templates/PromotMoreGamesList.json", more_games_overlay().json())
+    write("content/templates/promotion/BroadcastStrip.json", broadcast_strip().json())
+    write("content/templates/promotion/MoreGamesButton.json", more_games_button().json())
+    write("content/templates/promotion/OfferWallButton.json", offer_wall_button().json())
+    place_on_title()

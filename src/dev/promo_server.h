@@ -96,8 +96,9 @@ class PromoCatalogue {
     std::string error;
     auto document = engine::Json::Parse(text.str(), &error);
     if (!document) throw std::runtime_error("cannot read " + (folder / "games.json").string() + ": " + error);
+    // The shared clip of older catalogues, read first: asking for a missing member adds it.
+    std::string video = document->Contains("video") ? (*document)["video"].AsString() : std::string();
     const engine::Json& games = (*document)["games"];
-    std::string video = (*document)["video"].AsString();
     for (size_t i = 0; i < games.size(); ++i) {
       const engine::Json& game = games[i];
       Game made;
@@ -110,7 +111,7 @@ class PromoCatalogue {
       made.files[1] = files["interstitial"].AsString();
       made.files[2] = files["interstitial"].AsString();
       made.files[3] = files["fullscreen"].AsString();
-      made.files[4] = video;
+      made.files[4] = files.Contains("video") ? files["video"].AsString() : video;  // each game's own clip
       made.broadcastImage = files["broadcast"].AsString();
       games_.push_back(made);
     }
@@ -319,12 +320,13 @@ class PromoCatalogue {
   engine::Json Broadcasts() const {
     engine::Json reply = Message("0000", "ok");
     engine::Json list = engine::Json::MakeArray();
-    auto add = [&](const std::string& id, const std::string& content, const std::string& image, int sort, int game) {
+    auto add = [&](const std::string& id, const std::string& content, const std::string& image, int sort, int game,
+                   const std::string& video = {}) {
       engine::Json broadcast = engine::Json::MakeObject();
       broadcast["id"] = id;
       broadcast["content"] = content;
       broadcast["image"] = image.empty() ? "" : fileBase_ + "/files/" + image;
-      broadcast["video"] = "";
+      broadcast["video"] = video.empty() ? "" : fileBase_ + "/files/" + video;
       broadcast["link"] = game >= 0 ? games_[game].url : "https://haulyard.example/news";
       broadcast["sort"] = sort;
       broadcast["type"] = game >= 0 ? "1" : "0";
@@ -334,6 +336,7 @@ class PromoCatalogue {
     add("b3", "Tidal Tug: tow the big ships into harbour", games_[2].broadcastImage, 3, 2);
     add("b1", "New in the yard: snow ploughs are coming soon", "", 1, -1);
     add("b2", "", games_[0].broadcastImage, 2, -1);
+    add("b4", "", "", 4, 0, games_[0].files[4]);  // a video and nothing else
     reply["result"] = list;
     return reply;
   }

@@ -112,6 +112,10 @@ void Renderer::OnEndOfFrame() {
   for (auto& done : reads) world_.Guard(nullptr, "a screen read-back", [&] { done(screen); });
 }
 
+void Renderer::Finish() {
+  if (gpu_) glFinish();
+}
+
 void Renderer::ReadScreenAtEndOfFrame(std::function<void(const PixelImage&)> done) {
   if (done) screenReads_.push_back(std::move(done));
 }

@@ -88,6 +88,9 @@ class Renderer {
   /// also for cameras that are switched off. An empty image when no context can be had (logged).
   PixelImage RenderCameras(const std::vector<Camera*>& cameras, int width, int height);
 
+  /// Waits until the driver has finished all the drawing it was given (nothing when nothing was ever drawn).
+  void Finish();
+
   /// The cost of the last frame drawn.
   const RenderStats& stats() const { return stats_; }
 

@@ -58,10 +58,12 @@ void ItemSkin::OnEnable() {
   if (changed_) return;
   changed_ = true;
   const engine::Scene* scene = sceneObject().scene();
-  if (scene && scene->name() == kGarageScene) ChangeSkin(SceneChanger::index);
+  if (scene && scene->name() == kGarageScene) Replace(SceneChanger::index, true);
 }
 
-void ItemSkin::ChangeSkin(int index) {
+void ItemSkin::ChangeSkin(int index) { Replace(index, false); }
+
+void ItemSkin::Replace(int index, bool atFrameEnd) {
   engine::World& world = this->world();
   engine::SceneObject* skin = world.LoadTemplate("Skin/" + type);
   if (!loadSkinItem) world.OnReset([] { loadSkinItem = nullptr; });
@@ -84,8 +86,9 @@ void ItemSkin::ChangeSkin(int index) {
       }
     }
   }
-  // The placeholder goes in every case; while a designer edits, at once, so that a save no longer holds it.
-  if (world.editing() || !world.inFrame()) {
+  // The placeholder goes in every case: at once when called between frames or while a designer edits (so that a
+  // save no longer holds it), at the frame's end from inside its own activation or a frame.
+  if (!atFrameEnd && (world.editing() || !world.inFrame())) {
     world.DestroyImmediate(&sceneObject());
   } else {
     world.Destroy(&sceneObject());

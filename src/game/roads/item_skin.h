@@ -46,6 +46,7 @@ class ItemSkin : public engine::Component {
   static inline engine::Ref<ItemSkin> loadSkinItem;
 
  private:
+  void Replace(int index, bool atFrameEnd);
   bool changed_ = false;
 };
 

@@ -208,6 +208,10 @@ void RoadMapCreator::CrearWorld() {
   hardCountSave = hardCount;
   const RoadGroup* group = Group(LevelMapKey());
   if (!group) return;
+  if (group->roads.empty()) {
+    engine::LogError("{}: the map {} has no road tiles", sceneObject().Path(), group->Id);
+    return;
+  }
   for (int step = 0; step < kRollSteps; ++step) {
     if (easyCountSave < 0 || mediumCountSave < 0 || hardCountSave < 0) break;
     CreatOne();
@@ -221,7 +225,10 @@ void RoadMapCreator::CreateCareerMap(std::string key) {
   const RoadGroup* group = Group(key);
   if (!group) return;
   maps = group->roads;
-  if (maps.empty()) engine::LogError("{}: the map {} has no road tiles", sceneObject().Path(), key);
+  if (maps.empty()) {
+    engine::LogError("{}: the map {} has no road tiles", sceneObject().Path(), key);
+    return;
+  }
   const size_t count = maps.size();
   for (size_t i = 0; i < count; ++i) CreateCareerOne();
   CloseRoad(*group);
@@ -236,6 +243,9 @@ void RoadMapCreator::CreateCareerOne() {
 }
 
 void RoadMapCreator::CreatLevel() {
+  // With nothing stored (a Career layout, or a level not rolled yet) there is nothing to replay: the start and end
+  // tiles would both stand on the origin.
+  if (mapsName.empty()) return;
   const RoadGroup* group = Group(LevelMapKey());
   if (!group) return;
   maps = group->roads;

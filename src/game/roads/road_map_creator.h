@@ -24,7 +24,8 @@ class RoadMapCreator : public engine::Component {
   /// Replays the stored layout (when `autoCreat`) and then the stored template tree of the object's EasyTemplateNode.
   void OnEnable() override;
 
-  /// Replays the stored layout under this object; replayed tiles are not entered in `loadmap`.
+  /// Replays the stored layout under this object; replayed tiles are not entered in `loadmap`. Nothing when no
+  /// layout is stored.
   void CreatLevel();
   void LoadLevel() { CreatLevel(); }
   /// Design time: rolls a random layout for the level this object is named after ("Level12") within the budgets,
@@ -36,7 +37,8 @@ class RoadMapCreator : public engine::Component {
   void Clear();
   /// Design time: deletes, at once, every active object below this one.
   void ClearAllChild();
-  /// One step of a random layout: a tile drawn from the map's group, if its difficulty budgets allow.
+  /// One step of a random layout: a tile drawn from the tiles of `scenename` while the game runs, else of the level's
+  /// map, placed if its difficulty budgets allow.
   void CreatOne();
   /// One step of a Career road: the next unused tile of the map.
   void CreateCareerOne();
@@ -46,7 +48,7 @@ class RoadMapCreator : public engine::Component {
   /// The level this creator builds: the player's current level while the game runs, else the number in the
   /// object's name after its first five letters.
   int LevelNumber() const;
-  /// The map of that level ("scene1"); while the game runs the player's chosen map for CreatOne.
+  /// The map that level belongs to ("scene1"), from its record; empty (logged) for a level without one.
   std::string LevelMapKey() const;
 
   bool autoCreat = true;

@@ -173,17 +173,18 @@ TEST_F(PromotionClientTest, ListsPagesAndBroadcastsComeAndASecondRunDownloadsNot
     EXPECT_TRUE(answer->ended) << c.from;
   }
 
-  // Broadcasts in their order, the media-only one once its picture is here, round and round.
+  // Broadcasts in their order, the media-only ones once their picture or video is here, round and round.
   std::vector<std::string> order;
   std::string previous;
   Pump([&] { return manager.GetPromotBroadcastInfo("b1", {}).value_or(PromotResponseBroadcastInfo()).id == "b2"; });
-  for (int i = 0; i < 4; ++i) {
+  Pump([&] { return manager.GetPromotBroadcastInfo("b3", {}).value_or(PromotResponseBroadcastInfo()).id == "b4"; });
+  for (int i = 0; i < 5; ++i) {
     auto next = manager.GetPromotBroadcastInfo(previous, {});
     ASSERT_TRUE(next);
     order.push_back(next->id);
     previous = next->id;
   }
-  EXPECT_EQ(order, (std::vector<std::string>{"b1", "b2", "b3", "b1"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"b1", "b2", "b3", "b4", "b1"}));
 
   // A new run finds every file in the cache.
   PromotSystemManagers& again = NewRun();

@@ -733,8 +733,10 @@ void ScenePass::Draw(const Camera& camera, const Eye& eye, const Renderer::Scene
     if (!mesh || mesh->indices.empty()) continue;
     const Mat4& model = renderer->transform().localToWorldMatrix();
     Bounds box = mesh->bounds.Transformed(model);
-    // A zero scale hides the object.
-    if (glm::determinant(glm::mat3(model)) == 0 || !IsVisible(camera, frustum, cameraPosition_, box, layer)) {
+    // A zero scale hides the object; wholly beyond the fog's end only the sky shows where it stands.
+    const Vec3 nearest = glm::clamp(cameraPosition_, box.min, box.max);
+    const bool fogged = sky.fog && glm::distance(nearest, cameraPosition_) > sky.fogEnd;
+    if (fogged || glm::determinant(glm::mat3(model)) == 0 || !IsVisible(camera, frustum, cameraPosition_, box, layer)) {
       ++stats.objectsCulled;
       continue;
     }

@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/time/time_manager.h"
 #include "game/promotion/client/promot_system_managers.h"
 #include "game/services/ads/mediation_ads_managers.h"
@@ -495,7 +496,11 @@ void SDKDemoScene::OnCreate() {
 
 void SDKDemoScene::OnStart() {
   engine::LogInfo("SDKDemoScene -> Start ");
-  if (engine::Transform* marker = dot.Get()) targetPosition = marker->position();
+  if (engine::Transform* marker = dot.Get()) {
+    // A marker on a canvas has its place once the interface is laid out; the first layout of a scene is later.
+    if (dynamic_cast<engine::RectTransform*>(marker)) engine::UiSystem::Of(world()).Layout();
+    targetPosition = marker->position();
+  }
   AnalyticsEvent::LogEventHit("Change Scene", "Count:", count);
   if (engine::InputField* field = levelIndexInputField.Get()) field->SetTextWithoutNotify(std::to_string(count));
   if (DropDownItem* list = adPositionDownItem.Get()) {

@@ -7,6 +7,8 @@
 #include "engine/storage/preferences.h"
 #include "engine/temp_folder.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
 #include "game/promotion/views/items/promot_broadcast.h"
 #include "game/promotion/views/items/promot_detail_fill_item.h"
 #include "game/promotion/views/items/promot_items.h"
@@ -96,6 +98,23 @@ TEST_F(PromotViewsTest, PagerRoundsHalvesToEvenAndClamps) {
   EXPECT_FLOAT_EQ(PromotScrollListPagePointArea::RowPosition(30, 4, 6, 50, 2), 30) << "all points fit: it stays";
 }
 
+TEST_F(PromotViewsTest, OnePageShowsNoPointAndTheMadeTemplateIsNoneOfThem) {
+  // The pager counts its pages, and tells the points, before the points make their template.
+  auto* pager = world->CreateObject("Pager")->AddComponent<PromotScrollListPageSelect>();
+  auto* points = world->CreateObject("Points", nullptr, std::make_unique<engine::RectTransform>())
+                     ->AddComponent<PromotScrollListPagePoint>();
+  points->scrollPageSelect = engine::Ref<PromotScrollListPageSelect>(pager);
+  points->spriteOn = "textures/ui/dot_on.svg";
+  pager->pageChangeEvent.AddListener([points](const engine::Value&) { points->FreshPointIndex(); });
+  world->Frame(1.0 / 60);
+  ASSERT_EQ(pager->maxPage(), 1);
+  int shown = 0;
+  for (engine::Transform* child : points->transform().children()) shown += child->sceneObject().activeSelf();
+  EXPECT_EQ(shown, 0);
+  pager->SetMaxPage(3);
+  EXPECT_EQ(points->pointList.size(), 3u) << "more pages make points from the template";
+}
+
 TEST_F(PromotViewsTest, BroadcastStripsOfTheSameKindsShareOneRecord) {
   std::shared_ptr<PromotBroadcast::BroadcastControlConfig> a, b, c;
   using K = PromotBroadcastType;
@@ -154,11 +173,52 @@ TEST_F(PromotViewsTest, AGameOrBroadcastWithoutAPictureEmptiesTheSlot) {
   EXPECT_EQ(picture->texture(), 0u);
 
   picture->SetTexture(7);
+  engine::SceneObject* media = world->CreateObject("Media");
+  strip->mediaInfoRoot = engine::Ref<engine::SceneObject>(media);
   PromotResponseBroadcastInfo news;
   news.id = "b1";
   news.content = "Text only";
   strip->DisplayInfo(&news);
   EXPECT_EQ(picture->texture(), 0u);
+  EXPECT_FALSE(media->activeSelf()) << "a text-only broadcast gives the text the picture's room";
+  news.image = "https://promo.example/files/b1.png";
+  strip->DisplayInfo(&news);
+  EXPECT_TRUE(media->activeSelf());
+}
+
+TEST_F(PromotViewsTest, ContentSizeOfAGridOrARowOfElements) {
+  auto rectangle = [&](const char* name, engine::Vec2 size) {
+    auto* rect = world->CreateObject(name, nullptr, std::make_unique<engine::RectTransform>())
+                     ->GetComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    return rect;
+  };
+  engine::RectTransform* gridRect = rectangle("Grid", {330, 100});
+  auto* grid = gridRect->sceneObject().AddComponent<engine::GridLayoutGroup>();
+  grid->cellSize = {100, 100};
+  grid->spacing = {10, 10};
+  grid->padding = {.left = 0, .right = 0, .top = 5, .bottom = 5};
+  engine::RectTransform* content = rectangle("Content", {330, 10});
+  // Ten cells three a line need four lines: 5 + 5 + 4 x 100 + 3 x 10.
+  EXPECT_FLOAT_EQ(ScrollRectAdjust::CaculateLayoutSize(10, grid, nullptr, ScrollAxis::Vertical, content, 0, nullptr),
+                  440);
+  EXPECT_FLOAT_EQ(content->rect().size.y, 440) << "the content takes the size";
+  engine::RectTransform* view = rectangle("View", {330, 600});
+  EXPECT_FLOAT_EQ(ScrollRectAdjust::CaculateLayoutSize(10, grid, nullptr, ScrollAxis::Vertical, nullptr, 0, view), 600)
+      << "never shorter than the area it shows in";
+  gridRect->SetSizeDelta({50, 100});
+  EXPECT_FLOAT_EQ(ScrollRectAdjust::CaculateLayoutSize(2, grid, nullptr, ScrollAxis::Vertical, nullptr, 0, nullptr),
+                  220)
+      << "a grid narrower than a cell holds one a line";
+
+  auto* row = rectangle("Row", {400, 100})->sceneObject().AddComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = 20;
+  EXPECT_FLOAT_EQ(ScrollRectAdjust::CaculateLayoutSize(3, row, nullptr, ScrollAxis::Horizontal, nullptr, 0, nullptr), 0)
+      << "a row needs its element's size";
+  auto* element = world->CreateObject("Element")->AddComponent<engine::LayoutElement>();
+  element->minWidth = 80;
+  EXPECT_FLOAT_EQ(ScrollRectAdjust::CaculateLayoutSize(3, row, element, ScrollAxis::Horizontal, nullptr, 15, nullptr),
+                  15 + 3 * 80 + 2 * 20);
 }
 
 }  // namespace

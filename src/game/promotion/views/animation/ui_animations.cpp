@@ -117,7 +117,10 @@ void RotationAnimation::StartTween() {
   engine::Tweens& tweens = world().tweens();
   tweens.Kill(*rect);
   rect->SetLocalEulerAngles(startValue);
-  engine::Tween tween = tweens.RotateLocal(*rect, endValue, duration,
+  // Modes 2 and 3 add `endValue` to the start as a turn (the same about world or local axes for a rectangle turning
+  // in its own plane); mode 1 runs through every degree between the two angles.
+  bool added = rotateMode == 2 || rotateMode == 3;
+  engine::Tween tween = tweens.RotateLocal(*rect, added ? startValue + endValue : endValue, duration,
                                            rotateMode == 0 ? engine::RotateMode::Fast : engine::RotateMode::Beyond360);
   Configure(tween, *this);
 }
@@ -424,6 +427,10 @@ std::string DeviceInfo::GetUniqueIdentifier() {
 
 std::string DeviceInfo::GetLanguage() { return engine::SystemLanguage(); }
 
-std::string DeviceInfo::GetLocationZoneName() { return engine::LocationZoneName(); }
+std::string DeviceInfo::GetLocationZoneName() {
+  std::string zone = engine::LocationZoneName();
+  if (zone.empty()) engine::LogError("GetCountryZone. UnSupport platform:({0}), return empty", "Linux");
+  return zone;
+}
 
 }  // namespace game

@@ -69,7 +69,8 @@ class RotationAnimation : public engine::Component {
   engine::Ref<engine::RectTransform> item;
   engine::Vec3 startValue{0};
   engine::Vec3 endValue{0};
-  /// 0 the short way; 1, 2 and 3 turn through every degree between the two angles.
+  /// 0 the short way; 1 through every degree from `startValue` to `endValue`; 2 and 3 turn by `endValue` from
+  /// `startValue` (about world or local axes).
   int rotateMode = 0;
   engine::Ease easeType = engine::Ease::Linear;
   int loopCount = -1;

@@ -86,6 +86,7 @@ void PromotBroadcast::Describe(engine::Type<PromotBroadcast>& type) {
       .Field("requireTypes", &PromotBroadcast::requireTypes)
       .Field("itemRoot", &PromotBroadcast::itemRoot)
       .Field("textInfoRoot", &PromotBroadcast::textInfoRoot)
+      .Field("mediaInfoRoot", &PromotBroadcast::mediaInfoRoot)
       .Field("showStateItems", &PromotBroadcast::showStateItems)
       .Field("hideStateItems", &PromotBroadcast::hideStateItems)
       .Field("updateTimeInterval", &PromotBroadcast::updateTimeInterval)
@@ -160,6 +161,7 @@ void PromotBroadcast::DisplayInfo(const PromotResponseBroadcastInfo* info) {
   };
   for (ImageInfo& slot : imageInfos) slot.infoLoader = loaderOf(info->imageResourceInfo());
   for (VideoInfo& slot : videoInfos) slot.infoLoader = loaderOf(info->videoResourceInfo());
+  PromotDetailFillItem::SetActive(mediaInfoRoot.Get(), info->imageResourceInfo() || info->videoResourceInfo());
   // A broadcast without a picture leaves the slot empty rather than showing the previous one's.
   for (ImageInfo& slot : imageInfos) {
     if (!slot.infoLoader && slot.image) slot.image->SetTexture(0);

@@ -74,6 +74,9 @@ class PromotBroadcast : public engine::Component {
   bool waitToShow = true;
   engine::Ref<engine::SceneObject> itemRoot;
   engine::Ref<engine::SceneObject> textInfoRoot;
+  /// The picture and video part, active exactly while the broadcast has a picture or a video, so that a layout can
+  /// give a text-only broadcast the whole strip.
+  engine::Ref<engine::SceneObject> mediaInfoRoot;
   std::vector<engine::Ref<engine::SceneObject>> showStateItems;
   std::vector<engine::Ref<engine::SceneObject>> hideStateItems;
   float updateTimeInterval = 60;

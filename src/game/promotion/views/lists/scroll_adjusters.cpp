@@ -15,6 +15,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -76,6 +77,8 @@ void PromotScrollListPageSelect::Describe(engine::Type<PromotScrollListPageSelec
       .Field("scrollList", &PromotScrollListPageSelect::scrollList)
       .Field("scrollRect", &PromotScrollListPageSelect::_scrollRect)
       .Field("pageElementCount", &PromotScrollListPageSelect::pageElementCount)
+      .Field("_nowPage", &PromotScrollListPageSelect::_nowPage)
+      .Field("_maxPage", &PromotScrollListPageSelect::_maxPage)  // kept as set for a scroll view without a list
       .Field("pageOffset", &PromotScrollListPageSelect::pageOffset)
       .Field("forceLinerMoveTime", &PromotScrollListPageSelect::forceLinerMoveTime)
       .Field("smoothTime", &PromotScrollListPageSelect::smoothTime)
@@ -266,7 +269,9 @@ void PromotScrollListPagePoint::Describe(engine::Type<PromotScrollListPagePoint>
       .Field("pointTemplate", &PromotScrollListPagePoint::pointTemplate)
       .Field("pointParent", &PromotScrollListPagePoint::pointParent)
       .Operation("FreshPointIndex",
-                 static_cast<void (PromotScrollListPagePoint::*)()>(&PromotScrollListPagePoint::FreshPointIndex));
+                 static_cast<void (PromotScrollListPagePoint::*)()>(&PromotScrollListPagePoint::FreshPointIndex))
+      .Operation("nowPageIndex", &PromotScrollListPagePoint::nowPageIndex)
+      .Operation("pageCount", &PromotScrollListPagePoint::pageCount);
 }
 
 int PromotScrollListPagePoint::nowPageIndex() const { return scrollPageSelect ? scrollPageSelect->nowPage() : 0; }
@@ -291,6 +296,8 @@ void PromotScrollListPagePoint::OnStart() {
     auto* image = made->AddComponent<engine::Image>();
     image->sprite.path = spriteOn;
     image->SetNativeSize();
+    // A template is never a point of its own: the pager may already have counted its pages and made none.
+    made->SetActive(false);
     pointTemplate = engine::Ref<engine::Image>(image);
   }
   FreshPointIndex(true);
@@ -433,6 +440,8 @@ void ScrollbarAdjust::Describe(engine::Type<ScrollbarAdjust>& type) {
       .Field("scrollRect", &ScrollbarAdjust::scrollRect)
       .Field("scrollBarRect", &ScrollbarAdjust::scrollBarRect)
       .Field("handle", &ScrollbarAdjust::handle)
+      .Field("targetCloneHandle", &ScrollbarAdjust::targetCloneHandle)
+      .Field("expandArea", &ScrollbarAdjust::expandArea)
       .Field("expandScrollBarAreaValue", &ScrollbarAdjust::expandScrollBarAreaValue);
 }
 
@@ -728,6 +737,88 @@ ScrollAxis ScrollRectAdjust::GetScrollRectDirectionAxis(const engine::ScrollView
   return view.horizontal ? ScrollAxis::Horizontal : ScrollAxis::Vertical;
 }
 
+float ScrollRectAdjust::GetVectorAxisValue(ScrollAxis axis, engine::Vec2 vectorValue) {
+  return axis == ScrollAxis::Horizontal ? vectorValue.x : vectorValue.y;
+}
+
+float ScrollRectAdjust::GetElementSizeValue(ScrollAxis axis, const engine::LayoutElement* layoutElementPreset) {
+  if (!layoutElementPreset) return 0;
+  return axis == ScrollAxis::Horizontal ? layoutElementPreset->minWidth : layoutElementPreset->minHeight;
+}
+
+float ScrollRectAdjust::GetPaddingValue(const engine::LayoutGroup& gridLayoutGroup, ScrollAxis axis) {
+  const engine::RectOffset& padding = gridLayoutGroup.padding;
+  return static_cast<float>(axis == ScrollAxis::Horizontal ? padding.left + padding.right
+                                                           : padding.top + padding.bottom);
+}
+
+engine::Vec2 ScrollRectAdjust::GetPositionRange(const engine::RectTransform& scrollRect,
+                                                const engine::RectTransform& scrollContent, ScrollAxis axis) {
+  int i = axis == ScrollAxis::Horizontal ? 0 : 1;
+  return list_layout::GetPositionRange(scrollRect.rect().size[i], scrollContent.rect().size[i],
+                                       scrollContent.anchorMin()[i], scrollContent.anchorMax()[i],
+                                       scrollContent.pivot()[i]);
+}
+
+bool ScrollRectAdjust::CheckAnchorPositionRange(engine::Vec2& range, const engine::RectTransform& scrollRect,
+                                                const engine::RectTransform& scrollContent, ScrollAxis axis,
+                                                float position, float maxOffset, bool checkMinRange) {
+  range = GetPositionRange(scrollRect, scrollContent, axis);
+  return checkMinRange ? position < range.x - maxOffset : position > range.y + maxOffset;
+}
+
+float ScrollRectAdjust::CaculateLayoutSize(int elementCount, engine::LayoutGroup* layoutGroup,
+                                           const engine::LayoutElement* layoutElementPreset,
+                                           engine::ScrollView* scrollRect, float additionLayoutSize) {
+  if (!scrollRect || scrollRect->horizontal == scrollRect->vertical) return 0;
+  ScrollAxis axis = scrollRect->horizontal ? ScrollAxis::Horizontal : ScrollAxis::Vertical;
+  return CaculateLayoutSize(elementCount, layoutGroup, layoutElementPreset, axis, scrollRect->content.Get(),
+                            additionLayoutSize, scrollRect->sceneObject().GetComponent<engine::RectTransform>());
+}
+
+float ScrollRectAdjust::CaculateLayoutSize(int elementCount, engine::LayoutGroup* layoutGroup,
+                                           const engine::LayoutElement* layoutElementPreset, ScrollAxis axis,
+                                           engine::RectTransform* contentRect, float additionLayoutSize,
+                                           const engine::RectTransform* limitShowAreaRect) {
+  if (!layoutGroup) {
+    engine::LogError("target layoutGroup is null.  {}", RealTime());
+    return 0;
+  }
+  int along = axis == ScrollAxis::Horizontal ? 0 : 1;
+  int across = 1 - along;
+  float padding = GetPaddingValue(*layoutGroup, axis);
+  float size = 0;
+  if (auto* grid = dynamic_cast<engine::GridLayoutGroup*>(layoutGroup)) {
+    if (layoutElementPreset) grid->cellSize = {layoutElementPreset->minWidth, layoutElementPreset->minHeight};
+    ScrollAxis other = axis == ScrollAxis::Horizontal ? ScrollAxis::Vertical : ScrollAxis::Horizontal;
+    float gridSize = 0;
+    if (auto* own = grid->sceneObject().GetComponent<engine::RectTransform>()) gridSize = own->rect().size[across];
+    // A line narrower than one cell still holds one, so that the line count never divides by zero.
+    int perLine = std::max(1, list_layout::GetMaxElementCount(gridSize, grid->cellSize[across], grid->spacing[across],
+                                                              GetPaddingValue(*grid, other)));
+    int lines = (elementCount + perLine - 1) / perLine;
+    size = padding + additionLayoutSize + grid->cellSize[along] * static_cast<float>(lines) +
+           grid->spacing[along] * static_cast<float>(lines - 1);
+  } else if (auto* line = dynamic_cast<engine::HorizontalOrVerticalLayoutGroup*>(layoutGroup)) {
+    if (!layoutElementPreset) {
+      engine::LogError("target layoutElementPreset is null.  {}", RealTime());
+      return 0;
+    }
+    size =
+        padding + additionLayoutSize +
+        list_layout::GetMinLayoutSize(elementCount, GetElementSizeValue(axis, layoutElementPreset), line->spacing, 0);
+  } else {
+    // Other layouts ask for their padding and the extra room only.
+    size = padding + additionLayoutSize;
+  }
+  if (limitShowAreaRect) size = std::max(size, limitShowAreaRect->rect().size[along]);
+  if (contentRect) {
+    contentRect->SetSizeWithCurrentAnchors(along == 0 ? engine::RectAxis::Horizontal : engine::RectAxis::Vertical,
+                                           size);
+  }
+  return size;
+}
+
 void ScrollRectAdjust::InvokeRequestMoreContensEvent() {
   hasSendEvent_ = true;
   requestMoreContensEvent.Invoke();
@@ -738,17 +829,14 @@ bool ScrollRectAdjust::CheckOutRange() {
   auto* viewRect = view ? view->sceneObject().GetComponent<engine::RectTransform>() : nullptr;
   if (!viewRect || !view->content) return false;
   engine::RectTransform& content = *view->content;
-  engine::Vec2 viewSize = viewRect->rect().size, contentSize = content.rect().size, at = content.anchoredPosition();
+  engine::Vec2 at = content.anchoredPosition(), range{0, 0};
+  // Pulled past the far end: left of a row's end, above a column's.
   bool out = false;
-  if (view->horizontal) {
-    engine::Vec2 range = list_layout::GetPositionRange(viewSize.x, contentSize.x, content.anchorMin().x,
-                                                       content.anchorMax().x, content.pivot().x);
-    out = out || at.x < range.x - minOutRangeOffset;
-  }
+  if (view->horizontal)
+    out = CheckAnchorPositionRange(range, *viewRect, content, ScrollAxis::Horizontal, at.x, minOutRangeOffset, true);
   if (view->vertical) {
-    engine::Vec2 range = list_layout::GetPositionRange(viewSize.y, contentSize.y, content.anchorMin().y,
-                                                       content.anchorMax().y, content.pivot().y);
-    out = out || at.y > range.y + minOutRangeOffset;
+    out = CheckAnchorPositionRange(range, *viewRect, content, ScrollAxis::Vertical, at.y, minOutRangeOffset, false) ||
+          out;
   }
   return out;
 }

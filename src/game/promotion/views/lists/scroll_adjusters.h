@@ -15,6 +15,8 @@
 namespace engine {
 class CanvasGroup;
 class Image;
+class LayoutElement;
+class LayoutGroup;
 class RectTransform;
 class Scrollbar;
 class ScrollView;
@@ -250,6 +252,30 @@ class ScrollRectAdjust : public engine::Component {
   /// Vertical when only vertical scrolling is on, horizontal when only horizontal is; both: horizontal, neither:
   /// vertical, with an error line.
   static ScrollAxis GetScrollRectDirectionAxis(const engine::ScrollView& scrollRect);
+  static float GetVectorAxisValue(ScrollAxis axis, engine::Vec2 vectorValue);
+  /// The element's minimum width (horizontal) or height (vertical); 0 without an element.
+  static float GetElementSizeValue(ScrollAxis axis, const engine::LayoutElement* layoutElementPreset);
+  /// Left + right (horizontal) or top + bottom (vertical).
+  static float GetPaddingValue(const engine::LayoutGroup& gridLayoutGroup, ScrollAxis axis);
+  /// The content's lowest and highest anchored position on `axis` inside its view.
+  static engine::Vec2 GetPositionRange(const engine::RectTransform& scrollRect,
+                                       const engine::RectTransform& scrollContent, ScrollAxis axis);
+  /// Whether `position` lies more than `maxOffset` below the range's lower end (`checkMinRange`) or above its upper
+  /// end; the range is handed back.
+  static bool CheckAnchorPositionRange(engine::Vec2& range, const engine::RectTransform& scrollRect,
+                                       const engine::RectTransform& scrollContent, ScrollAxis axis, float position,
+                                       float maxOffset, bool checkMinRange);
+  /// The content size `elementCount` elements need along the view's axis, with the view as the least size; 0 when the
+  /// view scrolls both ways or neither.
+  static float CaculateLayoutSize(int elementCount, engine::LayoutGroup* layoutGroup,
+                                  const engine::LayoutElement* layoutElementPreset, engine::ScrollView* scrollRect,
+                                  float additionLayoutSize);
+  /// The size along `axis` of `elementCount` elements in a grid, row or column: written into `contentRect` when
+  /// given, at least `limitShowAreaRect`'s size when given. A grid takes the element's minimum size as its cells.
+  static float CaculateLayoutSize(int elementCount, engine::LayoutGroup* layoutGroup,
+                                  const engine::LayoutElement* layoutElementPreset, ScrollAxis axis,
+                                  engine::RectTransform* contentRect, float additionLayoutSize,
+                                  const engine::RectTransform* limitShowAreaRect);
 
   void OnFrame() override;
 
