@@ -243,7 +243,7 @@ objects.append(toolbox)
 
 # Start-up helpers and test components.
 objects.append({"name": "Preload", "components": [
-    {"type": "TemplateItemPreload", "delayTime": 0.5, "itemLoadInterval": 0.5,
+    {"type": "TemplateItemPreload", "delayTime": 0.5, "itemLoadInterval": 0.5, "destroyObjectWhenFinish": True,
      "templateItemList": ["roads/props/scene1/SiteHut", "", "roads/props/scene1/CliffBlock"]}]})
 objects.append({"name": "Tests", "components": [
     {"type": "LoadAD", "loadAdSceneNames": ["Workshop"]},
