@@ -363,8 +363,9 @@ def menu_button(name, text, glyph, component, fields, calls=()):
     """A corner button of the menus that shows only while promotion is on."""
     root = Node(name)
     root.add("RectTransform", anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], sizeDelta=[290, 72])
-    face = button(root, "Face", text, (290, 72), (0, 0), (0.5, 0.5), calls, color=YELLOW, glyph=glyph,
-                  font_size=24)
+    # Charcoal, as the title's other corner buttons: safety yellow stays for the screen's one main action.
+    face = button(root, "Face", text, (290, 72), (0, 0), (0.5, 0.5), calls, color=CHARCOAL, glyph=glyph,
+                  text_color=WHITE, font_size=24)
     face.components[0].update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0], anchoredPosition=[0, 0])
     face.active = False
     fields = {key: (root.ref(face) if value == "FACE" else value) for key, value in fields.items()}
@@ -389,7 +390,7 @@ def offer_wall_button():
     shown.active = False
     faces = []
     for name, text, glyph, colour, ink, operation in [
-            ("Face", "FREE COINS", "\ue8f6", YELLOW, CHARCOAL, "ShowOfferWall"),
+            ("Face", "FREE COINS", "\ue8f6", CHARCOAL, WHITE, "ShowOfferWall"),
             ("Claim", "CLAIM COINS", "\ue2c4", GREEN, WHITE, "TryClaimOfferWallReward")]:
         face = button(shown, name, text, (290, 72), (0, 0), (0.5, 0.5), color=colour, glyph=glyph, text_color=ink,
                       font_size=24)

@@ -118,8 +118,8 @@ def video_test():
     rect(files, (1220, 64), (0, 96), anchor=(0.5, 0))
     file_buttons = []
     for i in range(4):
-        file_buttons.append(button(files, f"File{i}", str(i), (290, 60), (-459 + i * 306, 0), (0.5, 0.5),
-                                   color=PANEL, text_color=WHITE, font_size=20))
+        file_buttons.append(centred(button(files, f"File{i}", str(i), (290, 60), (-459 + i * 306, 0), (0.5, 0.5),
+                                           color=PANEL, text_color=WHITE, font_size=20)))
     state = label(root, "State", "", (1220, 56), (0, 36), 18, anchor=(0.5, 0), font="regular", fit=False,
                   align="MiddleLeft")
     mute = label(root, "MuteState", "", (400, 30), (-410, 160), 18, anchor=(0.5, 0), font="regular", fit=False,

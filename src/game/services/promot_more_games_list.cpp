@@ -159,6 +159,7 @@ bool PromotMoreGamesList::CheckGameResouceReadyCondition() {
 
 void PromotMoreGamesList::InitWithCheckTimeout(float maxTimeoutDuratio) {
   PromotDebug::Log("InitWithCheckTimeout,  maxTimeoutDuratio " + engine::ToText(maxTimeoutDuratio));
+  CancelPendingHide();
   inCheckShowTimeoutCondition = maxTimeoutDuratio > 0 && ListCanCome();
   currentMaxTimeout = maxTimeoutDuratio;
   startCheckTime = TimeValue();
@@ -172,6 +173,7 @@ void PromotMoreGamesList::ShowAndCheck(Callback showSuccessCallback, Callback sh
                                        bool checkAllowMoregameInterstitial, bool checkSpalshAd) {
   PromotDebug::LogToDoTestInfo("ShowAndCheck forceTimeOut:" + Flag(forceTimeOut) + ", checkAllowMoregameInterstitial:" +
                                Flag(checkAllowMoregameInterstitial) + ", checkSpalshAd:" + Flag(checkSpalshAd));
+  CancelPendingHide();
   _showSuccessCallback = std::move(showSuccessCallback);
   _showFailCallback = std::move(showFailCallback);
   needCheckAllowMoreGameInsterstitial = checkAllowMoregameInterstitial;
@@ -267,8 +269,8 @@ void PromotMoreGamesList::CloseGameList() {
   waitForOtherAction = true;
   if (TimeFreezer* freezer = timeFreezer.Get()) freezer->UnFreezeTime();
   if (_readyToShow && hideItemDelay > 0) {
-    // One pending hide: a new close replaces it, and it ends with the overlay.
-    world().tweens().Kill(*this);
+    // One pending hide: a new close or a new request replaces it, and it ends with the overlay.
+    CancelPendingHide();
     world()
         .tweens()
         .DelayedCall(
@@ -278,6 +280,9 @@ void PromotMoreGamesList::CloseGameList() {
     HideItems();
   }
 }
+
+// The overlay owns no tween but its pending hide.
+void PromotMoreGamesList::CancelPendingHide() { world().tweens().Kill(*this); }
 
 void PromotMoreGamesList::HideItems() {
   if (_readyToShow) hideItemDelay = 0;

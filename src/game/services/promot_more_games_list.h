@@ -92,6 +92,7 @@ class PromotMoreGamesList : public engine::Component {
 
  private:
   void HideItems();
+  void CancelPendingHide();
   void SetRootActive(bool active);
 
   static inline engine::Ref<PromotMoreGamesList> instance_;

@@ -48,9 +48,10 @@ TEST_F(TestScreensTest, ConsoleCutsLinesAndColoursThem) {
   EXPECT_EQ(console->nowMessage[1], "    " + std::string(40, 'x'));
   EXPECT_EQ(console->nowMessage[2], "    " + std::string(20, 'x'));
   EXPECT_EQ(ScrollableText::GetColorHexString(1, 0, 0, 1), "#FF0000FF");
-  console->widthCharLimit = 0;  // narrower than a letter: one a line, and it ends
+  console->widthCharLimit = 0;  // narrower than a letter: nothing is cut, and it ends
   console->Append("abc");
-  EXPECT_EQ(console->nowMessage.size(), 3u);
+  ASSERT_EQ(console->nowMessage.size(), 1u);
+  EXPECT_EQ(console->nowMessage[0], "abc");
   EXPECT_EQ(SceneLoading::PercentText(0.45f), "45.00%");
 }
 

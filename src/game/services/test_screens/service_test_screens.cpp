@@ -144,14 +144,14 @@ std::string ScrollableText::GetColorHexString(float r, float g, float b, float a
 void ScrollableText::splitMessage(const std::string& sourceStr, const std::string& colour) {
   nowMessage.clear();
   if (sourceStr.empty()) return;
-  // A width under one letter would cut nothing and never end: a line then holds one letter.
-  size_t limit = static_cast<size_t>(std::max(widthCharLimit, 1));
+  // A width under one letter cuts nothing (cutting by nothing would never end): the line stays whole.
   size_t start = 0;
   while (start <= sourceStr.size()) {
     size_t end = sourceStr.find('\n', start);
     std::string line = sourceStr.substr(start, end == std::string::npos ? std::string::npos : end - start);
     while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
     std::vector<std::string> letters = Letters(line);
+    size_t limit = widthCharLimit >= 1 ? static_cast<size_t>(widthCharLimit) : std::max<size_t>(letters.size(), 1);
     bool first = true;
     for (size_t at = 0; at < letters.size(); at += limit) {
       std::string piece;
