@@ -162,7 +162,7 @@ def s4_bend():
     return tile("S4Bend", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((mid[0], 0, mid[2]), 45),
         clutter(rng, road, 8, keep_out=[(-40, 5, -5, 40)]), boundary(rng, "SE"), outer_rail(),
-        lamps("Lamps", [(0, 0, 0)], lambda p: 225)] + yard)
+        lamps("Lamps", [(0, 0, 0)], lambda p: 225)] + yard, is90=True, out=(1, 0))
 
 
 def s4_ramp():
