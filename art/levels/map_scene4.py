@@ -8,7 +8,7 @@ import random
 
 from roads import (GRID, HALF, GROUND_STEP, ROAD_WIDTH, PROP_LAYER, GROUND_LAYER, ROAD_LAYER, TRIGGER_LAYER,
                    obj, tf, r4, prop, plane, block, road_path, ground, ground_body, checkpoint, woods, barriers,
-                   straight_line, arc, tile, hill_profile, outer_rail, near_road)
+                   straight_line, arc, tile, hill_profile, near_road)
 
 CONTAINERS = ["scene4/container_red", "scene4/container_blue", "scene4/container_green", "scene4/container_yellow"]
 CONTAINER_LENGTH = 6.3  # the model is 6.2 m along its x; a hand's breadth between boxes in a row
@@ -16,6 +16,8 @@ CONTAINER_DEPTH = 2.4
 CONTAINER_HEIGHT = 2.6
 SHED_WIDTH = 21
 SHED_DEPTH = 13.3
+# The depot guards its roads with concrete barriers, not steel rails.
+KERB = ("shared/barrier_concrete", 2.0)
 # Small dressing strewn between the rows: what a depot yard collects.
 CLUTTER = ["scene4/crate_stack", "scene4/crate_stack", "scene4/bollard", "shared/traffic_cone"]
 
@@ -73,9 +75,9 @@ def boundary(rng, open_edges, skip=None):
         n = 0
         while t < HALF - 8:
             pick = rng.random()
-            if pick < 0.6:
+            if pick < 0.7:
                 kind, length = "shed", SHED_WIDTH
-            elif pick < 0.85:
+            elif pick < 0.88:
                 long = 2
                 kind, length = "stack", long * CONTAINER_LENGTH
             else:
@@ -135,6 +137,13 @@ def row_of_stacks(name, rng, x, z0, z1, yaw=90, high=3):
     return stacks
 
 
+def kerb_outside_bend(radius=HALF + ROAD_WIDTH / 2 + 1.5, steps=8):
+    """Barriers along the middle of the bend's outside, where a machine that runs wide would leave the road."""
+    points = [(HALF - radius * math.cos(math.pi / 2 * k / steps), 0, -HALF + radius * math.sin(math.pi / 2 * k / steps))
+              for k in range(2, steps - 1)]
+    return obj("Rails", [tf()], [barriers(f"Rail{k}", points[k], points[k + 1], *KERB) for k in range(len(points) - 1)])
+
+
 def s4_straight():
     """The main yard road: container rows under a gantry crane on the left, crates, a rubbish heap and floodlights
     on the right."""
@@ -147,7 +156,7 @@ def s4_straight():
              prop("Crates", "scene4/crate_stack", (14, 0, -14), 10)]
     return tile("S4Straight", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 0)),
-        clutter(rng, road, 10, keep_out=[(-HALF, -HALF, -16, HALF)]), boundary(rng, "NS"),
+        clutter(rng, road, 7, keep_out=[(-HALF, -HALF, -16, HALF)]), boundary(rng, "NS"),
         lamps("Lamps", [(7.5, 0, -45), (7.5, 0, 0), (7.5, 0, 45)], lambda p: 270)] + yard)
 
 
@@ -161,7 +170,7 @@ def s4_bend():
             prop("Crates", "scene4/crate_stack", (48, 0, -48), 30), prop("Bollard", "scene4/bollard", (44, 0, -40))]
     return tile("S4Bend", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((mid[0], 0, mid[2]), 45),
-        clutter(rng, road, 8, keep_out=[(-40, 5, -5, 40)]), boundary(rng, "SE"), outer_rail(),
+        clutter(rng, road, 5, keep_out=[(-40, 5, -5, 40)]), boundary(rng, "SE"), kerb_outside_bend(),
         lamps("Lamps", [(0, 0, 0)], lambda p: 225)] + yard, is90=True, out=(1, 0))
 
 
@@ -178,8 +187,8 @@ def s4_ramp():
             prop("Rubbish", "scene4/rubbish_heap", (26, 0, -30), 200)]
     return tile("S4Ramp", ["medium"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road, slab=True), checkpoint((0, 3.5, 0)),
-        clutter(rng, road, 8, keep_out=[(-HALF, -6, HALF, 8)]), boundary(rng, "NS"),
-        barriers("RailL", (-6.3, 3.5, -8), (-6.3, 3.5, 8)), barriers("RailR", (6.3, 3.5, -8), (6.3, 3.5, 8)),
+        clutter(rng, road, 5, keep_out=[(-HALF, -6, HALF, 8)]), boundary(rng, "NS"),
+        barriers("RailL", (-6.3, 3.5, -8), (-6.3, 3.5, 8), *KERB), barriers("RailR", (6.3, 3.5, -8), (6.3, 3.5, 8), *KERB),
         lamps("Lamps", [(8, 0, -44), (-8, 0, 44)], lambda p: 270 if p[0] > 0 else 90)] + rails + yard)
 
 
@@ -196,7 +205,7 @@ def s4_narrow():
         narrow.append(prop(f"Cone{s}", "shared/traffic_cone", (side * 3.2, 0, -25), 0, collide=False))
     return tile("S4Narrow", ["medium", "hard"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 34)),
-        clutter(rng, road, 10, keep_out=[(-12, -32, 12, 32)], clearance=14), boundary(rng, "NS"),
+        clutter(rng, road, 7, keep_out=[(-12, -32, 12, 32)], clearance=14), boundary(rng, "NS"),
         lamps("Lamps", [(6.5, 0, -40), (-6.5, 0, 40)], lambda p: 270 if p[0] > 0 else 90)] + narrow)
 
 
@@ -219,8 +228,8 @@ def s4_bridge():
                 layer=GROUND_LAYER),
             obj("Basin", [tf((0, -4, 0)), {"type": "BoxCollider", "isTrigger": True, "size": [GRID, 3, 2 * basin]},
                           {"type": "DeadZone"}], layer=TRIGGER_LAYER),
-            barriers("RailL", (-ROAD_WIDTH / 2 - 0.6, 0, -basin - 1), (-ROAD_WIDTH / 2 - 0.6, 0, basin + 1)),
-            barriers("RailR", (ROAD_WIDTH / 2 + 0.6, 0, -basin - 1), (ROAD_WIDTH / 2 + 0.6, 0, basin + 1))]
+            barriers("RailL", (-ROAD_WIDTH / 2 - 0.6, 0, -basin - 1), (-ROAD_WIDTH / 2 - 0.6, 0, basin + 1), *KERB),
+            barriers("RailR", (ROAD_WIDTH / 2 + 0.6, 0, -basin - 1), (ROAD_WIDTH / 2 + 0.6, 0, basin + 1), *KERB)]
     # Bollards along both quay edges, away from the bridge.
     for side in (-1, 1):
         for k in range(4):
@@ -237,7 +246,7 @@ def s4_bridge():
     return tile("S4Bridge", ["hard"], [
         ground(skip={(i, n // 2) for i in range(n)}), ground_body("BodyS", -HALF, -basin),
         ground_body("BodyN", basin, HALF), road_path(road), checkpoint((0, 0, -30)),
-        clutter(rng, road, 10, keep_out=[(-HALF, -basin - 4, HALF, basin + 4)]),
+        clutter(rng, road, 7, keep_out=[(-HALF, -basin - 4, HALF, basin + 4)]),
         boundary(rng, "NS", skip={"E": [(-basin - 6, basin + 6)], "W": [(-basin - 6, basin + 6)]}),
         container_stack("StackA", rng, (-26, 0, -36), 0, 3, 2), container_stack("StackB", rng, (26, 0, 38), 0, 3, 3),
         lamps("Lamps", [(7.5, 0, -18), (-7.5, 0, 18)], lambda p: 270 if p[0] > 0 else 90)] + dock)
@@ -263,8 +272,8 @@ def s4_chicane():
            container_stack("Skips", rng, (28, 0, 0), 90, 3, 1)]
     return tile("S4Chicane", ["hard"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((-12, 0, 0)),
-        clutter(rng, road, 10, clearance=14, keep_out=[(0, -18, 34, 18)]), boundary(rng, "NS"),
-        barriers("RailL", (-19, 0, -8), (-19, 0, 8)), barriers("RailR", (-4.5, 0, -8), (-4.5, 0, 8)),
+        clutter(rng, road, 7, clearance=14, keep_out=[(0, -18, 34, 18)]), boundary(rng, "NS"),
+        barriers("RailL", (-19, 0, -8), (-19, 0, 8), *KERB), barriers("RailR", (-4.5, 0, -8), (-4.5, 0, 8), *KERB),
         container_stack("StackA", rng, (-34, 0, -34), 90, 3, 3), container_stack("StackB", rng, (-34, 0, 34), 90, 3, 2),
         lamps("Lamps", [(-21, 0, 20), (5, 0, -30)], lambda p: 90 if p[0] < 0 else 270)] + tip)
 
@@ -284,7 +293,7 @@ def s4_sheds():
                               rng.uniform(0, 360)))
     return tile("S4Sheds", ["easy", "medium"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 20)),
-        clutter(rng, road, 8, keep_out=[(-30, -HALF, 30, HALF)]), boundary(rng, "NS"),
+        clutter(rng, road, 5, keep_out=[(-30, -HALF, 30, HALF)]), boundary(rng, "NS"),
         lamps("Lamps", [(7.5, 0, -21), (-7.5, 0, 21), (7.5, 0, 45)], lambda p: 270 if p[0] > 0 else 90)] + sheds)
 
 
@@ -300,7 +309,7 @@ def s4_start():
             prop("LampB", "shared/work_lamp", (-22, 0, -8), 90, collide=False)]
     return tile("S4Start", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 40)),
-        clutter(rng, road, 8, clearance=10, keep_out=[(-32, -HALF, 32, 12)]), boundary(rng, "N")] + yard)
+        clutter(rng, road, 5, clearance=10, keep_out=[(-32, -HALF, 32, 12)]), boundary(rng, "N")] + yard)
 
 
 def s4_end():
@@ -320,7 +329,7 @@ def s4_end():
             prop("LampB", "shared/work_lamp", (-24, 0, 8), 90, collide=False)]
     return tile("S4End", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 30), 180),
-        clutter(rng, road, 8, clearance=10, keep_out=[(-34, -HALF, 34, 16)]), boundary(rng, "N")] + yard,
+        clutter(rng, road, 5, clearance=10, keep_out=[(-34, -HALF, 34, 16)]), boundary(rng, "N")] + yard,
         extra={"guideObject": "Guide"})
 
 
