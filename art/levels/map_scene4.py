@@ -8,7 +8,7 @@ import random
 
 from roads import (GRID, HALF, GROUND_STEP, ROAD_WIDTH, PROP_LAYER, GROUND_LAYER, ROAD_LAYER, TRIGGER_LAYER,
                    obj, tf, r4, prop, plane, block, road_path, ground, ground_body, checkpoint, woods, barriers,
-                   straight_line, arc, tile, hill_profile, near_road)
+                   straight_line, arc, tile, hill_profile, model_bounds)
 
 CONTAINERS = ["scene4/container_red", "scene4/container_blue", "scene4/container_green", "scene4/container_yellow"]
 CONTAINER_LENGTH = 6.3  # the model is 6.2 m along its x; a hand's breadth between boxes in a row
@@ -92,16 +92,15 @@ def boundary(rng, open_edges, skip=None):
                 continue
             if kind == "shed":
                 x, z, yaw = edge_frame(edge, t + length / 2, 2.6 + SHED_DEPTH / 2)
-                items.append(prop(f"Shed{edge}{n}", "scene4/shed", (x, 0, z), yaw, collide=False))
+                items.append(prop(f"Shed{edge}{n}", "scene4/shed", (x, 0, z), yaw))
                 t += length + 2
             elif kind == "stack":
                 x, z, yaw = edge_frame(edge, t + length / 2, 2.6 + CONTAINER_DEPTH / 2)
-                items.append(container_stack(f"Stack{edge}{n}", rng, (x, 0, z), yaw, long, 2, collide=False))
+                items.append(container_stack(f"Stack{edge}{n}", rng, (x, 0, z), yaw, long, 2))
                 t += length + 1.5
             else:
                 x, z, yaw = edge_frame(edge, t + 2, 3.5)
-                items.append(prop(f"Crates{edge}{n}", "scene4/crate_stack", (x, 0, z), yaw + rng.uniform(-20, 20),
-                                  collide=False))
+                items.append(prop(f"Crates{edge}{n}", "scene4/crate_stack", (x, 0, z), yaw + rng.uniform(-20, 20)))
                 t += length + 1
             n += 1
     for edge in "NESW":
@@ -121,7 +120,16 @@ def lamps(name, points, yaw_of):
 
 
 def clutter(rng, road, count, keep_out=(), clearance=11):
-    return woods(rng, road, CLUTTER, count, clearance=clearance, margin=10, name="Clutter", keep_out=keep_out)
+    """Crates, bollards and cones strewn away from the road; crates and bollards stop a machine, cones do not."""
+    strewn = woods(rng, road, CLUTTER, count, clearance=clearance, margin=10, name="Clutter", keep_out=keep_out)
+    for item in strewn.get("children", []):
+        model = item["components"][1]["model"]
+        if "traffic_cone" in model:
+            continue
+        low, high = model_bounds(model[len("models/props/"):-len("_far.glb")])
+        item["components"].append({"type": "BoxCollider", "center": r4([(a + b) / 2 for a, b in zip(low, high)]),
+                                   "size": r4([b - a for a, b in zip(low, high)])})
+    return strewn
 
 
 def row_of_stacks(name, rng, x, z0, z1, yaw=90, high=3):
