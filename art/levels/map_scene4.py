@@ -113,6 +113,32 @@ def boundary(rng, open_edges, skip=None):
     return obj("Boundary", [tf()], items)
 
 
+YELLOW = [1, 0.76, 0.1, 1]
+
+
+def bay(name, x0, z0, x1, z1, hatched=False):
+    """Yellow lines painted round a storage bay or a parking box on the yard's floor; `hatched` adds the diagonal
+    stripes of a zone to keep clear."""
+    w = 0.3
+    lines = [plane(f"{name}S", ((x0 + x1) / 2, 0.015, z0), (x1 - x0, w), colour=YELLOW, layer=GROUND_LAYER),
+             plane(f"{name}N", ((x0 + x1) / 2, 0.015, z1), (x1 - x0, w), colour=YELLOW, layer=GROUND_LAYER),
+             plane(f"{name}W", (x0, 0.015, (z0 + z1) / 2), (w, z1 - z0), colour=YELLOW, layer=GROUND_LAYER),
+             plane(f"{name}E", (x1, 0.015, (z0 + z1) / 2), (w, z1 - z0), colour=YELLOW, layer=GROUND_LAYER)]
+    if hatched:
+        side = min(x1 - x0, z1 - z0)
+        for k in range(1, int((x1 - x0 + z1 - z0) / 4)):
+            # A stripe at 45 degrees, clipped to the box by its length.
+            c = k * 4
+            a = (x0 + max(0, c - (z1 - z0)), z0 + min(c, z1 - z0))
+            b = (x0 + min(c, x1 - x0), z0 + max(0, c - (x1 - x0)))
+            length = math.hypot(b[0] - a[0], b[1] - a[1])
+            if length < 1 or length > side * 1.5:
+                continue
+            lines.append(plane(f"{name}H{k}", ((a[0] + b[0]) / 2, 0.015, (a[1] + b[1]) / 2), (w, length), (0, 135, 0),
+                               colour=YELLOW, layer=GROUND_LAYER))
+    return obj(name, [tf()], lines)
+
+
 def lamps(name, points, yaw_of):
     """Floodlights on their masts beside the road: the depot works on into the night."""
     return obj(name, [tf()], [prop(f"Lamp{k}", "shared/work_lamp", p, yaw_of(p), collide=False)
@@ -161,7 +187,8 @@ def s4_straight():
     yard += [prop("Crane", "scene4/gantry_crane", (-30, 0, 6), 0, collide=False),
              obj("CraneLegs", [tf((-30, 5, 6)), {"type": "BoxCollider", "size": [30, 10, 11.7]}], layer=PROP_LAYER),
              prop("Rubbish", "scene4/rubbish_heap", (22, 0, 28), 40),
-             prop("Crates", "scene4/crate_stack", (14, 0, -14), 10)]
+             prop("Crates", "scene4/crate_stack", (14, 0, -14), 10),
+             bay("RowBay", -29, -54, -23, 53), bay("CraneLane", -44, -54, -16, 53)]
     return tile("S4Straight", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 0)),
         clutter(rng, road, 7, keep_out=[(-HALF, -HALF, -16, HALF)]), boundary(rng, "NS"),
@@ -174,7 +201,8 @@ def s4_bend():
     road = arc()
     mid = road[len(road) // 2]
     yard = [prop("Shed", "scene4/shed", (-22, 0, 22), 135, collide=True),
-            container_stack("StackA", rng, (18, 0, 40), 0, 3, 2), container_stack("StackB", rng, (-40, 0, -30), 90, 3, 3),
+            container_stack("StackA", rng, (18, 0, 40), 0, 3, 2),
+            container_stack("StackB", rng, (-40, 0, -30), 90, 3, 3),
             prop("Crates", "scene4/crate_stack", (48, 0, -48), 30), prop("Bollard", "scene4/bollard", (44, 0, -40))]
     return tile("S4Bend", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((mid[0], 0, mid[2]), 45),
@@ -191,12 +219,14 @@ def s4_ramp():
     rails = [painted(f"Rail{'L' if side < 0 else 'R'}{'S' if z < 0 else 'N'}", (side * 36.5, 0, z), (57, 0.18, 0.25),
                      [0.3, 0.27, 0.25, 1], collide=False)
              for side in (-1, 1) for z in (-0.75, 0.75)]
-    yard = [container_stack("StackA", rng, (-24, 0, -34), 0, 3, 2), container_stack("StackB", rng, (24, 0, 36), 0, 3, 3),
+    yard = [container_stack("StackA", rng, (-24, 0, -34), 0, 3, 2),
+            container_stack("StackB", rng, (24, 0, 36), 0, 3, 3),
             prop("Rubbish", "scene4/rubbish_heap", (26, 0, -30), 200)]
     return tile("S4Ramp", ["medium"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road, slab=True), checkpoint((0, 3.5, 0)),
         clutter(rng, road, 5, keep_out=[(-HALF, -6, HALF, 8)]), boundary(rng, "NS"),
-        barriers("RailL", (-6.3, 3.5, -8), (-6.3, 3.5, 8), *KERB), barriers("RailR", (6.3, 3.5, -8), (6.3, 3.5, 8), *KERB),
+        barriers("RailL", (-6.3, 3.5, -8), (-6.3, 3.5, 8), *KERB),
+        barriers("RailR", (6.3, 3.5, -8), (6.3, 3.5, 8), *KERB),
         lamps("Lamps", [(8, 0, -44), (-8, 0, 44)], lambda p: 270 if p[0] > 0 else 90)] + rails + yard)
 
 
@@ -314,7 +344,8 @@ def s4_start():
             container_stack("StackA", rng, (22, 0, -28), 90, 2, 2),
             prop("Crates", "scene4/crate_stack", (-10, 0, -40), 15),
             prop("Lamp", "shared/work_lamp", (22, 0, -8), 270, collide=False),
-            prop("LampB", "shared/work_lamp", (-22, 0, -8), 90, collide=False)]
+            prop("LampB", "shared/work_lamp", (-22, 0, -8), 90, collide=False),
+            bay("BayA", -14, -30, -8, -18), bay("BayB", -7, -30, -1, -18), bay("KeepClear", 8, -40, 16, -32, True)]
     return tile("S4Start", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 40)),
         clutter(rng, road, 5, clearance=10, keep_out=[(-32, -HALF, 32, 12)]), boundary(rng, "N")] + yard)
@@ -334,7 +365,8 @@ def s4_end():
             prop("RubbishB", "scene4/rubbish_heap", (24, 0, -24), 120),
             prop("Crates", "scene4/crate_stack", (22, 0, 2), 80),
             prop("Lamp", "shared/work_lamp", (24, 0, 8), 270, collide=False),
-            prop("LampB", "shared/work_lamp", (-24, 0, 8), 90, collide=False)]
+            prop("LampB", "shared/work_lamp", (-24, 0, 8), 90, collide=False),
+            bay("LoadingBay", -8, -24, 8, -4), bay("KeepClear", -8, -38, 8, -30, True)]
     return tile("S4End", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 30), 180),
         clutter(rng, road, 5, clearance=10, keep_out=[(-34, -HALF, 34, 16)]), boundary(rng, "N")] + yard,
