@@ -259,7 +259,8 @@ def s4_bridge():
                   layer=ROAD_LAYER),
             block("PierL", (-4, -4, 0), (1.5, 7, 1.5), collide=False),
             block("PierR", (4, -4, 0), (1.5, 7, 1.5), collide=False),
-            plane("Water", (0, water, 0), (GRID, 2 * basin), material="TerrainBottom", layer=GROUND_LAYER),
+            plane("Water", (0, water, 0), (GRID, 2 * basin), material="TerrainBottom", colour=[0.7, 0.85, 1, 1],
+                  layer=GROUND_LAYER),
             block("QuayS", (0, -3.5, -basin - 0.5), (GRID, 7, 1), collide=False),
             block("QuayN", (0, -3.5, basin + 0.5), (GRID, 7, 1), collide=False),
             obj("BedBody", [tf((0, -8, 0)), {"type": "BoxCollider", "size": [GRID, 2, 2 * basin]}],
@@ -277,7 +278,10 @@ def s4_bridge():
     # The moored ship closes the basin's west end, the lock gate its east end.
     hull = [0.42, 0.1, 0.08, 1]
     dock += [painted("Hull", (-48, water - 1, 0), (30, 8, 14), hull),
+             painted("Bow", (-33, water - 1, 0), (9.9, 8, 9.9), hull, euler=(0, 45, 0)),
+             painted("Boot", (-48, water + 6.6, 0), (30.2, 0.5, 14.2), [0.9, 0.9, 0.86, 1], collide=False),
              painted("Deckhouse", (-56, water + 7, 0), (8, 6, 10), [0.85, 0.85, 0.8, 1]),
+             painted("Windows", (-56, water + 11, 0), (8.1, 1, 10.1), [0.12, 0.14, 0.18, 1], collide=False),
              painted("Funnel", (-58, water + 13, 0), (2.5, 4, 2.5), [0.9, 0.7, 0.1, 1]),
              painted("GateW", (-63.5, water - 1, 0), (3, 12, 2 * basin), [0.3, 0.3, 0.32, 1]),
              painted("GateE", (63.5, water - 1, 0), (3, 12, 2 * basin), [0.3, 0.3, 0.32, 1])]
@@ -290,9 +294,9 @@ def s4_bridge():
         lamps("Lamps", [(7.5, 0, -18), (-7.5, 0, 18)], lambda p: 270 if p[0] > 0 else 90)] + dock)
 
 
-def painted(name, position, size, colour, collide=True):
+def painted(name, position, size, colour, collide=True, euler=None):
     """A plain box in one colour standing on `position`: a hull, a gate."""
-    components = [tf((position[0], position[1] + size[1] / 2, position[2]), None, size),
+    components = [tf((position[0], position[1] + size[1] / 2, position[2]), euler, size),
                   {"type": "MeshRenderer", "mesh": "Cube", "properties": [{"name": "color", "color": colour}]}]
     if collide:
         components.append({"type": "BoxCollider"})
