@@ -54,6 +54,34 @@ def container_stack(name, rng, position, yaw, long=3, high=2, collide=True):
     return stack
 
 
+# Paints of the containers as plain boxes, for blocks that stand well away from the road.
+BOX_PAINTS = [[0.55, 0.12, 0.08, 1], [0.1, 0.22, 0.45, 1], [0.12, 0.35, 0.16, 1], [0.85, 0.55, 0.1, 1],
+              [0.5, 0.5, 0.48, 1]]
+
+
+def box_block(name, rng, position, yaw, rows, long, high):
+    """A block of containers far from the road as plain painted boxes, at a tenth of the models' triangles: `rows`
+    rows side by side of `long` boxes end to end, up to `high` tiers. One collider for the block."""
+    items = []
+    rad = math.radians(yaw)
+    along, across = (math.cos(rad), -math.sin(rad)), (math.sin(rad), math.cos(rad))
+    for r in range(rows):
+        for k in range(long):
+            a = (k - (long - 1) / 2) * CONTAINER_LENGTH
+            c = (r - (rows - 1) / 2) * (CONTAINER_DEPTH + 0.3)
+            x = position[0] + along[0] * a + across[0] * c
+            z = position[2] + along[1] * a + across[1] * c
+            for level in range(rng.randint(1, high)):
+                items.append(painted(f"Box{r}_{k}_{level}", (x, level * CONTAINER_HEIGHT, z),
+                                     (6.1, CONTAINER_HEIGHT - 0.05, CONTAINER_DEPTH),
+                                     BOX_PAINTS[rng.randrange(len(BOX_PAINTS))], collide=False, euler=(0, yaw, 0)))
+    items.append(obj("Body", [tf((position[0], high * CONTAINER_HEIGHT / 2, position[2]), (0, round(yaw, 2), 0)),
+                              {"type": "BoxCollider",
+                               "size": r4([long * CONTAINER_LENGTH, high * CONTAINER_HEIGHT,
+                                           rows * (CONTAINER_DEPTH + 0.3)])}], layer=PROP_LAYER))
+    return obj(name, [tf()], items)
+
+
 def boundary(rng, open_edges, skip=None):
     """The depot's boundary on every edge the road does not cross: a concrete wall 10 m high, and in front of it
     sheds and container stacks, so that nothing beyond the tile shows, with one wall collider an edge. `skip` maps
@@ -188,7 +216,8 @@ def s4_straight():
              obj("CraneLegs", [tf((-30, 5, 6)), {"type": "BoxCollider", "size": [30, 10, 11.7]}], layer=PROP_LAYER),
              prop("Rubbish", "scene4/rubbish_heap", (22, 0, 28), 40),
              prop("Crates", "scene4/crate_stack", (14, 0, -14), 10),
-             bay("RowBay", -29, -54, -23, 53), bay("CraneLane", -44, -54, -16, 53)]
+             bay("RowBay", -29, -54, -23, 53), bay("CraneLane", -44, -54, -16, 53),
+             box_block("BlockE", rng, (36, 0, -26), 90, 3, 3, 3)]
     return tile("S4Straight", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 0)),
         clutter(rng, road, 7, keep_out=[(-HALF, -HALF, -16, HALF)]), boundary(rng, "NS"),
@@ -203,7 +232,8 @@ def s4_bend():
     yard = [prop("Shed", "scene4/shed", (-22, 0, 22), 135, collide=True),
             container_stack("StackA", rng, (18, 0, 40), 0, 3, 2),
             container_stack("StackB", rng, (-40, 0, -30), 90, 3, 3),
-            prop("Crates", "scene4/crate_stack", (48, 0, -48), 30), prop("Bollard", "scene4/bollard", (44, 0, -40))]
+            prop("Crates", "scene4/crate_stack", (48, 0, -48), 30), prop("Bollard", "scene4/bollard", (44, 0, -40)),
+            box_block("Block", rng, (-40, 0, 5), 90, 2, 3, 3)]
     return tile("S4Bend", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((mid[0], 0, mid[2]), 45),
         clutter(rng, road, 5, keep_out=[(-40, 5, -5, 40)]), boundary(rng, "SE"), kerb_outside_bend(),
@@ -221,7 +251,8 @@ def s4_ramp():
              for side in (-1, 1) for z in (-0.75, 0.75)]
     yard = [container_stack("StackA", rng, (-24, 0, -34), 0, 3, 2),
             container_stack("StackB", rng, (24, 0, 36), 0, 3, 3),
-            prop("Rubbish", "scene4/rubbish_heap", (26, 0, -30), 200)]
+            prop("Rubbish", "scene4/rubbish_heap", (26, 0, -30), 200),
+            box_block("Block", rng, (-30, 0, 30), 90, 2, 3, 2)]
     return tile("S4Ramp", ["medium"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road, slab=True), checkpoint((0, 3.5, 0)),
         clutter(rng, road, 5, keep_out=[(-HALF, -6, HALF, 8)]), boundary(rng, "NS"),
@@ -291,6 +322,7 @@ def s4_bridge():
         clutter(rng, road, 7, keep_out=[(-HALF, -basin - 4, HALF, basin + 4)]),
         boundary(rng, "NS", skip={"E": [(-basin - 6, basin + 6)], "W": [(-basin - 6, basin + 6)]}),
         container_stack("StackA", rng, (-26, 0, -36), 0, 3, 2), container_stack("StackB", rng, (26, 0, 38), 0, 3, 3),
+        box_block("Block", rng, (-30, 0, 34), 0, 2, 3, 2),
         lamps("Lamps", [(7.5, 0, -18), (-7.5, 0, 18)], lambda p: 270 if p[0] > 0 else 90)] + dock)
 
 
@@ -349,6 +381,7 @@ def s4_start():
             prop("Crates", "scene4/crate_stack", (-10, 0, -40), 15),
             prop("Lamp", "shared/work_lamp", (22, 0, -8), 270, collide=False),
             prop("LampB", "shared/work_lamp", (-22, 0, -8), 90, collide=False),
+            box_block("Block", rng, (36, 0, 24), 0, 2, 3, 2),
             bay("BayA", -14, -30, -8, -18), bay("BayB", -7, -30, -1, -18), bay("KeepClear", 8, -40, 16, -32, True)]
     return tile("S4Start", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 40)),
