@@ -69,7 +69,9 @@ def container(model, far):
     L, W, H = 6.06, 2.44, 2.59
     rail = 0.16
     if far:
-        shell = kit.sliced_box_bm((L, W, H), step=(2.1, 2.5, 3.0), cuts={'z': [-H / 2 + rail, H / 2 - rail]},
+        # Yards stack them by the dozen, so the far box is lean: two panels a side and the corner posts; the door
+        # bars are too thin to see from where it is drawn.
+        shell = kit.sliced_box_bm((L, W, H), step=(3.1, 2.5, 3.0), cuts={'z': [-H / 2 + rail, H / 2 - rail]},
                                   drop=('-z',))
         kit.paint_band(shell, 1, -H, -H / 2 + rail)
         kit.paint_band(shell, 1, H / 2 - rail, H)
@@ -77,8 +79,6 @@ def container(model, far):
         for x in (-L / 2 + 0.07, L / 2 - 0.07):
             for y in (-W / 2 + 0.07, W / 2 - 0.07):
                 m.box((0.16, 0.16, H - 0.01), (x, y, H / 2), "PaintDark", bevel=0)
-        for y in (-0.85, -0.3, 0.3, 0.85):
-            m.box((0.04, 0.05, H - 0.4), (L / 2 + 0.02, y, H / 2), "Galvanised", bevel=0)
         model.node("container", m)
         return
     depth = 0.05
