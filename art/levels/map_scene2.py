@@ -33,7 +33,7 @@ def mesas(rng, open_edges):
     return obj("Mesas", [tf()], items)
 
 
-def scrub(rng, road, count, clearance=12, keep_out=(), rocks=6):
+def scrub(rng, road, count, clearance=12, keep_out=(), rocks=4):
     """The desert between road and mesas: scattered cacti and a few stones."""
     group = woods(rng, road, CACTI, count, clearance=clearance, margin=14, name="Cacti", keep_out=keep_out)
     stones = woods(rng, road, ROCKS, rocks, clearance=clearance - 4, margin=14, name="Stones", keep_out=keep_out)
@@ -42,8 +42,8 @@ def scrub(rng, road, count, clearance=12, keep_out=(), rocks=6):
 
 
 def works(prefix, x, z, way=1):
-    """A silo fed by a conveyor that rises to it from a sand heap: the works' landmark. The conveyor and heap lie
-    north of the silo (`way` 1) or south of it (-1)."""
+    """A silo whose sand a conveyor lifts from its foot onto a heap: the works' landmark. The conveyor and heap lie
+    north of the silo (`way` 1) or south of it (-1); the conveyor's high end is its +z end."""
     return [prop(f"{prefix}Silo", "scene2/silo", (x, 0, z), 0),
             prop(f"{prefix}Conveyor", "scene2/conveyor_frame", (x, 0, z + way * 9.5), 0 if way > 0 else 180),
             prop(f"{prefix}Heap", "scene2/sand_heap", (x, 0, z + way * 20), 0, scale=[1.4, 1.4, 1.4])]
@@ -54,7 +54,7 @@ def s2_straight():
     road = straight_line()
     return tile("S2Straight", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 0)),
-        scrub(rng, road, 24), mesas(rng, "NS"),
+        scrub(rng, road, 16), mesas(rng, "NS"),
         prop("Sign", "shared/site_sign", (7.5, 0, -40), 90),
         prop("Toilet", "shared/portable_toilet", (-14, 0, 26), 60)])
 
@@ -65,7 +65,7 @@ def s2_bend():
     mid = road[len(road) // 2]
     return tile("S2Bend", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((mid[0], 0, mid[2]), 45),
-        scrub(rng, road, 24), mesas(rng, "SE"), outer_rail(),
+        scrub(rng, road, 16), mesas(rng, "SE"), outer_rail(),
         prop("Heap", "scene2/sand_heap", (-20, 0, 20), 40, scale=[2, 2, 2])], is90=True, out=(1, 0))
 
 
@@ -90,7 +90,7 @@ def s2_dune():
             for side in (-1, 1) for k in range(3)]
     return tile("S2Dune", ["medium"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road, slab=True), checkpoint((0, 5, 0)),
-        scrub(rng, road, 18, keep_out=[(-60, -20, 60, 20)]), mesas(rng, "NS"),
+        scrub(rng, road, 12, keep_out=[(-60, -20, 60, 20)]), mesas(rng, "NS"),
         barriers("RailL", (-6.3, 5, -6), (-6.3, 5, 6)), barriers("RailR", (6.3, 5, -6), (6.3, 5, 6))] + dune)
 
 
@@ -105,7 +105,7 @@ def s2_works():
     lamps = [prop(f"Lamp{k}", "shared/work_lamp", (8, 0, -40 + k * 27), 270, collide=False) for k in range(4)]
     return tile("S2Works", ["easy", "medium"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 10)),
-        scrub(rng, road, 14, keep_out=[(8, -50, 45, 45), (-26, -40, -8, 44)]), mesas(rng, "NS")]
+        scrub(rng, road, 10, keep_out=[(8, -50, 45, 45), (-26, -40, -8, 44)]), mesas(rng, "NS")]
         + plant + yard + lamps)
 
 
@@ -116,16 +116,16 @@ def s2_narrow():
     cut = []
     for side in (-1, 1):
         tag = "L" if side < 0 else "R"
-        cut.append(barriers(f"Barrier{tag}", (side * 3.4, 0, -24), (side * 3.4, 0, 24), "shared/barrier_concrete",
+        cut.append(barriers(f"Barrier{tag}", (side * 3.4, 0, -18), (side * 3.4, 0, 18), "shared/barrier_concrete",
                             2.0))
         # Turned a quarter, the mesa's long side runs along the road; its near face stands 6 m from the middle.
         cut.append(prop(f"Cut{tag}", "scene2/mesa_rock", (side * 16, 0, 0), 90 if side > 0 else 270,
                         scale=[1, 1.1, 1]))
-        cut.append(prop(f"Cone{tag}", "shared/traffic_cone", (side * 3.2, 0, -27), 0, collide=False))
-        cut.append(prop(f"ConeN{tag}", "shared/traffic_cone", (side * 3.2, 0, 27), 0, collide=False))
+        cut.append(prop(f"Cone{tag}", "shared/traffic_cone", (side * 3.2, 0, -21), 0, collide=False))
+        cut.append(prop(f"ConeN{tag}", "shared/traffic_cone", (side * 3.2, 0, 21), 0, collide=False))
     return tile("S2Narrow", ["medium", "hard"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 32)),
-        scrub(rng, road, 18, keep_out=[(-36, -22, 36, 22)]), mesas(rng, "NS")] + cut)
+        scrub(rng, road, 12, keep_out=[(-36, -22, 36, 22)]), mesas(rng, "NS")] + cut)
 
 
 def s2_wash():
@@ -153,7 +153,7 @@ def s2_wash():
     return tile("S2Wash", ["hard"], [
         ground(skip={(i, n // 2) for i in range(n)}), ground_body("BodyS", -HALF, -wash),
         ground_body("BodyN", wash, HALF), road_path(road), checkpoint((0, 0, -30)),
-        scrub(rng, road, 20, keep_out=[(-HALF, -wash - 4, HALF, wash + 4)]), mesas(rng, "NS")] + deck + boulders)
+        scrub(rng, road, 13, keep_out=[(-HALF, -wash - 4, HALF, wash + 4)]), mesas(rng, "NS")] + deck + boulders)
 
 
 def s2_canyon():
@@ -163,7 +163,7 @@ def s2_canyon():
             (0, 0, HALF)]
     return tile("S2Canyon", ["hard"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((13, 0, 0)),
-        scrub(rng, road, 18, clearance=14, keep_out=[(-34, -18, 2, 18)]), mesas(rng, "NS"),
+        scrub(rng, road, 12, clearance=14, keep_out=[(-34, -18, 2, 18)]), mesas(rng, "NS"),
         prop("Butte", "scene2/mesa_rock", (-16, 0, 0), 90, scale=[0.7, 1.2, 0.8]),
         prop("Silo", "scene2/silo", (34, 0, -8), 0),
         barriers("RailL", (4.5, 0, -8), (4.5, 0, 8)), barriers("RailR", (19.5, 0, -8), (19.5, 0, 8))])
@@ -179,7 +179,7 @@ def s2_start():
             prop("Lamp", "shared/work_lamp", (22, 0, -8), 270, collide=False)] + works("W", -24, -40)
     return tile("S2Start", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 40)),
-        scrub(rng, road, 18, clearance=10, keep_out=[(-34, -50, 30, 12)]), mesas(rng, "N")] + yard)
+        scrub(rng, road, 12, clearance=10, keep_out=[(-34, -50, 30, 12)]), mesas(rng, "N")] + yard)
 
 
 def s2_end():
@@ -192,7 +192,7 @@ def s2_end():
             prop("Lamp", "shared/work_lamp", (24, 0, 6), 270, collide=False)] + works("W", -26, -40)
     return tile("S2End", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 30), 180),
-        scrub(rng, road, 18, clearance=10, keep_out=[(-36, -48, 32, 16)]), mesas(rng, "N")] + yard,
+        scrub(rng, road, 12, clearance=10, keep_out=[(-36, -48, 32, 16)]), mesas(rng, "N")] + yard,
         extra={"guideObject": "Guide"})
 
 
