@@ -2,11 +2,12 @@
 every view the road does not cross, silos and conveyors at the works, a dune crest, a cutting between two mesas and
 a bridge over a dry wash. art/levels/roads.py imports this module and writes the tiles into
 content/templates/roads/scene2/; run that generator, not this file."""
+import math
 import random
 
 from roads import (GRID, HALF, PROP_LAYER, ROAD_LAYER, ROAD_WIDTH, GROUND_LAYER, TRIGGER_LAYER, arc, barriers, block,
-                   checkpoint, ground, ground_body, obj, outer_rail, plane, prop, road_path, straight_line, tf, tile,
-                   woods)
+                   checkpoint, ground, ground_body, obj, outer_rail, plane, prop, road_path, segment_pose, straight_line,
+                   tf, tile, woods)
 
 CACTI = ["scene2/cactus_a", "scene2/cactus_a", "scene2/cactus_b"]
 ROCKS = ["shared/rock_b", "shared/rock_a"]
@@ -80,17 +81,38 @@ def dune_profile(z):
     return 0
 
 
+def dune_body(road, width=36, sink=0.1):
+    """The dune under the raised road: a broad sand body a little below the road's own bank, so that a machine that
+    runs wide still has sand under its wheels rather than a drop beside the bank."""
+    bodies = []
+    thick = 6
+    for i in range(len(road) - 1):
+        a, b = road[i], road[i + 1]
+        if a[1] < 0.01 and b[1] < 0.01:
+            continue
+        centre, yaw, pitch, length = segment_pose(a, b)
+        # Lowered along the piece's own normal, which leans back as the road climbs.
+        depth = thick / 2 + sink
+        lean = math.sin(math.radians(pitch)) * depth
+        forward = (math.sin(math.radians(yaw)), math.cos(math.radians(yaw)))
+        c = [centre[0] - forward[0] * lean, centre[1] - math.cos(math.radians(pitch)) * depth,
+             centre[2] - forward[1] * lean]
+        bodies.append(block(f"Dune{i}", c, (width, thick, length + 0.3), (pitch, yaw, 0), "TerrainGround",
+                            layer=GROUND_LAYER))
+    return obj("DuneBody", [tf()], bodies)
+
+
 def s2_dune():
     rng = random.Random(23)
     zs = [-HALF, -34, -6, 6, 34, HALF]
     road = [(0, dune_profile(z), z) for z in zs]
-    # The dune itself: big heaps of sand either side of the crest, so the road plainly climbs over a ridge.
-    dune = [prop(f"Dune{'L' if side < 0 else 'R'}{k}", "scene2/sand_heap", (side * (16 + k * 14), 0, (k - 1) * 9),
-                 rng.uniform(0, 360), scale=[3.2 - k * 0.5, 2.2 - k * 0.3, 3.2 - k * 0.5])
+    # Heaps of sand against the dune's flanks hide its sides, so the road plainly climbs over a ridge.
+    dune = [prop(f"Heap{'L' if side < 0 else 'R'}{k}", "scene2/sand_heap", (side * (24 + k * 12), 0, (k - 1) * 10),
+                 rng.uniform(0, 360), scale=[2.6 - k * 0.4, 2.2 - k * 0.3, 2.6 - k * 0.4])
             for side in (-1, 1) for k in range(3)]
     return tile("S2Dune", ["medium"], [
-        ground(), ground_body("Body", -HALF, HALF), road_path(road, slab=True), checkpoint((0, 5, 0)),
-        scrub(rng, road, 12, keep_out=[(-60, -20, 60, 20)]), mesas(rng, "NS"),
+        ground(), ground_body("Body", -HALF, HALF), road_path(road, slab=True), dune_body(road),
+        checkpoint((0, 5, 0)), scrub(rng, road, 12, clearance=20, keep_out=[(-60, -24, 60, 24)]), mesas(rng, "NS"),
         barriers("RailL", (-6.3, 5, -6), (-6.3, 5, 6)), barriers("RailR", (6.3, 5, -6), (6.3, 5, 6))] + dune)
 
 
