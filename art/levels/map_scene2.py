@@ -47,7 +47,17 @@ def works(prefix, x, z, way=1):
     north of the silo (`way` 1) or south of it (-1); the conveyor's high end is its +z end."""
     return [prop(f"{prefix}Silo", "scene2/silo", (x, 0, z), 0),
             prop(f"{prefix}Conveyor", "scene2/conveyor_frame", (x, 0, z + way * 9.5), 0 if way > 0 else 180),
-            prop(f"{prefix}Heap", "scene2/sand_heap", (x, 0, z + way * 20), 0, scale=[1.4, 1.4, 1.4])]
+            prop(f"{prefix}Heap", "scene2/sand_heap", (x, 0, z + way * 20), 0, scale=[1.4, 1.4, 1.4]),
+            dust(f"{prefix}Dust", (x, 5.6, z + way * 16.5))]
+
+
+def dust(name, position):
+    """Sand dust rising where the conveyor drops its sand and drifting off on the wind."""
+    return obj(name, [tf(position), {"type": "ParticleSystem", "emissionRate": 6, "maxParticles": 24, "lifetime": 4,
+                                     "lifetimeSpread": 0.4, "speed": 0.5, "coneAngle": 70, "radius": 0.6,
+                                     "startSize": 0.8, "endSize": 4.5, "startColor": [0.95, 0.86, 0.68, 0.75],
+                                     "endColor": [0.96, 0.9, 0.76, 0], "gravity": [0.5, 0.1, 0.2],
+                                     "worldSpace": True}])
 
 
 def s2_straight():
