@@ -55,8 +55,10 @@ void Animator::Describe(Type<Animator>& type) {
       .Field("states", &Animator::states)
       .Field("defaultState", &Animator::defaultState)
       .Field("crossFadeSeconds", &Animator::crossFadeSeconds)
+      .Field("speed", &Animator::speed)
       .Field("parameters", &Animator::parameters)
-      .Operation("Play", &Animator::Play)
+      .Operation<bool(std::string_view)>("Play", &Animator::Play)
+      .Operation<bool(std::string_view, float)>("Play", &Animator::Play)
       .Operation("CrossFade", &Animator::CrossFade)
       .Operation("CrossFade", &Animator::CrossFadeTo)
       .Operation("SetBool", &Animator::SetBool)
@@ -123,6 +125,20 @@ bool Animator::Play(std::string_view state) {
   return true;
 }
 
+bool Animator::Play(std::string_view state, float normalizedTime) {
+  if (!Play(state)) return false;
+  current_.time = std::clamp(normalizedTime, 0.0f, 1.0f) * StateLength(state);
+  return true;
+}
+
+float Animator::StateLength(std::string_view state) {
+  int index = FindState(state);
+  if (index < 0 || !Resolve()) return 0;
+  const std::string& clip = states[static_cast<size_t>(index)].clip;
+  const AnimationClip* found = clip.empty() ? nullptr : model_->FindAnimation(clip);
+  return found ? found->length : 0;
+}
+
 bool Animator::CrossFade(std::string_view state, float seconds) {
   int index = FindState(state);
   if (index < 0) {
@@ -156,7 +172,7 @@ bool Animator::Resolve() {
 void Animator::Advance(Playing& playing, float seconds) const {
   if (playing.state < 0) return;
   const AnimatorState& state = states[static_cast<size_t>(playing.state)];
-  playing.time += seconds * state.speed;
+  playing.time += seconds * state.speed * speed;
 }
 
 void Animator::Sample(const Playing& playing, Pose& pose) const {

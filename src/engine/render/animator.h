@@ -54,6 +54,9 @@ class Animator : public Component {
 
   /// Switches to `state` at once. False (and a logged error) for a state it does not have.
   bool Play(std::string_view state);
+  /// The same, starting `normalizedTime` (0 to 1) of the way through its animation, so that a crowd playing one
+  /// state does not move in step.
+  bool Play(std::string_view state, float normalizedTime);
   /// Blends from the pose now into `state` over `seconds`; a state already playing goes on undisturbed.
   bool CrossFade(std::string_view state, float seconds);
   /// The same over `crossFadeSeconds`.
@@ -67,12 +70,15 @@ class Animator : public Component {
   bool GetBool(std::string_view name) const;
   /// Seconds the current state has played, at its speed.
   float stateTime() const { return current_.time; }
+  /// Seconds of one pass through the animation of `state`, before its speed; 0 when it has none or no figure loads.
+  float StateLength(std::string_view state);
 
   ModelPath model;
   std::string mesh;  ///< The node whose skinned mesh is drawn.
   std::vector<AnimatorState> states;
   std::string defaultState;  ///< Played from the start.
   float crossFadeSeconds = 0.25f;
+  float speed = 1;  ///< Times every state's own pace; 0 holds the pose.
   std::vector<AnimatorParameter> parameters;
 
   /// The pose of every node of the model now, in the model's space; for tests and attachments.

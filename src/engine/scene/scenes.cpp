@@ -235,9 +235,11 @@ void World::ActivateScene(std::string name, int buildIndex, const std::vector<Sc
     DestroyNow(old);
     for (auto& scene : scenes_) scene->loaded_ = false;
     scenes_.clear();
+    StructureChanged();
     activeScene_ = nullptr;
   }
   scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
+  StructureChanged();
   Scene& scene = *scenes_.back();
   LogInfo("scene {}{}", scene.name(), mode == LoadMode::Single ? "" : " (added)");
   if (!activeScene_) activeScene_ = &scene;
@@ -275,6 +277,7 @@ void World::UnloadNow(Scene& scene) {
   scene.loaded_ = false;
   if (activeScene_ == &scene) activeScene_ = nullptr;
   scenes_.erase(at);
+  StructureChanged();
   if (!activeScene_ && !scenes_.empty()) activeScene_ = scenes_.front().get();
 }
 

@@ -292,10 +292,15 @@ class World {
   template <class F>
   void Call(const Object* subject, std::string_view what, F&& call);
   template <class F>
-  void RunPass(std::string_view what, F call);
+  void RunPass(int pass, std::string_view what, F call);
   void RunStarts();
   void RunSystems(FramePhase phase);
   void CollectComponents(std::vector<ObjectHandle>& out) const;
+  /// The components of active objects, in hierarchy order, whose class defines the pass's callback; collected
+  /// anew only after the hierarchy, an activation or a component list has changed.
+  const std::vector<ObjectHandle>& PassComponents(int pass);
+  /// Called wherever the objects that a walk over active objects would visit, or their order, may change.
+  void StructureChanged() { ++structureVersion_; }
   template <class F>
   void ForEachActiveObject(F visit) const;
 
@@ -314,6 +319,11 @@ class World {
   bool paused_ = false;
   bool editing_ = false;
   int callbackDepth_ = 0;
+
+  uint64_t structureVersion_ = 1;
+  uint64_t passesVersion_ = 0;  // the structure the pass lists were collected from
+  std::array<std::vector<ObjectHandle>, 4> passComponents_;
+  std::vector<ObjectHandle> running_;  // the list of the pass under way (a callback may change the hierarchy)
 
   std::vector<std::unique_ptr<SceneObject>> owned_;
   std::vector<std::unique_ptr<Scene>> scenes_;
