@@ -161,31 +161,41 @@ def s2_narrow():
 
 
 def s2_wash():
-    """A bridge over a dry wash; whoever drives off it lands in the wash and is wrecked."""
+    """A bridge over a dry wash; whoever drives off it lands in the wash and is wrecked. The wash ends in rock walls
+    short of the tile's sides, so that it never runs under the mesas."""
     rng = random.Random(26)
     road = straight_line()
     wash = 13  # the wash runs east-west across z in [-13, 13], the middle row of ground squares
+    reach = 39  # and from x = -39 to 39: the row's three middle squares
     n = GRID // 26
     deck = [block("Deck", (0, -0.6, 0), (ROAD_WIDTH + 3, 1.2, 2 * wash + 2), material="TerrainTwo",
                   layer=ROAD_LAYER),
             block("PierL", (-4, -4, 0), (1.5, 7, 1.5), collide=False),
             block("PierR", (4, -4, 0), (1.5, 7, 1.5), collide=False),
-            plane("Bed", (0, -7, 0), (GRID, 2 * wash), material="TerrainBottom", layer=GROUND_LAYER),
-            block("BankS", (0, -3.5, -wash - 0.5), (GRID, 7, 1), collide=False),
-            block("BankN", (0, -3.5, wash + 0.5), (GRID, 7, 1), collide=False),
-            obj("BedBody", [tf((0, -8, 0)), {"type": "BoxCollider", "size": [GRID, 2, 2 * wash]}],
+            plane("Bed", (0, -7, 0), (2 * reach, 2 * wash), material="TerrainBottom", layer=GROUND_LAYER),
+            block("BankS", (0, -3.5, -wash - 0.5), (2 * reach, 7, 1), collide=False),
+            block("BankN", (0, -3.5, wash + 0.5), (2 * reach, 7, 1), collide=False),
+            block("EndW", (-reach - 0.5, -3.5, 0), (1, 7, 2 * wash + 2)),
+            block("EndE", (reach + 0.5, -3.5, 0), (1, 7, 2 * wash + 2)),
+            obj("BedBody", [tf((0, -8, 0)), {"type": "BoxCollider", "size": [2 * reach, 2, 2 * wash]}],
                 layer=GROUND_LAYER),
-            obj("Wash", [tf((0, -5, 0)), {"type": "BoxCollider", "isTrigger": True, "size": [GRID, 3, 2 * wash]},
-                         {"type": "DeadZone"}], layer=TRIGGER_LAYER),
+            obj("Wash", [tf((0, -5, 0)), {"type": "BoxCollider", "isTrigger": True,
+                                          "size": [2 * reach, 3, 2 * wash]}, {"type": "DeadZone"}],
+                layer=TRIGGER_LAYER),
             barriers("RailL", (-ROAD_WIDTH / 2 - 0.6, 0, -wash - 1), (-ROAD_WIDTH / 2 - 0.6, 0, wash + 1)),
             barriers("RailR", (ROAD_WIDTH / 2 + 0.6, 0, -wash - 1), (ROAD_WIDTH / 2 + 0.6, 0, wash + 1))]
+    # Solid ground at the wash's two ends, under the mesas.
+    ends = [obj(f"BodyEnd{'W' if side < 0 else 'E'}", [tf((side * (reach + 13), -1, 0)),
+                                                       {"type": "BoxCollider", "size": [26, 2, 2 * wash]}],
+                layer=GROUND_LAYER) for side in (-1, 1)]
     # Boulders washed down the bed, seen from the deck.
     boulders = [prop(f"Boulder{k}", "shared/rock_b", (x, -7, z), rng.uniform(0, 360), collide=False,
-                     scale=[2, 2, 2]) for k, (x, z) in enumerate([(-30, -4), (-12, 6), (18, -6), (40, 3)])]
+                     scale=[2, 2, 2]) for k, (x, z) in enumerate([(-30, -4), (-12, 6), (18, -6), (32, 3)])]
     return tile("S2Wash", ["hard"], [
-        ground(skip={(i, n // 2) for i in range(n)}), ground_body("BodyS", -HALF, -wash),
+        ground(skip={(i, n // 2) for i in range(1, n - 1)}), ground_body("BodyS", -HALF, -wash),
         ground_body("BodyN", wash, HALF), road_path(road), checkpoint((0, 0, -30)),
-        scrub(rng, road, 13, keep_out=[(-HALF, -wash - 4, HALF, wash + 4)]), mesas(rng, "NS")] + deck + boulders)
+        scrub(rng, road, 13, keep_out=[(-reach - 4, -wash - 4, reach + 4, wash + 4)]), mesas(rng, "NS")]
+        + deck + ends + boulders)
 
 
 def s2_canyon():
