@@ -32,6 +32,8 @@ class LotteryReward : public engine::Component {
 
   /// Loads the prize table into the spinner.
   void OnStart() override;
+  /// A spin still running, or a prize not yet announced, is granted now: leaving the screen must not lose it.
+  void OnDestroy() override;
 
   void StartAction();
   void StartAction(int forceRewardIndex);
@@ -67,7 +69,12 @@ class LotteryReward : public engine::Component {
 
  private:
   void LoadDatas();
+  /// Counts a prize received: the free first spin is used and the forced-prize count moves on.
+  static void CountPrize();
   void ShowPopup(const LotteryBaseElement::ViewData& record, std::function<void()> backAction = nullptr);
+
+  /// The prize of the spin under way, from its start until the spinner announces it.
+  std::shared_ptr<LotteryBaseElement::ViewData> pending_;
 };
 
 /// The free first spin and the daily spin button.
