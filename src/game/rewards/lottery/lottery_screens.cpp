@@ -111,6 +111,13 @@ void LotteryReward::StartAction(int forceRewardIndex) {
 }
 
 void LotteryReward::OnDestroy() {
+  // With the game's own objects gone the world is being torn down: a quit has granted it already.
+  if (Main::_Sington.Get()) GrantPending();
+}
+
+void LotteryReward::OnApplicationQuit() { GrantPending(); }
+
+void LotteryReward::GrantPending() {
   std::shared_ptr<LotteryBaseElement::ViewData> prize = std::move(pending_);
   pending_.reset();
   if (!prize) return;

@@ -32,8 +32,10 @@ class LotteryReward : public engine::Component {
 
   /// Loads the prize table into the spinner.
   void OnStart() override;
-  /// A spin still running, or a prize not yet announced, is granted now: leaving the screen must not lose it.
+  /// A spin still running, or a prize not yet announced, is granted now: leaving the screen or the game must not
+  /// lose it.
   void OnDestroy() override;
+  void OnApplicationQuit() override;
 
   void StartAction();
   void StartAction(int forceRewardIndex);
@@ -71,6 +73,8 @@ class LotteryReward : public engine::Component {
   void LoadDatas();
   /// Counts a prize received: the free first spin is used and the forced-prize count moves on.
   static void CountPrize();
+  /// Grants the pending prize without its popup.
+  void GrantPending();
   void ShowPopup(const LotteryBaseElement::ViewData& record, std::function<void()> backAction = nullptr);
 
   /// The prize of the spin under way, from its start until the spinner announces it.
