@@ -327,6 +327,19 @@ TEST_F(SpinScreenTest, ASpinsPrizeIsPaidOnceWhenTheScreenCloses) {
   }
 }
 
+TEST_F(SpinScreenTest, ASpinWonButNotStartedIsDrawnAndPaidWhenTheScreenCloses) {
+  LotteryReward& screen = Open();
+  prefs().SetInt("HasGetRewardIndex", 0);  // the forced first prize, 1000 coins
+  screen.lottery->FreshProbabilityList();
+  const int money = Main::Sington().GetUserData()->money.get();
+  screen.StartActionWithDelay(1);
+  Frames(3, 0.1);
+  world().Destroy(world().Find("Canvas/SpinPrizeWheelPanel"));
+  Frames(2);
+  EXPECT_EQ(Main::Sington().GetUserData()->money.get(), money + 1000);
+  EXPECT_EQ(prefs().GetInt("HasGetRewardIndex", 0), 1);
+}
+
 TEST_F(DailyTest, AnUnclaimedItemIsGrantedWhenItsDialogGoesWithTheScene) {
   Load(R"([{"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}]}])");
   engine::SceneObject* made = world().InstantiateTemplate("rewards/ClaimDialog", &world().Find("Canvas")->transform());

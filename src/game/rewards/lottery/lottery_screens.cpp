@@ -120,19 +120,31 @@ void LotteryReward::OnApplicationQuit() { GrantPending(); }
 void LotteryReward::GrantPending() {
   std::shared_ptr<LotteryBaseElement::ViewData> prize = std::move(pending_);
   pending_.reset();
-  if (!prize) return;
+  if (prize) GrantQuietly(*prize);
+  // A "spin again" won but not yet started is spun now, by a draw, while the spinner still holds its cells.
+  LotteryBaseControl* spinner = lottery.Get();
+  for (; delayedSpins_ > 0; --delayedSpins_) {
+    if (!spinner || spinner->items.empty()) continue;
+    const int count = static_cast<int>(spinner->items.size());
+    const int drawn = spinner->GetRandomActionListIndex();
+    const LotteryBaseElement* cell = spinner->items[static_cast<size_t>(drawn >= 0 ? drawn : count - 1)].Get();
+    if (cell && cell->data) GrantQuietly(*cell->data);
+  }
+}
+
+void LotteryReward::GrantQuietly(const LotteryBaseElement::ViewData& prize) {
   // The spin was paid for with a video or the free spin: its prize is granted without the popup, which goes with
-  // the screen. A further spin won ("spin again") cannot be taken any more.
+  // the screen. A further spin won here cannot be taken any more.
   CountPrize();
-  const std::string kind = KindOf(*prize);
+  const std::string kind = KindOf(prize);
   if (kind == "Vehicle") {
-    CarReward(*prize);
+    CarReward(prize);
   } else if (kind == "CashPack") {
-    AddMoneyDirect(RewardResponses::GetValue(prize->unLockItem->info.get()));
+    AddMoneyDirect(RewardResponses::GetValue(prize.unLockItem->info.get()));
   } else if (kind == "RemoveAd") {
     RemoveAdReward();
   } else if (kind == "Wheel" || kind == "Paint" || kind == "Image") {
-    ItemReward(*prize);
+    ItemReward(prize);
   }
 }
 
@@ -142,12 +154,16 @@ void LotteryReward::CountPrize() {
 }
 
 void LotteryReward::StartActionWithDelay(float delayTime) {
+  ++delayedSpins_;
   world()
       .tweens()
       .DelayedCall(
           delayTime,
           [self = engine::Ref<LotteryReward>(this)] {
-            if (LotteryReward* reward = self.Get()) reward->StartAction();
+            LotteryReward* reward = self.Get();
+            if (!reward || reward->delayedSpins_ == 0) return;
+            --reward->delayedSpins_;
+            reward->StartAction();
           },
           *this)
       .SetUnscaled();

@@ -73,12 +73,15 @@ class LotteryReward : public engine::Component {
   void LoadDatas();
   /// Counts a prize received: the free first spin is used and the forced-prize count moves on.
   static void CountPrize();
-  /// Grants the pending prize without its popup.
+  /// Grants the pending prize, and the prizes of spins won but not yet started, without their popups.
   void GrantPending();
+  void GrantQuietly(const LotteryBaseElement::ViewData& prize);
   void ShowPopup(const LotteryBaseElement::ViewData& record, std::function<void()> backAction = nullptr);
 
   /// The prize of the spin under way, from its start until the spinner announces it.
   std::shared_ptr<LotteryBaseElement::ViewData> pending_;
+  /// Spins won ("spin again") and waiting for their start.
+  int delayedSpins_ = 0;
 };
 
 /// The free first spin and the daily spin button.
