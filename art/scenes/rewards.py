@@ -172,6 +172,7 @@ def daily_panel():
                  watchADsReward=[{"target": ":RewardResponses", "operation": "CoinReward", "argument": extra}])
         cells.append(cell)
     claim = button(card, "Claim", "CLAIM", (300, 88), (0, 36), (0.5, 0), glyph="\ue8f6", font_size=36)
+    claim.add("ButtonSoundOnClick", click="Click")
     more = video_button(card, "WatchMore", "DOUBLE IT", (340, 88), (0, 36), (0.5, 0), kind="RewardWatchAdButtonItem")
     tomorrow = label(card, "Tomorrow", "Come back tomorrow for the next day's bonus", (800, 60), (0, 50),
                      font_size=28, anchor=(0.5, 0), font="regular")

@@ -311,6 +311,35 @@ TEST_F(SpinScreenTest, TheFirstSpinIsForcedOntoItsPrize) {
   EXPECT_GT(other, 30);
 }
 
+TEST_F(SpinScreenTest, ASpinsPrizeIsPaidOnceWhenTheScreenCloses) {
+  // Closed during the spin, during the wait before the prize, or after it: paid exactly once.
+  for (float seconds : {0.5f, 5.5f, 12.0f}) {
+    prefs().SetInt("HasGetRewardIndex", 0);  // the forced first prize, 1000 coins
+    LotteryReward& screen = Open();
+    const int money = Main::Sington().GetUserData()->money.get();
+    screen.StartAction();
+    ASSERT_TRUE(screen.lottery->inAction());
+    for (float t = 0; t < seconds; t += 0.1f) Frames(1, 0.1);
+    world().Destroy(world().Find("Canvas/SpinPrizeWheelPanel"));
+    Frames(2);
+    EXPECT_EQ(Main::Sington().GetUserData()->money.get(), money + 1000) << seconds;
+    EXPECT_EQ(prefs().GetInt("HasGetRewardIndex", 0), 1) << seconds;
+  }
+}
+
+TEST_F(SpinScreenTest, ASpinWonButNotStartedIsDrawnAndPaidWhenTheScreenCloses) {
+  LotteryReward& screen = Open();
+  prefs().SetInt("HasGetRewardIndex", 0);  // the forced first prize, 1000 coins
+  screen.lottery->FreshProbabilityList();
+  const int money = Main::Sington().GetUserData()->money.get();
+  screen.StartActionWithDelay(1);
+  Frames(3, 0.1);
+  world().Destroy(world().Find("Canvas/SpinPrizeWheelPanel"));
+  Frames(2);
+  EXPECT_EQ(Main::Sington().GetUserData()->money.get(), money + 1000);
+  EXPECT_EQ(prefs().GetInt("HasGetRewardIndex", 0), 1);
+}
+
 TEST_F(DailyTest, AnUnclaimedItemIsGrantedWhenItsDialogGoesWithTheScene) {
   Load(R"([{"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}]}])");
   engine::SceneObject* made = world().InstantiateTemplate("rewards/ClaimDialog", &world().Find("Canvas")->transform());

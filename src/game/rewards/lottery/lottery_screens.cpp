@@ -97,16 +97,73 @@ void LotteryReward::RefreshData() { LoadDatas(); }
 void LotteryReward::StartAction() { StartAction(-1); }
 
 void LotteryReward::StartAction(int forceRewardIndex) {
-  if (LotteryBaseControl* spinner = lottery.Get()) spinner->StartAction(forceRewardIndex);
+  LotteryBaseControl* spinner = lottery.Get();
+  if (!spinner) return;
+  const bool running = spinner->inAction();
+  spinner->StartAction(forceRewardIndex);
+  if (running || !spinner->inAction() || spinner->items.empty()) return;
+  // Every variant stops on its target; a draw that found nothing rests on the last cell.
+  const int count = static_cast<int>(spinner->items.size());
+  const int target = spinner->targetElementIndex;
+  LotteryBaseElement* cell =
+      spinner->items[static_cast<size_t>(target >= 0 && target < count ? target : count - 1)].Get();
+  pending_ = cell ? cell->data : nullptr;
+}
+
+void LotteryReward::OnDestroy() {
+  // With the game's own objects gone the world is being torn down: a quit has granted it already.
+  if (Main::_Sington.Get()) GrantPending();
+}
+
+void LotteryReward::OnApplicationQuit() { GrantPending(); }
+
+void LotteryReward::GrantPending() {
+  std::shared_ptr<LotteryBaseElement::ViewData> prize = std::move(pending_);
+  pending_.reset();
+  if (prize) GrantQuietly(*prize);
+  // A "spin again" won but not yet started is spun now, by a draw, while the spinner still holds its cells.
+  LotteryBaseControl* spinner = lottery.Get();
+  for (; delayedSpins_ > 0; --delayedSpins_) {
+    if (!spinner || spinner->items.empty()) continue;
+    const int count = static_cast<int>(spinner->items.size());
+    const int drawn = spinner->GetRandomActionListIndex();
+    const LotteryBaseElement* cell = spinner->items[static_cast<size_t>(drawn >= 0 ? drawn : count - 1)].Get();
+    if (cell && cell->data) GrantQuietly(*cell->data);
+  }
+}
+
+void LotteryReward::GrantQuietly(const LotteryBaseElement::ViewData& prize) {
+  // The spin was paid for with a video or the free spin: its prize is granted without the popup, which goes with
+  // the screen. A further spin won here cannot be taken any more.
+  CountPrize();
+  const std::string kind = KindOf(prize);
+  if (kind == "Vehicle") {
+    CarReward(prize);
+  } else if (kind == "CashPack") {
+    AddMoneyDirect(RewardResponses::GetValue(prize.unLockItem->info.get()));
+  } else if (kind == "RemoveAd") {
+    RemoveAdReward();
+  } else if (kind == "Wheel" || kind == "Paint" || kind == "Image") {
+    ItemReward(prize);
+  }
+}
+
+void LotteryReward::CountPrize() {
+  if (!DailyLotteryReward::HasGetFirstFreeSpin()) Prefs().SetInt(DailyLotteryReward::hasGotFirstFree, 1);
+  Prefs().SetInt(DailyLotteryReward::hasGetRewardIndex, DailyLotteryReward::HasGotRewardIndex() + 1);
 }
 
 void LotteryReward::StartActionWithDelay(float delayTime) {
+  ++delayedSpins_;
   world()
       .tweens()
       .DelayedCall(
           delayTime,
           [self = engine::Ref<LotteryReward>(this)] {
-            if (LotteryReward* reward = self.Get()) reward->StartAction();
+            LotteryReward* reward = self.Get();
+            if (!reward || reward->delayedSpins_ == 0) return;
+            --reward->delayedSpins_;
+            reward->StartAction();
           },
           *this)
       .SetUnscaled();
@@ -148,10 +205,11 @@ void LotteryReward::ShowPopup(const LotteryBaseElement::ViewData& record, std::f
 
 void LotteryReward::OnReward(LotteryBaseElement* cell) {
   if (!cell || !cell->data) return;
-  const LotteryBaseElement::ViewData& record = *cell->data;
+  pending_.reset();
+  const std::shared_ptr<LotteryBaseElement::ViewData> held = cell->data;
+  const LotteryBaseElement::ViewData& record = *held;
   engine::LogInfo("{}:{}", "LotteryBaseElement", record.ToText());
-  if (!DailyLotteryReward::HasGetFirstFreeSpin()) Prefs().SetInt(DailyLotteryReward::hasGotFirstFree, 1);
-  Prefs().SetInt(DailyLotteryReward::hasGetRewardIndex, DailyLotteryReward::HasGotRewardIndex() + 1);
+  CountPrize();
   const std::string kind = KindOf(record);
   if (kind == "Vehicle") {
     CarReward(record);

@@ -32,6 +32,10 @@ class LotteryReward : public engine::Component {
 
   /// Loads the prize table into the spinner.
   void OnStart() override;
+  /// A spin still running, or a prize not yet announced, is granted now: leaving the screen or the game must not
+  /// lose it.
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
 
   void StartAction();
   void StartAction(int forceRewardIndex);
@@ -67,7 +71,17 @@ class LotteryReward : public engine::Component {
 
  private:
   void LoadDatas();
+  /// Counts a prize received: the free first spin is used and the forced-prize count moves on.
+  static void CountPrize();
+  /// Grants the pending prize, and the prizes of spins won but not yet started, without their popups.
+  void GrantPending();
+  void GrantQuietly(const LotteryBaseElement::ViewData& prize);
   void ShowPopup(const LotteryBaseElement::ViewData& record, std::function<void()> backAction = nullptr);
+
+  /// The prize of the spin under way, from its start until the spinner announces it.
+  std::shared_ptr<LotteryBaseElement::ViewData> pending_;
+  /// Spins won ("spin again") and waiting for their start.
+  int delayedSpins_ = 0;
 };
 
 /// The free first spin and the daily spin button.
