@@ -227,6 +227,7 @@ void CarParkUICtrl::OnStart() {
 
 void CarParkUICtrl::OnFrame() {
   FreashTime();
+  ShowGoodPlateOnceCounted();
   if (freshloaderSliderValue) FreshLoaderCrankAndShovel();
 }
 
@@ -252,6 +253,17 @@ void CarParkUICtrl::FreashTime() {
   if (engine::Text* counter = missionNumber.Get()) {
     if (counter->sceneObject().activeSelf() != (all > 0)) counter->sceneObject().SetActive(all > 0);
   }
+}
+
+void CarParkUICtrl::ShowGoodPlateOnceCounted() {
+  // The plate counts the truck's own load pieces, which only a conveyor or the loader's heap run puts in the bed;
+  // ore poured by hand is not counted, so the plate waits for the first count instead of showing " 0 t" (or the
+  // bed counter's start-up figure) beside a full bed.
+  engine::Text* plate = goodText.Get();
+  CarParkGameRule* rule = gameRule.Get();
+  if (!plate || !rule) return;
+  if (rule->nowGoods > 0) goodsCounted_ = true;
+  if (plate->sceneObject().activeSelf() != goodsCounted_) plate->sceneObject().SetActive(goodsCounted_);
 }
 
 void CarParkUICtrl::ShowInfo(const std::string& info) {

@@ -184,11 +184,13 @@ class CarParkUICtrl : public SDKComponent {
   void Pay(bool career, bool isAdd);
   // What the HUD asks of the level's other parts (level_links.cpp).
   bool MissionCounts(int& now, int& all) const;
+  void ShowGoodPlateOnceCounted();
   void ToggleBlade(bool down);
 
   // A panel's reward is paid once, whatever is pressed after.
   bool rewardPaid_ = false;
   bool careerRewardPaid_ = false;
+  bool goodsCounted_ = false;  ///< the bed has counted a load piece: the goods plate is shown from then on
 };
 
 }  // namespace game

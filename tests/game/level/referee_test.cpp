@@ -346,6 +346,14 @@ TEST_F(RefereeTest, HudClockShowsWholeMinutesAndSeconds) {
   Frames(1);
   EXPECT_TRUE(Active("Canvas/Tasks"));
   EXPECT_EQ(Shown("Canvas/Tasks"), "1 / 3");
+
+  // The goods plate waits for the bed's first counted piece (ore poured by hand is never counted), then stays.
+  EXPECT_FALSE(Active("Canvas/Goods"));
+  for (const auto& [goods, shown] : std::vector<std::pair<int, bool>>{{-7, false}, {0, false}, {10, true}, {0, true}}) {
+    rule.nowGoods = goods;
+    Frames(1);
+    EXPECT_EQ(Active("Canvas/Goods"), shown) << goods;
+  }
 }
 
 TEST_F(RefereeTest, CrankSliderDrivesTheArmAtItsSpeedAndLandsOnTheTarget) {
