@@ -1,9 +1,11 @@
 #include "dev/drive.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <thread>
 
 #include "dev/scene_access.h"
 #include "engine/base/log.h"
@@ -67,11 +69,12 @@ Json Driver::Wait(const std::vector<std::string>& words) {
 }
 
 Json Driver::Until(const std::vector<std::string>& words) {
+  if (words.size() >= 2 && words[1] == "pref") return UntilPref(words);
   bool forScene = words.size() >= 2 && words[1] == "scene";
   if (forScene) {
     Expect(words, 2, 2, "until scene NAME");
   } else {
-    Expect(words, 1, 1, "until scene NAME | until PATH");
+    Expect(words, 1, 1, "until scene NAME | until PATH | until pref KEY TEXT");
   }
   const std::string& wanted = words.back();
   auto reached = [&] { return forScene ? ActiveSceneIs(app_.world(), wanted) : IsVisible(app_.world(), wanted); };
@@ -83,6 +86,30 @@ Json Driver::Until(const std::vector<std::string>& words) {
                     : "until " + wanted + ": no visible object there after 60 s");
     }
     StepFrame();
+  }
+  return true;
+}
+
+// A preference that the network's answer writes: on the virtual clock a minute of frames can pass in a fraction of a
+// second on a busy machine, so this also waits a minute of the wall clock before it gives up.
+Json Driver::UntilPref(const std::vector<std::string>& words) {
+  Expect(words, 3, 3, "until pref KEY TEXT");
+  const std::string& key = words[2];
+  const std::string& wanted = words[3];
+  auto reached = [&] {
+    const engine::Preferences& preferences = app_.preferences();
+    return preferences.GetString(key, preferences.ValueAsJson(key).Dump()).find(wanted) != std::string::npos;
+  };
+  int limit = static_cast<int>(kUntilLimitSeconds / engine::Application::kVirtualFrameSeconds);
+  auto start = std::chrono::steady_clock::now();
+  for (int frame = 0; !reached(); ++frame) {
+    if (app_.world().QuitRequested()) Fail("until pref " + key + ": the game quit first");
+    if (frame >= limit &&
+        std::chrono::steady_clock::now() - start >= std::chrono::duration<double>(kUntilLimitSeconds)) {
+      Fail("until pref " + key + ": no '" + wanted + "' in it after 60 s");
+    }
+    StepFrame();
+    if (frame >= limit) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
 }

@@ -54,6 +54,7 @@ class Driver {
  private:
   engine::Json Wait(const std::vector<std::string>& words);
   engine::Json Until(const std::vector<std::string>& words);
+  engine::Json UntilPref(const std::vector<std::string>& words);
   engine::Json Key(const std::vector<std::string>& words);
   engine::Json Focus();
   engine::Json Pref(const std::string& key);

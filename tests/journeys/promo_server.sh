@@ -78,7 +78,8 @@ expect_lines '^event /statistic/game/install ' 1
 expect_lines '^download ' "$downloads"
 
 # An offered game clicked on the offer wall and then installed turns the title's button into a claim, which pays the
-# game's 50 coins once, also across a restart.
+# game's 50 coins once, also across a restart; the install is reported once, and the run waits for the server's answer
+# so that the next one has nothing left to report.
 INSTALLED=(--set "device.installed_file=$PROFILE/installed.txt")
 : >"$PROFILE/installed.txt"
 drive 0 "${POINT[@]}" "${INSTALLED[@]}" <<'SCRIPT'
@@ -123,6 +124,8 @@ wait 1
 => true
 pref UserData_money
 => 2050
+until pref PromotSystem.InnerInstallOtherRecordDatas '"hasSendInnerInstallOther":true'
+=> true
 SCRIPT
 drive 0 "${POINT[@]}" "${INSTALLED[@]}" <<'SCRIPT'
 until PromotMoreGamesList/Root/Panel/Continue

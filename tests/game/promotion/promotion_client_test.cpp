@@ -261,6 +261,37 @@ TEST_F(PromotionClientTest, ClicksAreReportedAndAnOfferWallInstallPaysOnceAcross
   EXPECT_EQ(server_->RequestsTo("/statistic/game/install"), 1);  // this game's own install, once a device
 }
 
+TEST_F(PromotionClientTest, AnInstallIsReportedOnceWhenThePlayerReturnsWhileItsReportIsOnItsWay) {
+  PromotSystemManagers& manager = NewRun();
+  Pump([&] { return AllReady(manager); });
+  auto game = manager.GetGameInfoFromAllGameList("102");
+  ASSERT_TRUE(game);
+  manager.AddClickEvent(*game, {"r102_0"}, true);
+  Pump([&] { return server_->RequestsTo("/statistic/game/innerfirstclick") == 1; });
+
+  // A slow server: the install report is answered only after the player has come back to the game a few more times.
+  hostile = [](const dev::HttpsRequest& request) {
+    if (request.path == "/statistic/game/innerinstall") std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    return dev::HttpsAnswer{.status = 0};
+  };
+  fs::path installed = folder_ / "installed.txt";
+  std::ofstream(installed) << "com.example.orchard_dash\n";
+  engine::InstalledApplications::Of(*world_).SetFile(installed);
+  for (int ret = 0; ret < 3; ++ret) {
+    world_->SetApplicationFocus(false);
+    world_->SetApplicationFocus(true);
+    Pump([] { return false; }, 0.1);
+  }
+  Pump([] { return false; }, 1.5);
+  EXPECT_EQ(server_->RequestsTo("/statistic/game/innerinstall"), 1);
+
+  // Once answered, it is never reported again.
+  world_->SetApplicationFocus(false);
+  world_->SetApplicationFocus(true);
+  Pump([] { return false; }, 0.3);
+  EXPECT_EQ(server_->RequestsTo("/statistic/game/innerinstall"), 1);
+}
+
 TEST_F(PromotionClientTest, AHostileServerLeavesNothingOutsideTheCacheAndHoldsNoFrame) {
   // One promoted game whose resources are each wrong in another way; the pictures that are served are bad too.
   std::string png = "\x89PNG\r\n\x1a\n";

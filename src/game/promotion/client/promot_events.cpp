@@ -210,6 +210,10 @@ void PromotSystemManagers::SendGameInnerEachClickEvent(RecordPtr data) {
 // --- Installs ---
 
 void PromotSystemManagers::CheckSendInnerInstallOtherEvent() {
+  // A scene change or a return to the game while a report is on its way would send the same install again, and
+  // the server would count it twice; the answer to the report in flight settles it, and a failure is retried by the
+  // timer it set.
+  if (nowSendInstallOtherData) return;
   nextSendInnerInstallOtherEventTime = -1;
   for (const RecordPtr& record : PromotPrefs::GetInnerInstallOtherRecordData()) {
     if (!record || record->hasSendInnerInstallOther || !IsInstalled(record->gameUrl)) continue;
