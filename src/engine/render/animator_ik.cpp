@@ -64,7 +64,8 @@ Vec3 Animator::NodePosition(std::string_view node) const {
 Quat Animator::NodeRotation(std::string_view node) const {
   int index = model_ ? model_->FindNode(node) : -1;
   if (index < 0 || static_cast<size_t>(index) >= globals_.size()) return transform().rotation();
-  return glm::normalize(RotationOf(transform().localToWorldMatrix()) * RotationOf(globals_[static_cast<size_t>(index)]));
+  return glm::normalize(RotationOf(transform().localToWorldMatrix()) *
+                        RotationOf(globals_[static_cast<size_t>(index)]));
 }
 
 void Animator::UpdateGlobals() {
