@@ -56,7 +56,7 @@ def mountains(rng, open_edges, rows=2):
     return obj("Mountains", [tf()], items)
 
 
-def snow_banks(rng, road, offset=9.0, spacing=7.5, chance=0.7, name="Banks", keep=None):
+def snow_banks(rng, road, offset=9.0, spacing=9.0, chance=0.6, name="Banks", keep=None):
     """Ploughed snow along both sides of the road, in banks with gaps, beside the level parts of the road only;
     `keep(x, z)` may refuse a spot."""
     items = []
@@ -108,7 +108,7 @@ def s3_straight():
     road = straight_line()
     return tile("S3Straight", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 0)),
-        snow_banks(rng, road), woods(rng, road, FIRS, 30, clearance=14), mountains(rng, "NS"),
+        snow_banks(rng, road), woods(rng, road, FIRS, 24, clearance=14), mountains(rng, "NS"),
         prop("Sign", "shared/site_sign", (8, 0, -44), 90), prop("Stone", "shared/rock_c", (-12, 0, 30), 40)])
 
 
@@ -120,7 +120,7 @@ def s3_bend():
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((mid[0], 0, mid[2]), 45),
         snow_banks(rng, road, offset=9.5, chance=0.5,
                    keep=lambda x, z: math.hypot(x - HALF, z + HALF) < HALF),  # inside of the bend only
-        woods(rng, road, FIRS, 30, clearance=14), mountains(rng, "SE"), outer_rail()], is90=True, out=(1, 0))
+        woods(rng, road, FIRS, 24, clearance=14), mountains(rng, "SE"), outer_rail()], is90=True, out=(1, 0))
 
 
 def s3_village():
@@ -130,7 +130,7 @@ def s3_village():
     houses = [chalet("ChaletW0", -19, -38, "E"), chalet("ChaletW1", -21, -6, "E"), chalet("ChaletW2", -18, 30, "E"),
               chalet("ChaletE0", 20, -24, "W"), chalet("ChaletE1", 19, 12, "W"), chalet("ChaletE2", 22, 44, "W")]
     # A stretch of fence before each garden, not the whole street: the panels are dear in triangles.
-    fences = [fence(f"Fence{h['name'][6:]}", (math.copysign(11.5, x), z - 7), (math.copysign(11.5, x), z + 7))
+    fences = [fence(f"Fence{h['name'][6:]}", (math.copysign(11.5, x), z - 5), (math.copysign(11.5, x), z + 5))
               for h, (x, z) in zip(houses, [(-19, -38), (-21, -6), (-18, 30), (20, -24), (19, 12), (22, 44)])]
     dressing = [prop("StoneA", "shared/rock_a", (-30, 0, 14), 30), prop("StoneB", "shared/rock_c", (31, 0, -8), 200),
                 prop("SignIn", "shared/site_sign", (8, 0, -56), 90)]
@@ -166,7 +166,7 @@ def s3_pass():
                        [(-1, -22), (1, -20), (-1, -4), (1, 2), (-1, 16), (1, 20)])]
     return tile("S3Pass", ["medium"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road, slab=True), checkpoint((0, 4.0, 0)),
-        snow_banks(rng, road), woods(rng, road, FIRS, 28, clearance=15), mountains(rng, "NS"),
+        snow_banks(rng, road), woods(rng, road, FIRS, 24, clearance=15), mountains(rng, "NS"),
         barriers("RailL", (-6.3, 4.0, -8), (-6.3, 4.0, 8)), barriers("RailR", (6.3, 4.0, -8), (6.3, 4.0, 8))]
         + rocks + drifts)
 
@@ -193,7 +193,7 @@ def s3_narrow():
     return tile("S3Narrow", ["medium", "hard"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 34)),
         snow_banks(rng, road, keep=lambda x, z: abs(z) > 30),
-        woods(rng, road, FIRS, 26, clearance=17, keep_out=[(-22, -26, 22, 26)]), mountains(rng, "NS"),
+        woods(rng, road, FIRS, 22, clearance=17, keep_out=[(-22, -26, 22, 26)]), mountains(rng, "NS"),
         prop("Sign", "shared/site_sign", (7, 0, -34), 90)] + narrow)
 
 
@@ -228,7 +228,7 @@ def s3_bridge():
         ground(skip={(i, n // 2) for i in range(n)}), ground_body("BodyS", -HALF, -gully),
         ground_body("BodyN", gully, HALF), road_path(road), checkpoint((0, 0, -30)),
         snow_banks(rng, road, keep=lambda x, z: abs(z) > gully + 4),
-        woods(rng, road, FIRS, 28, clearance=14, keep_out=[(-HALF, -gully - 5, HALF, gully + 5)]),
+        woods(rng, road, FIRS, 24, clearance=14, keep_out=[(-HALF, -gully - 5, HALF, gully + 5)]),
         mountains(rng, "NS")] + deck + bed + drifts)
 
 
@@ -240,7 +240,7 @@ def s3_hairpin():
     return tile("S3Hairpin", ["hard"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((14, 0, 0)),
         snow_banks(rng, road, offset=9.5, chance=0.5, keep=lambda x, z: x > 0 or abs(z) > 30),
-        woods(rng, road, FIRS, 26, clearance=14, keep_out=[(-32, -22, 2, 22)]), mountains(rng, "NS"),
+        woods(rng, road, FIRS, 22, clearance=14, keep_out=[(-32, -22, 2, 22)]), mountains(rng, "NS"),
         chalet("Chalet", -14, 0, "E"), fence("Meadow", (-4, -16), (-4, 16)),
         prop("Heap", "scene3/snow_bank", (-24, 0, -14), 30, scale=[2.0, 2.5, 2.5]),
         barriers("RailL", (6.5, 0, -8), (6.5, 0, 8)), barriers("RailR", (21.5, 0, -8), (21.5, 0, 8))])
