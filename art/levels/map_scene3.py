@@ -56,7 +56,7 @@ def mountains(rng, open_edges, rows=2):
     return obj("Mountains", [tf()], items)
 
 
-def snow_banks(rng, road, offset=9.0, spacing=9.0, chance=0.6, name="Banks", keep=None):
+def snow_banks(rng, road, offset=9.0, spacing=9.0, chance=0.5, name="Banks", keep=None):
     """Ploughed snow along both sides of the road, in banks with gaps, beside the level parts of the road only;
     `keep(x, z)` may refuse a spot."""
     items = []
@@ -108,7 +108,7 @@ def s3_straight():
     road = straight_line()
     return tile("S3Straight", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 0)),
-        snow_banks(rng, road), woods(rng, road, FIRS, 24, clearance=14), mountains(rng, "NS"),
+        snow_banks(rng, road), woods(rng, road, FIRS, 18, clearance=14), mountains(rng, "NS"),
         prop("Sign", "shared/site_sign", (8, 0, -44), 90), prop("Stone", "shared/rock_c", (-12, 0, 30), 40)])
 
 
@@ -120,7 +120,7 @@ def s3_bend():
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((mid[0], 0, mid[2]), 45),
         snow_banks(rng, road, offset=9.5, chance=0.5,
                    keep=lambda x, z: math.hypot(x - HALF, z + HALF) < HALF),  # inside of the bend only
-        woods(rng, road, FIRS, 24, clearance=14), mountains(rng, "SE"), outer_rail()], is90=True, out=(1, 0))
+        woods(rng, road, FIRS, 18, clearance=14), mountains(rng, "SE"), outer_rail()], is90=True, out=(1, 0))
 
 
 def s3_village():
@@ -138,7 +138,7 @@ def s3_village():
     return tile("S3Village", ["easy", "medium"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, -10)),
         snow_banks(rng, road, offset=8.0, spacing=6.5, chance=0.55),
-        woods(rng, road, FIRS, 20, clearance=14, keep_out=yards), mountains(rng, "NS")]
+        woods(rng, road, FIRS, 16, clearance=14, keep_out=yards), mountains(rng, "NS")]
         + houses + fences + dressing)
 
 
@@ -166,7 +166,7 @@ def s3_pass():
                        [(-1, -22), (1, -20), (-1, -4), (1, 2), (-1, 16), (1, 20)])]
     return tile("S3Pass", ["medium"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road, slab=True), checkpoint((0, 4.0, 0)),
-        snow_banks(rng, road), woods(rng, road, FIRS, 24, clearance=15), mountains(rng, "NS"),
+        snow_banks(rng, road), woods(rng, road, FIRS, 18, clearance=15), mountains(rng, "NS"),
         barriers("RailL", (-6.3, 4.0, -8), (-6.3, 4.0, 8)), barriers("RailR", (6.3, 4.0, -8), (6.3, 4.0, 8))]
         + rocks + drifts)
 
@@ -179,7 +179,7 @@ def s3_narrow():
     narrow = []
     for side in (-1, 1):
         s = "L" if side < 0 else "R"
-        narrow.append(barriers(f"Barrier{s}", (side * 3.4, 0, -24), (side * 3.4, 0, 24), "shared/barrier_concrete",
+        narrow.append(barriers(f"Barrier{s}", (side * 3.4, 0, -20), (side * 3.4, 0, 20), "shared/barrier_concrete",
                                2.0))
         for k in range(7):
             narrow.append(prop(f"Heap{s}{k}", "scene3/snow_bank", (side * 6.2, 0, -21 + k * 7), 90,
@@ -188,12 +188,12 @@ def s3_narrow():
             h = rng.uniform(9, 14)
             narrow.append(block(f"Rock{s}{k}", (side * 15, h / 2 - 1, -18 + k * 12), (8, h, 12.5),
                                 (0, rng.uniform(-5, 5), side * -rng.uniform(4, 9)), collide=True))
-        narrow.append(prop(f"Cone{s}", "shared/traffic_cone", (side * 3.2, 0, -27), 0, collide=False))
-        narrow.append(prop(f"ConeOut{s}", "shared/traffic_cone", (side * 3.2, 0, 27), 0, collide=False))
+        narrow.append(prop(f"Cone{s}", "shared/traffic_cone", (side * 3.2, 0, -23), 0, collide=False))
+        narrow.append(prop(f"ConeOut{s}", "shared/traffic_cone", (side * 3.2, 0, 23), 0, collide=False))
     return tile("S3Narrow", ["medium", "hard"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 34)),
         snow_banks(rng, road, keep=lambda x, z: abs(z) > 30),
-        woods(rng, road, FIRS, 22, clearance=17, keep_out=[(-22, -26, 22, 26)]), mountains(rng, "NS"),
+        woods(rng, road, FIRS, 17, clearance=17, keep_out=[(-22, -26, 22, 26)]), mountains(rng, "NS"),
         prop("Sign", "shared/site_sign", (7, 0, -34), 90)] + narrow)
 
 
@@ -228,7 +228,7 @@ def s3_bridge():
         ground(skip={(i, n // 2) for i in range(n)}), ground_body("BodyS", -HALF, -gully),
         ground_body("BodyN", gully, HALF), road_path(road), checkpoint((0, 0, -30)),
         snow_banks(rng, road, keep=lambda x, z: abs(z) > gully + 4),
-        woods(rng, road, FIRS, 24, clearance=14, keep_out=[(-HALF, -gully - 5, HALF, gully + 5)]),
+        woods(rng, road, FIRS, 18, clearance=14, keep_out=[(-HALF, -gully - 5, HALF, gully + 5)]),
         mountains(rng, "NS")] + deck + bed + drifts)
 
 
@@ -240,7 +240,7 @@ def s3_hairpin():
     return tile("S3Hairpin", ["hard"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((14, 0, 0)),
         snow_banks(rng, road, offset=9.5, chance=0.5, keep=lambda x, z: x > 0 or abs(z) > 30),
-        woods(rng, road, FIRS, 22, clearance=14, keep_out=[(-32, -22, 2, 22)]), mountains(rng, "NS"),
+        woods(rng, road, FIRS, 17, clearance=14, keep_out=[(-32, -22, 2, 22)]), mountains(rng, "NS"),
         chalet("Chalet", -14, 0, "E"), fence("Meadow", (-4, -16), (-4, 16)),
         prop("Heap", "scene3/snow_bank", (-24, 0, -14), 30, scale=[2.0, 2.5, 2.5]),
         barriers("RailL", (6.5, 0, -8), (6.5, 0, 8)), barriers("RailR", (21.5, 0, -8), (21.5, 0, 8))])
@@ -259,7 +259,7 @@ def s3_start():
     return tile("S3Start", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 40)),
         snow_banks(rng, road, keep=lambda x, z: z > 14),
-        woods(rng, road, FIRS, 22, clearance=11, keep_out=[(-34, -52, 34, 14)]), mountains(rng, "N")] + yard)
+        woods(rng, road, FIRS, 17, clearance=11, keep_out=[(-34, -52, 34, 14)]), mountains(rng, "N")] + yard)
 
 
 def s3_end():
@@ -278,7 +278,7 @@ def s3_end():
     return tile("S3End", ["easy"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((0, 0, 30), 180),
         snow_banks(rng, road, keep=lambda x, z: z > 18),
-        woods(rng, road, FIRS, 22, clearance=11, keep_out=[(-34, -50, 36, 18)]), mountains(rng, "N")] + yard,
+        woods(rng, road, FIRS, 17, clearance=11, keep_out=[(-34, -50, 36, 18)]), mountains(rng, "N")] + yard,
         extra={"guideObject": "Guide"})
 
 
