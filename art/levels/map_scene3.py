@@ -232,11 +232,20 @@ def s3_bridge():
         mountains(rng, "NS")] + deck + bed + drifts)
 
 
+def hairpin_swing(z):
+    """How far east the hairpin's road runs at z: out by 14 m over 30 m in an easy curve, 20 m along, back again."""
+    d = abs(z)
+    if d <= 10:
+        return 14
+    if d >= 44:
+        return 0
+    return 14 * (0.5 + 0.5 * math.cos(math.pi * (d - 10) / 34))
+
+
 def s3_hairpin():
     """The road swings round the church meadow, left and right between rails, with a chalet in the crook."""
     rng = random.Random(37)
-    road = [(0, 0, -HALF), (0, 0, -40), (9, 0, -26), (14, 0, -10), (14, 0, 10), (9, 0, 26), (0, 0, 40),
-            (0, 0, HALF)]
+    road = [(0, 0, -HALF)] + [(round(hairpin_swing(z), 3), 0, z) for z in range(-44, 45, 6)] + [(0, 0, HALF)]
     return tile("S3Hairpin", ["hard"], [
         ground(), ground_body("Body", -HALF, HALF), road_path(road), checkpoint((14, 0, 0)),
         snow_banks(rng, road, offset=9.5, chance=0.5, keep=lambda x, z: x > 0 or abs(z) > 30),
