@@ -93,9 +93,11 @@ def user_data():
         oilUseEmptyTime=120.0, nowcar="car1", nowScene="scene1")
 
 
-# The teaching levels played for their clocks and star thresholds (Time, then seconds left for 3, 2 and 1 star); level 1
-# keeps the rule of the rest.
-PLAYED_LEVELS = {2: (150.0, 75, 45, 15), 3: (210.0, 110, 65, 20), 4: (180.0, 90, 50, 15)}
+# The teaching levels' clocks and star thresholds (Time, then seconds left for 3, 2 and 1 star), from measured runs: the
+# test driver, which drives steadily and never misses a turn, wins them in 43, 55, 56 and 55 s (every truck within
+# 2 s). Three stars ask for about twice its time, two for three times it (level 1, with its first go at the loader,
+# two and a half and four); the clock leaves room for four times it and more.
+PLAYED_LEVELS = {1: (240.0, 135, 70, 12), 2: (220.0, 110, 55, 10), 3: (240.0, 130, 70, 12), 4: (220.0, 110, 55, 10)}
 
 
 def levels():

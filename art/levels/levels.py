@@ -78,7 +78,9 @@ def road(name, a, b, width=8):
     return obj(name, [tf((centre[0], 0.02, centre[1]), (0, yaw, 0))], children)
 
 
-def barrier_row(name, a, b, piece="shared/barrier_concrete", step=2.0, far=False):
+def barrier_row(name, a, b, piece="shared/barrier_concrete", step=4.0, stretch=2.0, far=False):
+    """A straight row of barrier pieces from a to b, each `step` metres long: the piece's model stretched `stretch`
+    times along the row (the concrete block is 2 m long; long blocks keep a yard's border to few objects)."""
     (x0, z0), (x1, z1) = a, b
     length = math.hypot(x1 - x0, z1 - z0)
     yaw = math.degrees(math.atan2(x1 - x0, z1 - z0)) + 90
@@ -87,7 +89,7 @@ def barrier_row(name, a, b, piece="shared/barrier_concrete", step=2.0, far=False
     for i in range(n):
         t = (i + 0.5) / n
         children.append(prop(f"Piece{i}", piece, (x0 + (x1 - x0) * t, 0, z0 + (z1 - z0) * t), yaw, collide=False,
-                             far=far))
+                             far=far, scale=(stretch, 1, 1) if stretch != 1 else None))
     # One collider for the whole row: the pieces stand in a straight line, and the physics steps faster with one
     # long box than with a box a piece.
     low, high = model_bounds(piece)
@@ -118,8 +120,9 @@ def fence(name, half_x, half_z, centre=(0, 0)):
     return obj(name, [tf()], walls)
 
 
-def scenery(name, half_x, half_z, centre=(0, 0), seed=1):
-    """Pines, cliffs and huts closing the view beyond the yard's border, far models only (they are never near)."""
+def scenery(name, half_x, half_z, centre=(0, 0), seed=1, cliff_sides=("north",)):
+    """Pines and cliffs closing the view beyond the yard's border, far models only (they are never near). A row of
+    cliff blocks stands behind the trees on each of `cliff_sides` ("north", "south", "east", "west")."""
     cx, cz = centre
     items = []
     k = seed
@@ -139,10 +142,33 @@ def scenery(name, half_x, half_z, centre=(0, 0), seed=1):
                 x, z = cx + t * half_x, cz + half_z + 6 + jitter * 5
             kind = "scene1/pine_large" if (i + side) % 3 else "scene1/pine_small"
             items.append(prop(f"Tree{side}_{i}", kind, (x, 0, z), (k >> 8) % 360, collide=False, far=True))
-    # A row of cliff blocks behind the trees in the north closes the far view.
-    for i in range(int(2 * half_x // 12) + 1):
-        items.append(prop(f"Cliff{i}", "scene1/cliff_block", (cx - half_x + i * 12, 0, cz + half_z + 22), 180,
-                          collide=False, far=True))
+    # Rows of cliff blocks behind the trees close the far view where the ground's edge would show.
+    for side in cliff_sides:
+        along = half_x if side in ("north", "south") else half_z
+        for i in range(int(2 * along // 12) + 1):
+            t = -along + i * 12
+            x, z, yaw = {"north": (cx + t, cz + half_z + 22, 180), "south": (cx + t, cz - half_z - 22, 0),
+                         "east": (cx + half_x + 22, cz + t, 270), "west": (cx - half_x - 22, cz + t, 90)}[side]
+            suffix = "" if side == "north" else side.capitalize()
+            items.append(prop(f"Cliff{suffix}{i}", "scene1/cliff_block", (x, 0, z), yaw, collide=False, far=True))
+    return obj(name, [tf()], items)
+
+
+def junction(name, position, width):
+    """A square of road surface over the meeting of two roads, drawn above their edge lines, so that no line runs
+    across the bend."""
+    return strip(name, position, (width, width), ASPHALT, y=0.03)
+
+
+def pickup_row(name, spots):
+    """Coins (and red fuel cans) standing over the road, each paid once when driven through."""
+    items = []
+    for i, (x, z, money) in enumerate(spots):
+        items.append(obj(f"Pickup{i}", [tf((x, 1.2, z)), {"type": "BoxCollider", "isTrigger": True,
+                                                           "size": [2.5, 2.4, 2.5]},
+                                        {"type": "EatItem", "isMoney": money, "eatSound": "EatEffect"}], [
+            cube("Shape", (0, 0, 0), (0.9, 0.9, 0.2), YELLOW if money else RED,
+                 GLOW if money else [0.6, 0.1, 0.05, 1], shadows=False)]))
     return obj(name, [tf()], items)
 
 
@@ -313,89 +339,114 @@ def ore_heap(name, position, yaw=0):
 # --- the levels ---
 
 def level1():
-    """Lower the blade, clear the patch, carry the load to the truck and pour it, then drive the truck to the tipping
-    point and tip. The seven tips teach each step."""
+    """Lower the blade, clear the patch, carry the load to the truck and pour it, then drive the truck up the haul
+    road, round the quarry's north end past the flooded pit and down to the tipping point, and tip. The seven tips
+    teach each step."""
     patch = rubble_patch("Patch", (-4, 15), [(x, 10 + 2 * i + (0.6 if x > -4 else 0)) for i in range(6)
                                              for x in (-4.55, -3.45)])
     # The truck stands across the loader's way just past the patch, so that the loader, driving straight on, brings
-    # its bucket over the bed; then the truck hauls east and north to the tipping point.
+    # its bucket over the bed; then the truck hauls east, north up the haul road, west along the top and south to
+    # the tipping point by the crusher.
     tree = mission([
         start_pose("TruckStart", (-3.3, 33.5), 90),
         start_pose("LoaderStart", (-4, 2), 0, loader=True),
         change_vehicle("ToLoader", False),
         node("ClearAndPour", "SandMissionNode", children=[patch], clearMission="Patch:ClearMission"),
         change_vehicle("ToTruck", True),
-        park_node("TippingPoint", (10, 58), 0),
+        gate("HaulRoad", (10, 52), 0),
+        gate("TopBend", (10, 100), 0),
+        gate("TopRoad", (-14, 116), 270),
+        park_node("TippingPoint", (-32, 84), 180),
         node("Success", "SuccessNode")])
     yard = [
         strip("Yard", (2, 28), (34, 64), GRAVEL, y=0.01),
+        strip("TipYard", (-32, 84), (14, 22), GRAVEL, y=0.01),
         road("Link", (-8, 33.5), (13.5, 33.5), width=7),
-        road("Haul", (10, 37), (10, 66), width=7),
+        road("Haul", (10, 37), (10, 119.5), width=7),
+        road("Top", (13.5, 116), (-35.5, 116), width=7),
+        road("Down", (-32, 119.5), (-32, 95), width=7),
+        junction("CornerLink", (10, 33.5), 7), junction("CornerTop", (10, 116), 7),
+        junction("CornerDown", (-32, 116), 7),
+        pickup_row("Pickups", [(10, 66, True), (10, 78, True), (10, 90, True), (0, 116, True), (-22, 116, True),
+                               (-32, 104, True)]),
+        flooded_pit("Pit", (20.5, 84), (6, 9)),
+        flooded_pit("DownPit", (-43, 104), (6, 9)),
         prop("Hut", "scene1/site_hut", (-14, 0, 36), 90),
         prop("Sign", "shared/site_sign", (-9, 0, 6), 20),
         prop("Toilet", "shared/portable_toilet", (-15, 0, 44), 90),
         prop("Lamp1", "shared/work_lamp", (-9, 0, 20), 90),
         prop("Lamp2", "shared/work_lamp", (2, 0, 20), -90),
-        prop("Spoil1", "shared/gravel_heap", (16, 0, 70), 0),
-        prop("Spoil2", "shared/gravel_heap", (3, 0, 71), 60),
-        prop("Crusher", "scene1/crusher", (-6, 0, 54), 90),
-        barrier_row("NorthWall", (-4, 74), (18, 74)),
-        barrier_row("WestRow", (-18, 0), (-18, 60)),
-        barrier_row("EastRow", (20, 0), (20, 66)),
-        barrier_row("SouthRow", (-18, -8), (20, -8)),
-        fence("Border", 22, 44, (1, 30)),
-        scenery("Scenery", 24, 46, (1, 30), seed=1)]
+        prop("Spoil1", "shared/gravel_heap", (-42, 0, 76), 0),
+        prop("Spoil2", "shared/gravel_heap", (-22, 0, 74), 60),
+        prop("Crusher", "scene1/crusher", (-6, 0, 58), 90),
+        prop("Hut2", "scene1/site_hut", (-44, 0, 60), 90),
+        prop("Pine1", "scene1/pine_large", (-10, 0, 90)),
+        prop("Pine2", "scene1/pine_small", (0, 0, 80)),
+        prop("Pine3", "scene1/pine_large", (24, 0, 104)),
+        barrier_row("NorthWall", (-50, 126), (28, 126)),
+        barrier_row("WestRow", (-50, 0), (-50, 126)),
+        barrier_row("EastRow", (28, 0), (28, 126)),
+        barrier_row("SouthRow", (-50, -8), (28, -8)),
+        fence("Border", 42, 70, (-11, 59)),
+        scenery("Scenery", 44, 72, (-11, 59), seed=1)]
     return layout(1, [tree] + yard)
 
 
 def level2():
-    """The truck alone: through four checkpoints along a loop, past coins and a fuel can, into the parking bay."""
-    pickups = []
-    for i, (x, z, money) in enumerate([(0, 20, True), (0, 36, True), (20, 56, True), (30, 50, False),
-                                       (30, 26, True), (24, 6, True)]):
-        pickups.append(obj(f"Pickup{i}", [tf((x, 1.2, z)), {"type": "BoxCollider", "isTrigger": True,
-                                                             "size": [2.5, 2.4, 2.5]},
-                                          {"type": "EatItem", "isMoney": money, "eatSound": "EatEffect"}], [
-            cube("Shape", (0, 0, 0), (0.9, 0.9, 0.2), YELLOW if money else RED,
-                 GLOW if money else [0.6, 0.1, 0.05, 1], shadows=False)]))
+    """The truck alone: a long loop round the quarry through six checkpoints, past coins, fuel cans and a flooded
+    pit, into the parking bay."""
+    pickups = pickup_row("Pickups", [(0, 20, True), (0, 46, True), (0, 64, True), (0, 98, False), (22, 116, True),
+                                     (44, 116, True), (60, 94, True), (60, 60, False), (60, 22, True), (44, 6, True),
+                                     (24, 6, True)])
     tree = mission([
         start_pose("TruckStart", (0, 6), 0),
         start_pose("LoaderStart", (14, -1), 90, loader=True),
         change_vehicle("ToTruck", True),
         gate("Gate1", (0, 28), 0),
-        gate("Gate2", (12, 56), 90),
-        gate("Gate3", (30, 40), 180),
-        gate("Gate4", (18, 6), 270),
+        gate("Gate2", (0, 80), 0),
+        gate("Gate3", (32, 116), 90),
+        gate("Gate4", (60, 76), 180),
+        gate("Gate5", (60, 34), 180),
+        gate("Gate6", (18, 6), 270),
         park_node("Parking", (9, 17), 0),
         node("Success", "SuccessNode")])
     yard = [
-        road("West", (0, 2), (0, 56), width=9),
-        road("North", (-4, 56), (34, 56), width=9),
-        road("East", (30, 60), (30, 4), width=9),
-        road("South", (34, 6), (4, 6), width=9),
+        road("West", (0, 2), (0, 120.5), width=9),
+        road("North", (-4.5, 116), (64.5, 116), width=9),
+        road("East", (60, 120.5), (60, 1.5), width=9),
+        road("South", (64.5, 6), (4, 6), width=9),
         strip("Lot", (9, 17), (10, 14), GRAVEL, y=0.01),
         flooded_pit("Pit", (10.5, 27.4), (7, 4.4)),
-        obj("Pickups", [tf()], pickups),
-        prop("Hut", "scene1/site_hut", (16, 0, 32), 0),
-        prop("Pine1", "scene1/pine_large", (14, 0, 44)),
-        prop("Pine2", "scene1/pine_small", (20, 0, 26)),
-        prop("Heap", "shared/gravel_heap", (18, 0, 40), 30),
+        flooded_pit("EastPit", (70, 56), (6, 10)),
+        pickups,
+        junction("CornerSW", (0, 6), 9), junction("CornerNW", (0, 116), 9), junction("CornerNE", (60, 116), 9),
+        junction("CornerSE", (60, 6), 9),
+        prop("Hut", "scene1/site_hut", (30, 0, 32), 0),
+        prop("Hut2", "scene1/site_hut", (30, 0, 90), 180),
+        prop("Pine1", "scene1/pine_large", (20, 0, 60)),
+        prop("Pine2", "scene1/pine_small", (40, 0, 26)),
+        prop("Pine3", "scene1/pine_large", (44, 0, 76)),
+        prop("Pine4", "scene1/pine_small", (18, 0, 96)),
+        prop("Heap", "shared/gravel_heap", (36, 0, 50), 30),
+        prop("Heap2", "shared/gravel_heap", (24, 0, 78), 100),
         obj("Cones", [tf()], [prop(f"Cone{i}", "shared/traffic_cone", (x, 0, z), collide=False)
-                              for i, (x, z) in enumerate([(5, 40), (5, 46), (25, 20), (25, 14)])]),
-        barrier_row("Inner1", (6, 30), (6, 50), piece="shared/barrier_rail", step=2.4),
-        barrier_row("Inner2", (24, 50), (24, 12), piece="shared/barrier_rail", step=2.4),
-        barrier_row("WestRow", (-8, -4), (-8, 64)),
-        barrier_row("EastRow", (38, -4), (38, 64)),
-        barrier_row("NorthRow", (-8, 64), (38, 64)),
-        barrier_row("SouthRow", (-8, -4), (38, -4)),
-        fence("Border", 26, 38, (15, 30)),
-        scenery("Scenery", 28, 40, (15, 30), seed=2)]
+                              for i, (x, z) in enumerate([(5, 40), (5, 46), (55, 20), (55, 14), (5, 104), (55, 104)])]),
+        # Rails along the inner edge of the long straights; the corners stay open for the turns.
+        barrier_row("Inner1", (6, 34), (6, 74), piece="shared/barrier_rail", step=2.4, stretch=1),
+        barrier_row("Inner2", (54, 84), (54, 40), piece="shared/barrier_rail", step=2.4, stretch=1),
+        barrier_row("WestRow", (-8, -4), (-8, 124)),
+        barrier_row("EastRow", (76, -4), (76, 124)),
+        barrier_row("NorthRow", (-8, 124), (76, 124)),
+        barrier_row("SouthRow", (-8, -4), (76, -4)),
+        fence("Border", 45, 67, (34, 60)),
+        scenery("Scenery", 47, 69, (34, 60), seed=2)]
     return layout(2, [tree] + yard)
 
 
 def level3():
     """The loader's automated runs: stop in the loading spot in front of the ore heap (it scoops by itself), stop
-    in the spot beside the truck (it pours by itself), then haul the load to the tipping point."""
+    in the spot beside the truck (it pours by itself), then haul the load up the haul road, along the ridge past
+    the flooded pits and down to the tipping point."""
     load_spot = obj("LoadSpot", [tf((-8, 0, 18), (0, 0, 0))], [bay("Bay", (4.4, 6), message="LoadObject",
                                                                     deactivate=True)])
     unload_spot = obj("UnloadSpot", [tf((-2.9, 0, 17), (0, 90, 0))], [bay("Bay", (4.4, 6), message="UnloadObject",
@@ -411,11 +462,23 @@ def level3():
         # the run's end (which hands the loader back its controls) cannot leave both machines driven.
         gate("BackOff", (-7.6, 17), 90, width=5, record=False, low=True),
         change_vehicle("HaulAway", True),
-        park_node("TippingPoint", (2, 62), 0),
+        gate("HaulRoad", (2, 56), 0),
+        gate("Ridge", (2, 132), 0),
+        gate("RidgeRoad", (26, 150), 90),
+        gate("DownRoad", (50, 116), 180),
+        park_node("TippingPoint", (50, 78), 180),
         node("Success", "SuccessNode")])
     yard = [
         strip("Yard", (-2, 26), (30, 40), GRAVEL, y=0.01),
-        road("Haul", (2, 24), (2, 72), width=7),
+        road("Haul", (2, 24), (2, 153.5), width=7),
+        road("Ridge", (-1.5, 150), (53.5, 150), width=7),
+        road("Down", (50, 153.5), (50, 90), width=7),
+        junction("CornerRidge", (2, 150), 7), junction("CornerDown", (50, 150), 7),
+        pickup_row("Pickups", [(2, 80, True), (2, 100, True), (2, 118, False), (14, 150, True), (38, 150, True),
+                               (50, 134, True), (50, 100, True)]),
+        strip("TipYard", (50, 78), (14, 22), GRAVEL, y=0.01),
+        flooded_pit("Pit", (12.5, 88), (6, 10)),
+        flooded_pit("RidgePit", (60, 106), (6, 10)),
         ore_heap("OreHeap", (-8, 26)),
         load_spot, unload_spot,
         # The unloading spot opens once the loading spot has done its work (it switches itself off then).
@@ -425,18 +488,27 @@ def level3():
         prop("Crusher", "scene1/crusher", (-14, 0, 40), 90),
         prop("Hut", "scene1/site_hut", (14, 0, 10), -90),
         prop("Lamp", "shared/work_lamp", (-14, 0, 20), 90),
-        prop("Spoil", "shared/gravel_heap", (10, 0, 70), 0),
-        barrier_row("NorthWall", (-6, 80), (16, 80)),
-        barrier_row("WestRow", (-18, -4), (-18, 60)),
-        barrier_row("EastRow", (16, -4), (16, 72)),
-        fence("Border", 22, 46, (0, 36)),
-        scenery("Scenery", 24, 48, (0, 36), seed=3)]
+        prop("Spoil", "shared/gravel_heap", (60, 0, 70), 0),
+        prop("Spoil2", "shared/gravel_heap", (40, 0, 66), 50),
+        prop("Hut2", "scene1/site_hut", (28, 0, 96), 0),
+        prop("Pine1", "scene1/pine_large", (-10, 0, 80)),
+        prop("Pine2", "scene1/pine_small", (24, 0, 60)),
+        prop("Pine3", "scene1/pine_large", (40, 0, 110)),
+        prop("Pine4", "scene1/pine_small", (-10, 0, 110)),
+        prop("Pine5", "scene1/pine_large", (24, 0, 130)),
+        prop("Hut3", "scene1/site_hut", (-10, 0, 140), 90),
+        barrier_row("NorthWall", (-18, 160), (68, 160)),
+        barrier_row("WestRow", (-18, -4), (-18, 160)),
+        barrier_row("EastRow", (68, -4), (68, 160)),
+        barrier_row("SouthRow", (-18, -4), (68, -4)),
+        fence("Border", 46, 85, (25, 78)),
+        scenery("Scenery", 48, 87, (25, 78), seed=3)]
     return layout(3, [tree] + yard)
 
 
 def level4():
     """Park under the conveyor: the belt fills the bed with ten goods, counted on the HUD; deliver them to the
-    tipping point."""
+    tipping point the long way round, up the haul road and down the back road past the flooded pits."""
     # A flat belt high over the bay, its end over the truck's bed: the goods slide off it and drop in. The belt's
     # collider is the conveyor's own, whose losing a good lets the next one come.
     belt_len, belt_y = 9, 5.6
@@ -462,13 +534,22 @@ def level4():
         change_vehicle("ToTruck", True),
         gate("ToConveyor", (6, 22), 0, width=6, record=True),
         waiting_node("Filled"),
+        gate("HaulRoad", (6, 84), 0),
+        gate("HaulTop", (6, 126), 0),
+        gate("TopRoad", (20, 150), 90),
+        gate("BackRoad", (34, 110), 180),
         park_node("Delivery", (34, 40), 180),
         node("Success", "SuccessNode")])
     yard = [
         strip("Yard", (4, 34), (26, 72), GRAVEL, y=0.01),
-        road("Haul", (6, 2), (6, 71.5), width=7),
-        road("Cross", (2.5, 68), (37.5, 68), width=7),
-        road("Back", (34, 71.5), (34, 30), width=7),
+        road("Haul", (6, 2), (6, 153.5), width=7),
+        road("Cross", (2.5, 150), (37.5, 150), width=7),
+        road("Back", (34, 153.5), (34, 30), width=7),
+        junction("CornerHaul", (6, 150), 7), junction("CornerBack", (34, 150), 7),
+        pickup_row("Pickups", [(6, 70, True), (6, 104, True), (6, 140, True), (28, 150, True), (34, 130, False),
+                               (34, 90, True), (34, 64, True)]),
+        flooded_pit("Pit", (16, 72), (6, 10)),
+        flooded_pit("BackPit", (44, 100), (6, 10)),
         strip("DropYard", (34, 36), (12, 18), GRAVEL, y=0.012),
         conveyor,
         obj("DropTarget", [tf((6, 1, 30))]),
@@ -489,12 +570,18 @@ def level4():
         prop("Spoil", "shared/gravel_heap", (34, 0, 24), 0),
         obj("Cones", [tf()], [prop(f"Cone{i}", "shared/traffic_cone", (x, 0, z), collide=False)
                               for i, (x, z) in enumerate([(2.5, 24), (9.5, 24), (2.5, 36), (9.5, 36)])]),
-        barrier_row("NorthWall", (-4, 76), (42, 76)),
-        barrier_row("WestRow", (-14, -6), (-14, 72)),
-        barrier_row("EastRow", (48, 10), (48, 72)),
+        prop("Pine1", "scene1/pine_large", (-6, 0, 90)),
+        prop("Pine2", "scene1/pine_small", (20, 0, 96)),
+        prop("Crates3", "scene4/crate_stack", (22, 0, 84), 30),
+        prop("Containers3", "scene4/container_blue", (-6, 0, 60), 90),
+        prop("Shed2", "scene4/shed", (-6, 0, 120), 90),
+        prop("Containers4", "scene4/container_red", (20, 0, 128), 90),
+        barrier_row("NorthWall", (-14, 160), (48, 160)),
+        barrier_row("WestRow", (-14, -6), (-14, 160)),
+        barrier_row("EastRow", (48, 10), (48, 160)),
         barrier_row("SouthRow", (-14, -6), (48, -6)),
-        fence("Border", 32, 46, (16, 36)),
-        scenery("Scenery", 34, 48, (16, 36), seed=4)]
+        fence("Border", 33, 86, (17, 77)),
+        scenery("Scenery", 35, 88, (17, 77), seed=4)]
     return layout(4, [tree] + yard)
 
 
@@ -507,8 +594,10 @@ TIPS = {
     "LevelTip1_4": ("Bucket full", "Carry the load to the truck: drive up to its side, with the bucket over the bed."),
     "LevelTip1_5": ("Nearly there", "Bring the bucket right over the truck's bed."),
     "LevelTip1_6": ("Pour the load", "Pull the BUCKET slider down to tip the bucket and pour the load into the bed."),
-    "LevelTip1_7": ("Well done", "The bed is loaded. Now drive the truck to the tipping point and press TIP."),
-    "LevelTip2_1": ("Checkpoints", "Drive the truck through every gate, pick up the coins, then park in the bay."),
+    "LevelTip1_7": ("Well done", "The bed is loaded. Drive the truck through the gates to the tipping point and "
+                                 "press TIP."),
+    "LevelTip2_1": ("Checkpoints", "Drive through every gate and pick up the coins, keep out of the water, then park "
+                                   "in the bay."),
 }
 
 

@@ -7,10 +7,13 @@ bar, level and task counters, goods, info line, fuel gauge, minimap, pause and c
 bucket sliders, the tip button, and the pause, fail, continue, win and result panels.
 The referee lays the level's own layout ("Level/LevelN" or "Level/CareerMAP") into it when the scene opens.
 Run from the repository's root: python3 art/scenes/ingame.py"""
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "levels"))
+import levels as yard  # noqa: E402  (the level yards' pieces: roads, props, the border fence, scenery)
 from ui_tree import CHARCOAL, GREEN, WHITE, YELLOW, Node, binding, button, image, label, rect, stretch, write
 
 RED = [0.85, 0.2, 0.2, 1]
@@ -104,7 +107,12 @@ def world():
                    cullingMask=-257, clearFlags="Color", backgroundColor=[0.16, 0.18, 0.2, 1],
                    targetTexture="camera:minimap", targetSize=[150, 150])
     map_camera.add("MiniMapCamera", height=100)
-    return [audio, manager, sun, sky, ground, rig, arrow, guide, guide_arrow, map_camera]
+    # The map's weather (sky tint, ambient, sun and rain), applied from the map's record a moment after the scene opens;
+    # the rain follows the camera.
+    weather = Node("Weather", template="objects/Weather")
+    weather.add("WhetherChange", sky="../Sky:Sky", light="../Sun:Light")
+    weather.overrides = {"Rain": {"components": [{"type": "weatherFollow", "target": "../../CameraRig"}]}}
+    return [audio, manager, sun, sky, ground, rig, arrow, guide, guide_arrow, map_camera, weather]
 
 
 def arrow_shape(parent, colour, glow, height, scale):
@@ -561,12 +569,6 @@ def pickup(parent, name, pos, money):
              properties=[{"name": "color", "color": colour}, {"name": "emission", "color": glow}])
 
 
-def cone(parent, name, pos):
-    node = Node(name, parent)
-    node.add("Transform", localPosition=[pos[0], 0.45, pos[1]], localScale=[0.5, 0.9, 0.5])
-    node.add("MeshRenderer", mesh="Cube", properties=[{"name": "color", "color": [1, 0.45, 0.1, 1]}])
-
-
 ROUTE = [(0, -20, 0), (14, 30, 20), (42, 76, 35), (88, 104, 75), (136, 96, 115), (162, 56, 160), (150, 6, 200),
          (110, -26, 240)]
 BAY = (62, -40, 260)
@@ -614,9 +616,44 @@ def career_scene1():
     pickup(site, "Coin2", [112, 0, 104], True)
     pickup(site, "Fuel1", [158, 0, 30], False)
     pickup(site, "Coin3", [130, 0, -12], True)
-    for i, (x, z) in enumerate(((-5, -40), (5, -40), (-5, -30), (5, -30), (57, -47), (55, -35), (69, -45), (67, -33))):
-        cone(site, f"Cone{i + 1}", (x, z))
-    return layout.json()
+    out = layout.json()
+    out["children"].append(career_yard())
+    return out
+
+
+def career_yard():
+    """The quarry round the run: a road along the loop of gates, huts, heaps and pines inside it, and beyond the
+    border (a fence that the truck leaves the area by) pines and cliffs that close every view."""
+    points = [(0, -62)] + [(x, z) for x, z, _ in ROUTE] + [BAY[:2]]
+    roads = []
+    for i, (a, b) in enumerate(zip(points, points[1:])):
+        # Each piece runs on a few metres past both ends, so that the bends have no gaps.
+        length = math.hypot(b[0] - a[0], b[1] - a[1])
+        ux, uz = (b[0] - a[0]) / length, (b[1] - a[1]) / length
+        roads.append(yard.road(f"Road{i}", (a[0] - ux * 4, a[1] - uz * 4), (b[0] + ux * 4, b[1] + uz * 4), width=9))
+    # A pad of road over each bend, turned halfway between the two pieces, covers their crossing edge lines.
+    for i, (a, b, c) in enumerate(zip(points, points[1:], points[2:])):
+        before = math.degrees(math.atan2(b[0] - a[0], b[1] - a[1]))
+        turn = (math.degrees(math.atan2(c[0] - b[0], c[1] - b[1])) - before + 180) % 360 - 180
+        yaw = before + turn / 2
+        roads.append(yard.strip(f"Bend{i}", b, (9.4, 9.4), yard.ASPHALT, yaw=round(yaw, 2), y=0.03))
+    props = [yard.prop(name, path, (x, 0, z), yaw) for name, path, x, z, yaw in (
+        ("Depot", "scene1/site_hut", -12, -58, 90), ("Toilet", "shared/portable_toilet", -12, -50, 90),
+        ("Lamp1", "shared/work_lamp", -8, -36, 90), ("Crusher", "scene1/crusher", 70, 40, 20),
+        ("Hut", "scene1/site_hut", 96, 60, 160), ("Heap1", "shared/gravel_heap", 60, 10, 0),
+        ("Heap2", "shared/ore_heap", 112, 30, 40), ("Heap3", "shared/gravel_heap", 130, 66, 80),
+        ("Sign", "shared/site_sign", 20, -48, 200), ("Pine1", "scene1/pine_large", 40, 40, 0),
+        ("Pine2", "scene1/pine_small", 84, 80, 0), ("Pine3", "scene1/pine_large", 140, 30, 0),
+        ("Pine4", "scene1/pine_small", 30, -10, 0), ("Pine5", "scene1/pine_large", 96, -6, 0),
+        ("Pine6", "scene1/pine_large", -20, 40, 0), ("Pine7", "scene1/pine_small", 60, 118, 0),
+        ("Pine8", "scene1/pine_large", 180, 70, 0), ("Pine9", "scene1/pine_small", 100, -60, 0))]
+    cones = [yard.prop(f"Cone{i + 1}", "shared/traffic_cone", (x, 0, z), collide=False) for i, (x, z) in enumerate(
+        ((-5, -40), (5, -40), (-5, -30), (5, -30), (57, -47), (55, -35), (69, -45), (67, -33)))]
+    return {"name": "Yard", "components": [{"type": "Transform"}], "children": [
+        {"name": "Roads", "components": [{"type": "Transform"}], "children": roads},
+        {"name": "Props", "components": [{"type": "Transform"}], "children": props + cones},
+        yard.fence("Border", 108, 104, (81, 22)),
+        yard.scenery("Scenery", 110, 106, (81, 22), seed=5, cliff_sides=("north", "south", "east", "west"))]}
 
 
 def tip_slider():

@@ -4,6 +4,7 @@
 #include "dev/autoplay.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -57,6 +58,7 @@ constexpr int kGlanceFrames = 6;             // frames between looks over the sc
 constexpr float kGateRunIn = 12;             // metres of road before a gate driven straight
 constexpr double kReasonWait = 5;            // seconds of frames to wait for a failure's message
 constexpr float kModalPatience = 2;          // seconds of frozen time before an unknown modal is tapped away
+constexpr int kPhaseShotFrames = 90;         // frames into a phase before its screenshot
 constexpr const char* kLevelScene = "ingame";
 
 struct Run {
@@ -83,6 +85,10 @@ class Autoplayer {
       : app_(app), options_(options), driver_(app), pilot_(driver_) {}
 
   Outcome Play(const Run& run) {
+    runName_ = run.career ? run.map : "level" + std::to_string(run.level);
+    shotCount_ = 0;
+    panelFor_ = 0;
+    pendingShot_.clear();
     Outcome outcome;
     if (!Start(run, outcome.reason)) return outcome;
     return Drive(run);
@@ -160,13 +166,24 @@ class Autoplayer {
         CloseAds();
         bool panel = hud && (Shown(hud->win.Get()) || Shown(hud->result.Get()));
         wonFor += world().time().unscaledDeltaTime();
+        if (panel) {
+          // The panel's rows count up over a second or so: the picture waits for them.
+          if (!options_.shots.empty() && (panelFor_ += kFrame) < 2) {
+            driver_.Frames(1);
+            continue;
+          }
+          Snap("result");
+        }
         if (panel || wonFor > 6) return Won(run, *rule, levelTime);
       } else if (rule->isFail) {
         pilot_.Release();
         // The reason comes up on the HUD a moment after the failure.
         std::string why = hud && hud->infoText ? hud->infoText->PlainText() : "";
         failedFor += kFrame;
-        if (!why.empty() || failedFor > kReasonWait) return Lost(outcome, why.empty() ? "failed" : why);
+        if (!why.empty() || failedFor > kReasonWait) {
+          Snap("failed");
+          return Lost(outcome, why.empty() ? "failed" : why);
+        }
       } else {
         bool acted = Act(*rule, hud);
         idle = acted ? 0 : idle + kFrame;
@@ -268,6 +285,12 @@ class Autoplayer {
       seen_.runIn = FlatDistance(vehicle->transform().position(), target->position()) > kGateRunIn * 1.5f;
       engine::LogInfo("autoplay: heading for {}{}", target->sceneObject().Path(),
                       seen_.hint ? " by the route hint " + seen_.hint->sceneObject().Path() : "");
+      pendingShot_ = target->sceneObject().name();
+      pendingShotFrames_ = kPhaseShotFrames;
+    }
+    if (!pendingShot_.empty() && --pendingShotFrames_ <= 0) {
+      Snap(pendingShot_);
+      pendingShot_.clear();
     }
     dev::PilotGoal goal = box ? BoxGoal(*box) : GoalFor(rule, hud, *vehicle, *target, isLoader);
     FollowHint(*vehicle, goal);
@@ -556,10 +579,31 @@ class Autoplayer {
     return false;
   }
 
+  // A screenshot into the shots folder, when one was asked for.
+  void Snap(const std::string& what) {
+    if (options_.shots.empty()) return;
+    std::filesystem::create_directories(options_.shots);
+    // A running mission step carries its state in its name ("Gate1--Running..."): the file takes the name alone.
+    std::string name = what.substr(0, what.find("--"));
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::string file = fmt::format("{}/{}_{:02}_{}.png", options_.shots, runName_, shotCount_++, name);
+    try {
+      driver_.Execute({"shot", file});
+    } catch (const CommandError& error) {
+      engine::LogWarning("autoplay: no screenshot {}: {}", file, error.message);
+    }
+  }
+
   engine::Application& app_;
   const AutoplayOptions& options_;
   Driver driver_;
   Pilot pilot_;
+  std::string runName_;      // for the screenshots' names
+  std::string pendingShot_;  // the phase whose picture is taken once it is under way
+  int pendingShotFrames_ = 0;
+  int shotCount_ = 0;
+  float panelFor_ = 0;   // seconds of frames the end panel has been shown
   float frozenFor_ = 0;  // seconds of frames with the time frozen
   int tick_ = 0;         // frames of play
   // What the player keeps in mind between frames; the pointers are compared only, the references followed.

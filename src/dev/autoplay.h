@@ -21,6 +21,9 @@ struct AutoplayOptions {
   std::string truck = "car1";     ///< The truck's key.
   std::string scene = "ingame";   ///< The level scene; a sample scene that chooses its own level may stand in.
   bool trace = false;             ///< Logs where the driven machine is and where it heads, once a game second.
+  /// A folder for screenshots: one as each new target is headed for (a phase of the level) and one of the end
+  /// panel, named by run, order and target. Empty takes none.
+  std::string shots;
 };
 
 /// Plays each run and writes its line to `out`; gives 0 when every run was won, 1 when one was lost, 2 when there

@@ -1,11 +1,13 @@
 // haulyard-dev: the game's own code on a virtual clock of 60 frames a second, as fast as it can, with no window or
 // sound unless asked; for scripts, checks and tests.
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 
 #include "dev/autoplay.h"
+#include "dev/bench.h"
 #include "dev/check.h"
 #include "dev/drive.h"
 #include "dev/edit.h"
@@ -15,6 +17,7 @@
 #include "engine/runtime/application.h"
 
 int main(int argc, char** argv) {
+  const auto launched = std::chrono::steady_clock::now();
   const std::string program = "haulyard-dev";
   engine::CommandLine line(program, "Haulyard's development tool: the game on a virtual clock.");
   bool window = false;
@@ -57,7 +60,20 @@ int main(int argc, char** argv) {
   autoplay.AddFlag("--all", autoplayOptions.all, "Every level and Career map whose layout exists");
   autoplay.AddOption("--truck", autoplayOptions.truck, "KEY", "The truck to drive, such as car1");
   autoplay.AddFlag("--trace", autoplayOptions.trace, "Log the driven machine's place and goal once a game second");
+  autoplay.AddOption("--shots", autoplayOptions.shots, "DIR",
+                     "A screenshot into DIR at each new target and of the end panel");
   autoplay.AddOption("--scene", autoplayOptions.scene, "NAME", "The level scene (a sample that picks its own level)");
+  engine::CommandLine& bench =
+      line.AddCommand("bench", "Measures the game in its heaviest level while the autoplay driver plays it");
+  dev::BenchOptions benchOptions;
+  int64_t benchLevel = benchOptions.level;
+  int64_t benchLoads = 0;
+  int64_t benchDraw = 20;
+  bench.AddOption("--level", benchLevel, "N", "The Mission level to measure (3)");
+  bench.AddOption("--career", benchOptions.map, "MAP", "A Career map to measure instead, such as scene1");
+  bench.AddOption("--truck", benchOptions.truck, "KEY", "The truck to drive, such as car1");
+  bench.AddOption("--draw-seconds", benchDraw, "S", "Seconds of play drawn for the frame figures (20)");
+  bench.AddOption("--loads", benchLoads, "N", "Further loads of the level, to see whether memory grows (0)");
   engine::CommandLine& promoServer =
       line.AddCommand("promo-server", "A promotion server on loopback, for development and tests");
   int64_t promoPort = 8090;
@@ -135,6 +151,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: autoplay: give --level N, --career MAP or --all\n", program.c_str());
     return 2;
   }
+  if (bench.chosen()) {
+    if (benchLevel < 1 || benchLoads < 0 || benchDraw < 1) {
+      std::fprintf(stderr, "%s: bench: --level from 1, --loads from 0 and --draw-seconds from 1\n", program.c_str());
+      return 2;
+    }
+    benchOptions.level = static_cast<int>(benchLevel);
+    benchOptions.loads = static_cast<int>(benchLoads);
+    benchOptions.drawSeconds = static_cast<double>(benchDraw);
+  }
   if (check.chosen() || importModel.chosen() || autoplay.chosen() || edit.chosen()) options.loadFirstScene = false;
 
   std::string error;
@@ -143,6 +168,7 @@ int main(int argc, char** argv) {
   if (check.chosen()) return dev::RunCheck(*app, std::cout);
   if (importModel.chosen()) return dev::RunImportModel(*app, modelPath, templatePath, std::cerr);
   if (autoplay.chosen()) return dev::RunAutoplay(*app, autoplayOptions, std::cout);
+  if (bench.chosen()) return dev::RunBench(*app, benchOptions, launched, std::cout);
   if (edit.chosen()) return dev::RunEdit(*app, editFile, editScript == "-" ? std::cin : file, std::cout);
   dev::Driver driver(*app);
   return driver.Run(script == "-" ? std::cin : file, std::cout);

@@ -42,6 +42,21 @@ drive() {
   fi
 }
 
+# win_level N: the test driver (haulyard-dev autoplay) plays Mission level N from its start on the journey's profile,
+# with a player's inputs alone, and must win it.
+win_level() {
+  local line got
+  set +e
+  line=$("$DEV" --profile "$PROFILE" --content "$CONTENT" autoplay --level "$1" 2>"$PROFILE/stderr")
+  got=$?
+  set -e
+  if [[ $got != 0 ]] || ! grep -q '"won":true' <<<"$line"; then
+    failures=$((failures + 1))
+    echo "autoplay --level $1: status $got, line: $line"
+    tail -20 "$PROFILE/stderr"
+  fi
+}
+
 finish() {
   if ((failures)); then
     echo "$failures step(s) failed"

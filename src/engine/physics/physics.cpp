@@ -2,6 +2,9 @@
 
 #include "engine/physics/physics.h"
 
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -440,6 +443,21 @@ void PhysicsImpl::DropJointsOf(BodyState* body) {
   }
 }
 
+void PhysicsImpl::ApplyCharacterLimits(JointState& state) {
+  auto& limb = static_cast<CharacterJoint&>(*state.joint);
+  auto* constraint = static_cast<btGeneric6DofSpring2Constraint*>(state.constraint.get());
+  float low = std::min(limb.lowTwistLimit.limit, limb.highTwistLimit.limit);
+  float high = std::max(limb.lowTwistLimit.limit, limb.highTwistLimit.limit);
+  float swing1 = std::clamp(std::abs(limb.swing1Limit.limit), 0.0f, 89.0f);
+  float swing2 = std::clamp(std::abs(limb.swing2Limit.limit), 0.0f, 179.0f);
+  constraint->setAngularLowerLimit(btVector3(glm::radians(low), -glm::radians(swing1), -glm::radians(swing2)));
+  constraint->setAngularUpperLimit(btVector3(glm::radians(high), glm::radians(swing1), glm::radians(swing2)));
+  constraint->setBounce(
+      3, std::clamp(std::max(limb.lowTwistLimit.bounciness, limb.highTwistLimit.bounciness), 0.0f, 1.0f));
+  constraint->setBounce(4, std::clamp(limb.swing1Limit.bounciness, 0.0f, 1.0f));
+  constraint->setBounce(5, std::clamp(limb.swing2Limit.bounciness, 0.0f, 1.0f));
+}
+
 void PhysicsImpl::BuildJoint(JointState& state) {
   Joint& joint = *state.joint;
   auto* own = joint.GetComponent<RigidBody>();
@@ -464,6 +482,22 @@ void PhysicsImpl::BuildJoint(JointState& state) {
       made = std::make_unique<btHingeConstraint>(*a.rigid, ToBt(pivotA), ToBt(axisA));
     }
     state.constraint = std::move(made);
+  } else if (auto* limb = dynamic_cast<CharacterJoint*>(&joint)) {
+    // The twist runs along the frame's x axis and the first swing about its y axis.
+    Vec3 x = glm::length(limb->axis) > 0 ? glm::normalize(limb->axis) : Vec3(1, 0, 0);
+    Vec3 y = limb->swingAxis - x * glm::dot(limb->swingAxis, x);
+    if (glm::length(y) < 1e-5f) y = std::abs(x.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(0, 0, 1);
+    y = glm::normalize(y - x * glm::dot(y, x));
+    Quat basis = glm::quat_cast(glm::mat3(x, y, glm::cross(x, y)));
+    btTransform frameA = ToBt(pivotA, basis);
+    btTransform worldFrame = a.rigid->getWorldTransform() * frameA;
+    btRigidBody& second = state.b ? *state.b->rigid : btTypedConstraint::getFixedBody();
+    btTransform frameB = second.getWorldTransform().inverse() * worldFrame;
+    auto made = std::make_unique<btGeneric6DofSpring2Constraint>(*a.rigid, second, frameA, frameB);
+    made->setLinearLowerLimit(btVector3(0, 0, 0));
+    made->setLinearUpperLimit(btVector3(0, 0, 0));
+    state.constraint = std::move(made);
+    ApplyCharacterLimits(state);
   } else {
     btTransform frameA = ToBt(pivotA, Quat(1, 0, 0, 0));
     btTransform worldFrame = a.rigid->getWorldTransform() * frameA;
@@ -642,7 +676,20 @@ void PhysicsImpl::Flush() {
   }
   if (structureDirty_) FlushStructure();
   for (auto& joint : joints) {
-    if (!joint->joint || !joint->constraint) continue;
+    if (!joint->joint) continue;
+    // A joint given another body joins it in the pose both have now.
+    if (joint->built) {
+      RigidBody* other = joint->joint->connectedBody.Get();
+      BodyState* now = other ? other->state_ : nullptr;
+      if (now != joint->b) {
+        dynamics->removeConstraint(joint->constraint.get());
+        joint->constraint.reset();
+        joint->built = false;
+        BuildJoint(*joint);
+      }
+    }
+    if (!joint->constraint) continue;
+    if (dynamic_cast<CharacterJoint*>(joint->joint)) ApplyCharacterLimits(*joint);
     if (auto* hinge = dynamic_cast<HingeJoint*>(joint->joint)) {
       auto* constraint = static_cast<btHingeConstraint*>(joint->constraint.get());
       if (hinge->useLimits) {
@@ -735,10 +782,10 @@ void PhysicsImpl::Deliver(ColliderState* self, const std::function<void(Collisio
     std::vector<ObjectHandle> handles;
     for (const auto& component : object->components()) handles.push_back(component->handle());
     for (ObjectHandle handle : handles) {
-      auto* component = dynamic_cast<Component*>(FindObject(handle));
+      auto* component = ObjectCast<Component>(FindObject(handle));
       if (!component || component->destroying()) continue;
       // Disabled components hear them too, so that one may enable itself in answer.
-      if (auto* listener = dynamic_cast<CollisionListener*>(component)) {
+      if (auto* listener = ObjectCast<CollisionListener>(component)) {
         world.Guard(component, "physics event", [&] { call(*listener); });
       }
     }
@@ -746,6 +793,37 @@ void PhysicsImpl::Deliver(ColliderState* self, const std::function<void(Collisio
 }
 
 namespace {
+
+// Whether two boxes overlap or touch, by their fifteen separating axes: what the library's box test decides before
+// it looks for contact points. Axes across nearly parallel edges are left to the faces' axes.
+bool BoxesOverlap(const btBoxShape& a, const btTransform& aPlace, const btBoxShape& b, const btTransform& bPlace) {
+  const btVector3 aHalf = a.getHalfExtentsWithMargin();
+  const btVector3 bHalf = b.getHalfExtentsWithMargin();
+  const btVector3 aAxes[3] = {aPlace.getBasis().getColumn(0), aPlace.getBasis().getColumn(1),
+                              aPlace.getBasis().getColumn(2)};
+  const btVector3 bAxes[3] = {bPlace.getBasis().getColumn(0), bPlace.getBasis().getColumn(1),
+                              bPlace.getBasis().getColumn(2)};
+  const btVector3 between = bPlace.getOrigin() - aPlace.getOrigin();
+  // The axis need not be of unit length: both sides of the comparison scale with it.
+  auto separates = [&](const btVector3& axis) {
+    btScalar reach = 0;
+    for (int i = 0; i < 3; ++i) reach += aHalf[i] * btFabs(axis.dot(aAxes[i])) + bHalf[i] * btFabs(axis.dot(bAxes[i]));
+    return btFabs(between.dot(axis)) > reach;
+  };
+  for (const btVector3& axis : aAxes) {
+    if (separates(axis)) return false;
+  }
+  for (const btVector3& axis : bAxes) {
+    if (separates(axis)) return false;
+  }
+  for (const btVector3& aAxis : aAxes) {
+    for (const btVector3& bAxis : bAxes) {
+      const btVector3 axis = aAxis.cross(bAxis);
+      if (axis.length2() > 1e-6f && separates(axis)) return false;
+    }
+  }
+  return true;
+}
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   OverlapCallback(PhysicsImpl& physics, const btCollisionObject& self, bool triggers)
@@ -757,23 +835,147 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (object == &self) return false;
     if (!triggers && (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return false;
-    return ContactResultCallback::needsCollision(proxy);
+    // A trigger that never moved meets nothing else that never moved (see UpdateTriggers): no need to test the
+    // shapes, which for a trigger lying in the ground would be every triangle under it, each step.
+    if (still && object->getUserIndex() == kColliderObject) {
+      const auto* other = static_cast<const ColliderState*>(object->getUserPointer());
+      if (other && !other->body && !(other->trigger && other->moved)) return false;
+    }
+    if (!ContactResultCallback::needsCollision(proxy)) return false;
+    return !(byDistance && DecidedByDistance(*object));
+  }
+
+  // How the library decides whether the trigger meets a shape: boxes against boxes by separating axes, spheres by
+  // exact tests of their own, other convex pairs by the GJK distance and, when they overlap, the depth by EPA.
+  enum class Test { kBoxes, kDistance, kLibrary };
+  Test TestFor(const btCollisionShape& shape) const {
+    const int type = shape.getShapeType();
+    if (!shape.isConvex() || type == SPHERE_SHAPE_PROXYTYPE) return Test::kLibrary;
+    return selfBox && type == BOX_SHAPE_PROXYTYPE ? Test::kBoxes : Test::kDistance;
+  }
+
+  // A trigger needs to know only whether it meets the other object's shapes, not where or how deep: against boxes
+  // and convex shapes the same tests decide it without the contact points and depths that were most of the cost.
+  // False, having found nothing, when the library must decide (other shapes, or a distance that could not be found).
+  bool DecidedByDistance(const btCollisionObject& other) const {
+    struct Part {
+      const btConvexShape* shape;
+      btTransform at;
+      int index;
+    };
+    Part parts[8];
+    int count = 0;
+    const btCollisionShape* shape = other.getCollisionShape();
+    if (shape->isCompound()) {
+      const auto* compound = static_cast<const btCompoundShape*>(shape);
+      if (compound->getNumChildShapes() > 8) return false;
+      for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        const btCollisionShape* child = compound->getChildShape(i);
+        if (TestFor(*child) == Test::kLibrary) return false;
+        parts[count++] = {static_cast<const btConvexShape*>(child),
+                          other.getWorldTransform() * compound->getChildTransform(i), i};
+      }
+    } else if (TestFor(*shape) != Test::kLibrary) {
+      parts[count++] = {static_cast<const btConvexShape*>(shape), other.getWorldTransform(), -1};
+    } else if (shape->isConcave()) {
+      return MeetsTriangles(other, *static_cast<const btConcaveShape*>(shape));
+    } else {
+      return false;
+    }
+    const auto* mine = static_cast<const btConvexShape*>(self.getCollisionShape());
+    const btTransform& myPlace = self.getWorldTransform();
+    btVector3 myMin;
+    btVector3 myMax;
+    mine->getAabb(myPlace, myMin, myMax);
+    const btVector3 reach(kReach, kReach, kReach);
+    std::vector<const Part*> meeting;
+    for (int i = 0; i < count; ++i) {
+      const Part& part = parts[i];
+      btVector3 min;
+      btVector3 max;
+      part.shape->getAabb(part.at, min, max);
+      if (!TestAabbAgainstAabb2(myMin - reach, myMax + reach, min, max)) continue;
+      if (TestFor(*part.shape) == Test::kBoxes) {
+        if (BoxesOverlap(*static_cast<const btBoxShape*>(mine), myPlace, *static_cast<const btBoxShape*>(part.shape),
+                         part.at)) {
+          meeting.push_back(&part);
+        }
+        continue;
+      }
+      btGjkEpaSolver2::sResults results;
+      const btVector3 guess = part.at.getOrigin() - myPlace.getOrigin();
+      if (btGjkEpaSolver2::Distance(mine, myPlace, part.shape, part.at, guess, results)) {
+        // The distance between the shapes' cores: each shape reaches its margin beyond its core.
+        if (results.distance - mine->getMargin() - part.shape->getMargin() <= kReach) meeting.push_back(&part);
+      } else if (results.status == btGjkEpaSolver2::sResults::Penetrating) {
+        meeting.push_back(&part);
+      } else {
+        return false;
+      }
+    }
+    for (const Part* part : meeting) Found(physics.ColliderOfShape(part->shape, &other, part->index));
+    return true;
+  }
+
+  // The same against a triangle mesh (the ground): the triangles under the trigger, each with the mesh's margin as
+  // the library gives them, until one meets it; the library would find the depth of each.
+  bool MeetsTriangles(const btCollisionObject& other, const btConcaveShape& mesh) const {
+    struct Probe : btTriangleCallback {
+      const btConvexShape* mine = nullptr;
+      btTransform myPlace;  // in the mesh's frame
+      float margin = 0;
+      bool met = false;
+      bool failed = false;
+      void processTriangle(btVector3* corners, int, int) override {
+        if (met || failed) return;
+        btTriangleShape triangle(corners[0], corners[1], corners[2]);
+        triangle.setMargin(margin);
+        btGjkEpaSolver2::sResults results;
+        const btVector3 guess = corners[0] - myPlace.getOrigin();
+        if (btGjkEpaSolver2::Distance(mine, myPlace, &triangle, btTransform::getIdentity(), guess, results)) {
+          met = results.distance - mine->getMargin() - margin <= kReach;
+        } else if (results.status == btGjkEpaSolver2::sResults::Penetrating) {
+          met = true;
+        } else {
+          failed = true;
+        }
+      }
+    } probe;
+    probe.mine = static_cast<const btConvexShape*>(self.getCollisionShape());
+    probe.myPlace = other.getWorldTransform().inverse() * self.getWorldTransform();
+    probe.margin = mesh.getMargin();
+    btVector3 min;
+    btVector3 max;
+    probe.mine->getAabb(probe.myPlace, min, max);
+    const btVector3 reach(kReach + probe.margin, kReach + probe.margin, kReach + probe.margin);
+    mesh.processAllTriangles(&probe, min - reach, max + reach);
+    if (probe.failed) return false;
+    if (probe.met) Found(physics.ColliderOf(&other, -1));
+    return true;
+  }
+
+  void Found(ColliderState* state) const {
+    if (state && state->collider && std::ranges::find(found, state) == found.end()) found.push_back(state);
   }
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int firstIndex,
                            const btCollisionObjectWrapper* second, int, int secondIndex) override {
-    if (point.getDistance() > 0.001f) return 0;
+    if (point.getDistance() > kReach) return 0;
     // The library may hand the two sides over either way round.
     bool selfFirst = first->getCollisionObject() == &self;
     const btCollisionObjectWrapper* other = selfFirst ? second : first;
     int index = selfFirst ? secondIndex : firstIndex;
     ColliderState* state = physics.ColliderOfShape(other->getCollisionShape(), other->getCollisionObject(), index);
-    if (state && state->collider && std::ranges::find(found, state) == found.end()) found.push_back(state);
+    Found(state);
     return 0;
   }
   PhysicsImpl& physics;
   const btCollisionObject& self;
   bool triggers;
-  std::vector<ColliderState*> found;
+  static constexpr float kReach = 0.001f;  // shapes this close count as meeting, as in addSingleResult
+  bool still = false;                      // the probe is a trigger of no body that never moved
+  bool byDistance = false;                 // the probe is a trigger of a shape that General accepts
+  bool selfBox = false;
+  mutable std::vector<ColliderState*> found;  // also filled while the library asks which objects to test
 };
 
 }  // namespace
@@ -797,6 +999,11 @@ void PhysicsImpl::UpdateTriggers() {
       trigger.moved = true;
     }
     OverlapCallback callback(*this, *trigger.object, true);
+    callback.still = !trigger.body && !trigger.moved;
+    if (const btCollisionShape* shape = trigger.object->getCollisionShape()) {
+      callback.selfBox = shape->getShapeType() == BOX_SHAPE_PROXYTYPE;
+      callback.byDistance = shape->isConvex() && shape->getShapeType() != SPHERE_SHAPE_PROXYTYPE;
+    }
     callback.m_collisionFilterGroup = GroupOf(trigger.layer);
     callback.m_collisionFilterMask = static_cast<int>(MaskOf(trigger.layer));
     dynamics->contactTest(trigger.object.get(), callback);

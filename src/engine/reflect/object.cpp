@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -12,6 +13,12 @@ uint32_t nextSerial = 1;
 }  // namespace
 
 Object::~Object() = default;
+
+uint32_t detail::ClassIndex(const std::type_info& type) {
+  static std::unordered_map<const std::type_info*, uint32_t> indices;
+  auto [at, added] = indices.try_emplace(&type, static_cast<uint32_t>(indices.size() + 1));
+  return at->second;
+}
 
 std::string Object::Describe() const { return "object"; }
 
@@ -32,6 +39,7 @@ ObjectHandle ObjectTable::Add(Object& object) {
   if (nextSerial == 0) nextSerial = 1;
   slots_[index] = {&object, serial};
   object.handle_ = {index, serial};
+  if (object.classIndex_ == 0) object.classIndex_ = detail::ClassIndex(typeid(object));
   ++live_;
   return object.handle_;
 }

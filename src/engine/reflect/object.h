@@ -3,9 +3,11 @@
 // handle of slot index and serial number, looked up in the current object table, so it reads as none the moment its
 // target is destroyed, wherever the reference is kept.
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -40,10 +42,52 @@ class Object {
   /// How the log names this object: the scene path for scene objects and components.
   virtual std::string Describe() const;
 
+  /// A small number for the object's own class, given when the object joins a table (0 before): what ObjectCast
+  /// keeps its answers under.
+  uint32_t classIndex() const { return classIndex_; }
+
  private:
   friend class ObjectTable;
   ObjectHandle handle_;
+  uint32_t classIndex_ = 0;
 };
+
+namespace detail {
+/// The number of a class, given on first sight; from 1.
+uint32_t ClassIndex(const std::type_info& type);
+inline constexpr int32_t kCastUnknown = INT32_MIN;
+inline constexpr int32_t kCastNone = INT32_MIN + 1;
+/// For each class number: whether its objects are T, and where the T lies within them.
+template <class T>
+struct CastAnswers {
+  static inline std::vector<int32_t> offsets;
+};
+}  // namespace detail
+
+/// dynamic_cast<T*> of an object, with the answer kept for each class of object: the runtime's own cast searches
+/// the class's bases and compares type names as text each time, which frame loops that look for components by type
+/// cannot afford. The place of T within an object depends only on the object's class, so it is found once.
+template <class T>
+T* ObjectCast(Object* object) {
+  using Plain = std::remove_cv_t<T>;
+  if (!object) return nullptr;
+  const uint32_t index = object->classIndex();
+  if (index == 0) return dynamic_cast<Plain*>(object);
+  auto& offsets = detail::CastAnswers<Plain>::offsets;
+  if (index >= offsets.size()) offsets.resize(index + 1, detail::kCastUnknown);
+  int32_t& offset = offsets[index];
+  if (offset == detail::kCastUnknown) {
+    Plain* cast = dynamic_cast<Plain*>(object);
+    offset = cast ? static_cast<int32_t>(reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(object))
+                  : detail::kCastNone;
+    return cast;
+  }
+  return offset == detail::kCastNone ? nullptr : reinterpret_cast<Plain*>(reinterpret_cast<char*>(object) + offset);
+}
+template <class T>
+const T* ObjectCast(const Object* object) {
+  return ObjectCast<T>(const_cast<Object*>(object));
+}
 
 /// The live objects of one world. The world installs its table as the current one.
 class ObjectTable {

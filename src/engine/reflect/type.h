@@ -123,7 +123,7 @@ void* ListAt(void* list, size_t index) {
 }
 template <class T>
 bool RefAccepts(const Object* object) {
-  return dynamic_cast<const T*>(object) != nullptr;
+  return ObjectCast<T>(object) != nullptr;
 }
 }  // namespace detail
 
@@ -603,7 +603,10 @@ std::unique_ptr<Object> Create() {
   if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>) {
     return nullptr;
   } else {
-    return std::make_unique<T>();
+    auto made = std::make_unique<T>();
+    // A module above this one may note something of each new object's class (found by argument lookup).
+    if constexpr (requires(T * object) { OnObjectMade(object); }) OnObjectMade(made.get());
+    return made;
   }
 }
 }  // namespace detail

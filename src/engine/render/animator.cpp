@@ -16,6 +16,7 @@ namespace {
 Registration<AnimatorState> stateRegistration("AnimatorState");
 Registration<AnimatorParameter> parameterRegistration("AnimatorParameter");
 Registration<Animator> animatorRegistration("Animator");
+Registration<AnimatorLimb> limbRegistration("AnimatorLimb");
 
 // The value of a channel at `time`: between the two keys round it, or the nearer end.
 Vec4 KeyAt(const AnimationClip::Channel& channel, float time, bool rotation) {
@@ -52,11 +53,17 @@ void Animator::Describe(Type<Animator>& type) {
   type.Base<Component>()
       .Field("model", &Animator::model)
       .Field("mesh", &Animator::mesh)
+      .Field("limbs", &Animator::limbs)
+      .Operation("SetTrigger", &Animator::SetTrigger)
+      .Operation("NodePosition", &Animator::NodePosition)
+      .Operation("NodeRotation", &Animator::NodeRotation)
       .Field("states", &Animator::states)
       .Field("defaultState", &Animator::defaultState)
       .Field("crossFadeSeconds", &Animator::crossFadeSeconds)
+      .Field("speed", &Animator::speed)
       .Field("parameters", &Animator::parameters)
-      .Operation("Play", &Animator::Play)
+      .Operation<bool(std::string_view)>("Play", &Animator::Play)
+      .Operation<bool(std::string_view, float)>("Play", &Animator::Play)
       .Operation("CrossFade", &Animator::CrossFade)
       .Operation("CrossFade", &Animator::CrossFadeTo)
       .Operation("SetBool", &Animator::SetBool)
@@ -123,6 +130,20 @@ bool Animator::Play(std::string_view state) {
   return true;
 }
 
+bool Animator::Play(std::string_view state, float normalizedTime) {
+  if (!Play(state)) return false;
+  current_.time = std::clamp(normalizedTime, 0.0f, 1.0f) * StateLength(state);
+  return true;
+}
+
+float Animator::StateLength(std::string_view state) {
+  int index = FindState(state);
+  if (index < 0 || !Resolve()) return 0;
+  const std::string& clip = states[static_cast<size_t>(index)].clip;
+  const AnimationClip* found = clip.empty() ? nullptr : model_->FindAnimation(clip);
+  return found ? found->length : 0;
+}
+
 bool Animator::CrossFade(std::string_view state, float seconds) {
   int index = FindState(state);
   if (index < 0) {
@@ -156,7 +177,7 @@ bool Animator::Resolve() {
 void Animator::Advance(Playing& playing, float seconds) const {
   if (playing.state < 0) return;
   const AnimatorState& state = states[static_cast<size_t>(playing.state)];
-  playing.time += seconds * state.speed;
+  playing.time += seconds * state.speed * speed;
 }
 
 void Animator::Sample(const Playing& playing, Pose& pose) const {
@@ -212,13 +233,8 @@ void Animator::OnLateFrame() {
       pose_.scale[i] = glm::mix(blend_.scale[i], pose_.scale[i], fade_);
     }
   }
-  const std::vector<ModelNode>& nodes = model_->nodes;
-  globals_.resize(nodes.size());
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    Mat4 local = glm::translate(Mat4(1), pose_.position[i]) * glm::mat4_cast(pose_.rotation[i]) *
-                 glm::scale(Mat4(1), pose_.scale[i]);
-    globals_[i] = nodes[i].parent >= 0 ? globals_[static_cast<size_t>(nodes[i].parent)] * local : local;
-  }
+  UpdateGlobals();
+  RunIK();
   skinStale_ = true;
   if (!hooked_) {
     if (auto* renderer = GetComponent<MeshRenderer>()) {

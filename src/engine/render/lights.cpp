@@ -1,6 +1,7 @@
 #include "engine/render/lights.h"
 
 #include "engine/reflect/type.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 
@@ -36,7 +37,17 @@ void Sky::Describe(Type<Sky>& type) {
       .Field("fog", &Sky::fog)
       .Field("fogStart", &Sky::fogStart)
       .Field("fogEnd", &Sky::fogEnd)
-      .Field("sunSize", &Sky::sunSize);
+      .Field("sunSize", &Sky::sunSize)
+      .Field("material", &Sky::material);
+}
+
+std::shared_ptr<Material> Sky::skyMaterial() {
+  if (material.empty()) return nullptr;
+  if (loadedName_ != material) {
+    loadedName_ = material;
+    material_ = Materials::Of(world()).Load(material);
+  }
+  return material_;
 }
 
 void Sky::OnEnable() { Renderer::Of(world()).Add(*this); }

@@ -2,10 +2,15 @@
 // What lights a scene: the sun and a few point lights (Light), and the sky (Sky), which gives the ambient light from
 // above and below, the colour behind everything and the fog that fades the world into it.
 
+#include <memory>
+#include <string>
+
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+class Material;
 
 enum class LightKind { Directional, Point };
 
@@ -40,6 +45,17 @@ class Sky : public Component {
   float fogStart = 40;  ///< Metres from the camera where fog begins.
   float fogEnd = 220;   ///< Metres from the camera where only the sky shows.
   float sunSize = 1;    ///< Size of the sun's disc and glow in the sky; 0 hides it.
+  /// A sky material (content/materials/NAME.json): its picture, a panorama round the horizon, is laid over the
+  /// gradient by its alpha, turned about the vertical by the material's "_Rotation" and tinted by its colour. Empty:
+  /// the gradient alone.
+  std::string material;
+
+  /// The shared material named by `material`, loaded on first use; nullptr when there is none.
+  std::shared_ptr<Material> skyMaterial();
+
+ private:
+  std::shared_ptr<Material> material_;
+  std::string loadedName_;
 };
 
 }  // namespace engine

@@ -16,10 +16,10 @@ enum class Kind { None, Colour, Number, Vector, Picture };
 
 Kind KindOf(std::string_view property) {
   if (property == "color" || property == "emission") return Kind::Colour;
-  if (property == "texture") return Kind::Picture;
+  if (property == "texture" || property == "reflection") return Kind::Picture;
   if (property == "textureScale" || property == "textureOffset") return Kind::Vector;
   if (property == "vertexColors" || property == "smoothness" || property == "transparent" || property == "unlit" ||
-      property == "doubleSided") {
+      property == "doubleSided" || property == "reflectivity" || property == "_Rotation") {
     return Kind::Number;
   }
   return Kind::None;
@@ -52,6 +52,11 @@ void MaterialProperty::Describe(Type<MaterialProperty>& type) {
 
 bool Material::IsProperty(std::string_view property) { return KindOf(property) != Kind::None; }
 
+std::string Material::ShaderName() const {
+  std::string name = unlit ? "Unlit" : "Lit";
+  return transparent ? name + "/Transparent" : name;
+}
+
 bool Material::SetColor(std::string_view property, Color value) {
   if (property == "color") {
     color = value;
@@ -74,6 +79,10 @@ bool Material::SetFloat(std::string_view property, float value) {
     unlit = value != 0;
   } else if (property == "doubleSided") {
     doubleSided = value != 0;
+  } else if (property == "reflectivity") {
+    reflectivity = value;
+  } else if (property == "_Rotation") {
+    rotation = value;
   } else {
     return Refuse(*this, property, "number");
   }
@@ -92,8 +101,13 @@ bool Material::SetVector(std::string_view property, Vec2 value) {
 }
 
 bool Material::SetTexture(std::string_view property, TextureId value) {
-  if (property != "texture") return Refuse(*this, property, "texture");
-  texture = value;
+  if (property == "texture") {
+    texture = value;
+  } else if (property == "reflection") {
+    reflection = value;
+  } else {
+    return Refuse(*this, property, "texture");
+  }
   return true;
 }
 
@@ -108,6 +122,8 @@ float Material::GetFloat(std::string_view property) const {
   if (property == "transparent") return transparent ? 1.0f : 0.0f;
   if (property == "unlit") return unlit ? 1.0f : 0.0f;
   if (property == "doubleSided") return doubleSided ? 1.0f : 0.0f;
+  if (property == "reflectivity") return reflectivity;
+  if (property == "_Rotation") return rotation;
   return 0;
 }
 
@@ -115,7 +131,10 @@ Vec2 Material::GetVector(std::string_view property) const {
   return property == "textureOffset" ? textureOffset : textureScale;
 }
 
-TextureId Material::GetTexture(std::string_view property) const { return property == "texture" ? texture : 0; }
+TextureId Material::GetTexture(std::string_view property) const {
+  if (property == "texture") return texture;
+  return property == "reflection" ? reflection : 0;
+}
 
 Materials& Materials::Of(World& world) {
   static std::vector<std::pair<const World*, std::unique_ptr<Materials>>> all;
@@ -172,7 +191,8 @@ std::shared_ptr<Material> Materials::Load(std::string_view name) {
                material->SetVector(property, Vec2(value[0].AsNumber(), value[1].AsNumber()));
           break;
         case Kind::Picture:
-          ok = value.IsString();
+          // A cube texture is drawn at run time; a file names only the flat picture.
+          ok = value.IsString() && property == "texture";
           if (ok) {
             Textures& textures = Textures::Of(world_);
             material->texture = textures.Load(value.AsString());

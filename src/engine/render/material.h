@@ -13,6 +13,9 @@
 //   transparent   0 or 1  alpha blended, drawn after the opaque world
 //   unlit         0 or 1  colour as it is, without light or shadow
 //   doubleSided   0 or 1  both faces drawn
+//   reflection    cube texture  the surroundings mirrored in the surface (a cube drawn by a camera)
+//   reflectivity  0 to 1  how much of the reflection shows, more at a glancing angle
+//   _Rotation     degrees a sky material turns its picture about the vertical (see Sky)
 
 #include <memory>
 #include <string>
@@ -41,6 +44,9 @@ class Material {
   bool transparent = false;
   bool unlit = false;
   bool doubleSided = false;
+  TextureId reflection = 0;  ///< A cube texture (Textures::CreateCube), or 0.
+  float reflectivity = 0;
+  float rotation = 0;  ///< "_Rotation": degrees, for sky materials.
 
   /// Sets a named property; false (and a logged error) for a name that is not one, or one of another kind.
   bool SetColor(std::string_view property, Color value);
@@ -53,6 +59,8 @@ class Material {
   TextureId GetTexture(std::string_view property) const;
   /// Whether `property` is one of the names above.
   static bool IsProperty(std::string_view property);
+  /// The program that draws the surface, by name: "Lit" or "Unlit", with "/Transparent" when it is blended.
+  std::string ShaderName() const;
 };
 
 /// One property of a material set for one object in content: {"material": "Body", "name": "color", "color": [..]}.

@@ -41,7 +41,10 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
       .Operation("Play", &ParticleSystem::Play)
       .Operation("Stop", &ParticleSystem::Stop)
       .Operation("Emit", &ParticleSystem::Emit)
-      .Operation("Clear", &ParticleSystem::Clear);
+      .Operation("Clear", &ParticleSystem::Clear)
+      .Operation("Simulate", &ParticleSystem::Simulate)
+      .Operation("isPlaying", &ParticleSystem::isPlaying)
+      .Operation("particleCount", &ParticleSystem::particleCount);
 }
 
 void ParticleSystem::OnEnable() {
@@ -101,6 +104,18 @@ void ParticleSystem::Emit(int count) {
       particle.velocity = direction * velocity;
     }
     particles_.push_back(particle);
+  }
+}
+
+void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
+  if (restart) {
+    Clear();
+    Play();
+  }
+  Step(seconds);
+  if (!withChildren) return;
+  for (ParticleSystem* child : sceneObject().GetComponentsInChildren<ParticleSystem>(true)) {
+    if (child != this) child->Simulate(seconds, false, restart);
   }
 }
 

@@ -37,8 +37,12 @@ class ParticleSystem : public Component {
   void Clear();
   /// Moves the system on by `seconds` of game time; OnFrame does this each frame.
   void Step(float seconds);
+  /// Moves the system on by `seconds` by hand, whatever the time scale (a menu over a frozen game): `restart`
+  /// clears it and plays it from the start first; `withChildren` steps the systems on objects below it too.
+  void Simulate(float seconds, bool withChildren, bool restart);
 
   bool isPlaying() const { return playing_; }
+  int particleCount() const { return static_cast<int>(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }
 
   bool playOnStart = true;

@@ -112,6 +112,10 @@ void Renderer::OnEndOfFrame() {
   for (auto& done : reads) world_.Guard(nullptr, "a screen read-back", [&] { done(screen); });
 }
 
+void Renderer::Finish() {
+  if (gpu_) glFinish();
+}
+
 void Renderer::ReadScreenAtEndOfFrame(std::function<void(const PixelImage&)> done) {
   if (done) screenReads_.push_back(std::move(done));
 }
@@ -297,6 +301,78 @@ bool Renderer::RenderToTexture(Camera& camera, TextureId target) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return ok;
+}
+
+bool Renderer::RenderToCube(Camera& camera, TextureId cube) {
+  Textures& textures = Textures::Of(world_);
+  if (!textures.IsCube(cube)) {
+    LogError("cannot draw {} into texture {}: it is not a cube", camera.sceneObject().Path(), cube);
+    return false;
+  }
+  if (!everyFrame_) {
+    // Reflections are drawn every few frames: a program without any context says so once, not at each of them.
+    std::string error;
+    if (!contextSource_ || !contextSource_(&error)) {
+      if (!cubeWithoutContextSaid_) {
+        LogError("cannot draw a cube texture: {}", error.empty() ? "no graphics context" : error);
+      }
+      cubeWithoutContextSaid_ = true;
+      return false;
+    }
+  }
+  EnsureGpu();
+  const int size = static_cast<int>(textures.Size(cube).x);
+  GLuint colour = textures.Bind(cube);
+  if (!gpu_->textureTarget.Ensure(size, size, 0)) return false;
+  if (gpu_->textureFramebuffer == 0) glGenFramebuffers(1, &gpu_->textureFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, gpu_->textureFramebuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, gpu_->textureTarget.depth);
+  bool ok = true;
+  RenderStats stats;
+  for (int face = 0; face < 6 && ok; ++face) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, colour, 0);
+    ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!ok) break;
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    world_.Guard(&camera, "drawing a cube", [&] {
+      gpu_->scene.Draw(camera, render::Eye::CubeFace(camera, face), scene_, settings_, textures,
+                       gpu_->textureFramebuffer, size, size, stats);
+    });
+  }
+  if (!ok) LogError("the driver refuses to draw into cube texture {}", cube);
+  // The colour attachment is let go, so that sampling the cube afterwards reads no face still bound for drawing.
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return ok;
+}
+
+PixelImage Renderer::ReadCubeFace(TextureId cube, int face) {
+  PixelImage image;
+  Textures& textures = Textures::Of(world_);
+  if (!textures.IsCube(cube) || face < 0 || face > 5) {
+    LogError("cannot read face {} of texture {}: it is not a cube", face, cube);
+    return image;
+  }
+  if (!EnsureContext()) return image;
+  EnsureGpu();
+  const int size = static_cast<int>(textures.Size(cube).x);
+  GLuint colour = textures.Bind(cube);
+  if (gpu_->textureFramebuffer == 0) glGenFramebuffers(1, &gpu_->textureFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, gpu_->textureFramebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                         static_cast<GLenum>(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), colour, 0);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    image.width = size;
+    image.height = size;
+    render::ReadRgba(size, size, image.rgba);
+  } else {
+    LogError("the driver refuses to read cube texture {}", cube);
+  }
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return image;
 }
 
 }  // namespace engine

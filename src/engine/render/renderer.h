@@ -71,6 +71,13 @@ class Renderer {
   /// Draws `camera` alone into `target`, a texture made with Textures::Create (Rgba8), at its size; no UI. False
   /// when the texture is unknown. Needs a current context.
   bool RenderToTexture(Camera& camera, TextureId target);
+  /// Draws the surroundings of `camera`'s place into the six faces of `cube`, a texture made with
+  /// Textures::CreateCube, each face a quarter turn wide; the camera's clearing, mask and distances hold, its turn
+  /// and field of view do not. False (logged) when the texture is no cube or no context can be had.
+  bool RenderToCube(Camera& camera, TextureId cube);
+  /// Reads face `face` (0 to 5: +x, -x, +y, -y, +z, -z) of a cube texture back, as the graphics card lays it out;
+  /// an empty image when it is no cube or no context can be had (logged).
+  PixelImage ReadCubeFace(TextureId cube, int face);
 
   /// How the renderer gets a current context when a picture is asked for outside the drawing of a window (a program
   /// without one); it gives false, with the reason, when there is none. The program that owns the window sets it.
@@ -83,6 +90,9 @@ class Renderer {
   /// back at once: each camera clears as its own settings say, so later ones draw over earlier ones; no UI. Works
   /// also for cameras that are switched off. An empty image when no context can be had (logged).
   PixelImage RenderCameras(const std::vector<Camera*>& cameras, int width, int height);
+
+  /// Waits until the driver has finished all the drawing it was given (nothing when nothing was ever drawn).
+  void Finish();
 
   /// The cost of the last frame drawn.
   const RenderStats& stats() const { return stats_; }
@@ -134,6 +144,7 @@ class Renderer {
   Vec2 screenSize_{1280, 720};
   bool everyFrame_ = false;
   bool drewThisFrame_ = false;
+  bool cubeWithoutContextSaid_ = false;
   RenderStats stats_;
 };
 

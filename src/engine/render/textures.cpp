@@ -9,10 +9,15 @@
 #include <filesystem>
 
 #include "engine/base/log.h"
+#include "engine/reflect/type.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 namespace {
+
+EnumRegistration<PixelFormat> formats("PixelFormat", {{"Rgba8", PixelFormat::Rgba8},
+                                                      {"R8", PixelFormat::R8},
+                                                      {"Rgb8", PixelFormat::Rgb8}});
 
 constexpr uint32_t kSlotBits = 20;
 constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
@@ -38,6 +43,7 @@ struct Textures::Entry {
   std::vector<uint8_t> pixels;
   std::string path;  // loaded pictures only
   bool repeat = false;
+  bool cube = false;  // six faces drawn by the renderer; no pixels here
   uint32_t gl = 0;
   bool dirty = true;  // the pixels changed since the upload
 };
@@ -135,6 +141,12 @@ Vec2 Textures::Size(TextureId id) const {
   return entry ? Vec2(static_cast<float>(entry->width), static_cast<float>(entry->height)) : Vec2(0, 0);
 }
 
+const std::string& Textures::Path(TextureId id) const {
+  static const std::string none;
+  const Entry* entry = Find(id);
+  return entry ? entry->path : none;
+}
+
 PixelFormat Textures::Format(TextureId id) const {
   const Entry* entry = Find(id);
   return entry ? entry->format : PixelFormat::Rgba8;
@@ -161,10 +173,28 @@ TextureId Textures::Create(int width, int height, PixelFormat format, const void
   return Add(std::move(entry));
 }
 
+TextureId Textures::CreateCube(int size, PixelFormat format) {
+  if (size <= 0 || format == PixelFormat::R8) {
+    LogError("a cube texture of {} pixels in that format cannot be made", size);
+    return 0;
+  }
+  auto entry = std::make_unique<Entry>();
+  entry->width = size;
+  entry->height = size;
+  entry->format = format;
+  entry->cube = true;
+  return Add(std::move(entry));
+}
+
+bool Textures::IsCube(TextureId id) const {
+  const Entry* entry = Find(id);
+  return entry && entry->cube;
+}
+
 void Textures::Update(TextureId id, int x, int y, int width, int height, const void* pixels) {
   Entry* entry = Find(id);
-  if (!entry || pixels == nullptr) {
-    LogError("cannot update texture {}: it does not exist", id);
+  if (!entry || pixels == nullptr || entry->cube) {
+    LogError("cannot update texture {}: it does not exist or is a cube", id);
     return;
   }
   if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > entry->width || y + height > entry->height) {
@@ -217,6 +247,23 @@ uint32_t Textures::Bind(TextureId id) {
   }
   bool fresh = entry->gl == 0;
   if (fresh) glGenTextures(1, &entry->gl);
+  if (entry->cube) {
+    glBindTexture(GL_TEXTURE_CUBE_MAP, entry->gl);
+    if (entry->dirty) {
+      const bool opaque = entry->format == PixelFormat::Rgb8;
+      for (GLenum face = 0; face < 6; ++face) {
+        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, opaque ? GL_RGB8 : GL_RGBA8, entry->width, entry->width,
+                     0, opaque ? GL_RGB : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      }
+      glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R}) {
+        glTexParameteri(GL_TEXTURE_CUBE_MAP, wrap, GL_CLAMP_TO_EDGE);
+      }
+      entry->dirty = false;
+    }
+    return entry->gl;
+  }
   glBindTexture(GL_TEXTURE_2D, entry->gl);
   if (entry->dirty) {
     GLint inside = GL_RGBA8;

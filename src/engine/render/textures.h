@@ -45,12 +45,20 @@ class Textures {
   /// A texture of `width` by `height` pixels, rows top first; `pixels` may be null for a cleared one. 0 when the size
   /// is not positive.
   TextureId Create(int width, int height, PixelFormat format, const void* pixels);
+  /// A cube texture of six square faces of `size` pixels, with no mip levels, for reflections: the renderer draws
+  /// into it (Renderer::RenderToCube), so it keeps no pixels of its own. 0 when the size is not positive or the format
+  /// is not a colour one (Rgba8 or Rgb8).
+  TextureId CreateCube(int size, PixelFormat format);
+  /// Whether the texture is a cube.
+  bool IsCube(TextureId id) const;
   /// Replaces a rectangle of a created texture (rows top first, tightly packed). A rectangle that does not fit is
   /// refused with a logged error.
   void Update(TextureId id, int x, int y, int width, int height, const void* pixels);
   /// Frees the texture; its id then reads as unknown. Loaded pictures are forgotten too (a later Load decodes anew).
   void Release(TextureId id);
 
+  /// The content path a picture was loaded from; empty for made textures and unknown ids.
+  const std::string& Path(TextureId id) const;
   /// How the texture keeps its pixels.
   PixelFormat Format(TextureId id) const;
   /// The decoded pixels, rows top first, for tests and tools; empty for an unknown texture.
@@ -59,7 +67,7 @@ class Textures {
   // --- For the renderer, with its graphics context current ---
 
   /// The graphics card's name of the texture, uploading it (or its changes) first; a white texture for 0 and
-  /// unknown ids.
+  /// unknown ids. A cube binds as a cube (and its faces are made on first use).
   uint32_t Bind(TextureId id);
   /// Whether to repeat (ground) rather than clamp (UI) at the edges; a texture clamps unless told otherwise.
   void SetRepeat(TextureId id, bool repeat);

@@ -41,6 +41,12 @@ double WallSeconds() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Stores one --pref KEY=JSON: numbers, texts and flags as the preference types they are, lists and objects as their
 // JSON text (the way the game-data store keeps lists), null removes the key.
 bool StorePreference(Preferences& preferences, const std::string& assignment, std::string* error) {
@@ -362,6 +368,9 @@ void Application::ApplyScreen() {
 }
 
 void Application::Step() {
+  const bool timed = !stepListeners_.empty();
+  const double wallStarted = timed ? WallSeconds() : 0.0;
+  const double threadStarted = timed ? ThreadSeconds() : 0.0;
   std::vector<PlatformEvent> events;
   events.swap(events_);
   if (window_) window_->PollEvents(events);
@@ -390,7 +399,29 @@ void Application::Step() {
   if (motion_) Tilt::Of(*world_).SetSensorReading(motion_->Acceleration());
   world_->Frame(delta);
   if (window_) window_->Swap();
+  if (finishEachFrame_) Renderer::Of(*world_).Finish();
   ++frames_;
+  if (timed) {
+    const StepTimes times{WallSeconds() - wallStarted, ThreadSeconds() - threadStarted};
+    auto listeners = stepListeners_;  // a listener may add or remove listeners
+    for (auto& [id, listener] : listeners) listener(times);
+  }
+}
+
+bool Application::DrawEveryFrame(std::string* error) {
+  if (!EnsureGraphics(error)) return false;
+  Renderer::Of(*world_).DrawEveryFrame(screenWidth_, screenHeight_);
+  finishEachFrame_ = true;
+  return true;
+}
+
+int Application::AddStepListener(std::function<void(const StepTimes&)> listener) {
+  stepListeners_.emplace_back(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+void Application::RemoveStepListener(int id) {
+  std::erase_if(stepListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 int Application::Run() {

@@ -93,6 +93,19 @@ class Application {
   void Step();
   /// Frames until the game asks to quit (or the window is closed); gives the program's exit status.
   int Run();
+  /// From now on each Step draws its frame into the graphics context (the window's, or an offscreen one for a
+  /// program without a window) and waits until the driver has finished it, so that a frame's time is the time to a
+  /// finished picture: for measuring. False, with the reason in `error`, when no context can be had.
+  bool DrawEveryFrame(std::string* error);
+  /// What one Step took: its events, the World's frame and the drawing.
+  struct StepTimes {
+    double wallSeconds = 0;
+    /// Processor time of the thread that stepped: the same as the wall time on an idle machine, less on a busy one.
+    double threadSeconds = 0;
+  };
+  /// Called at the end of each Step with what it took.
+  int AddStepListener(std::function<void(const StepTimes&)> listener);
+  void RemoveStepListener(int id);
   /// Takes an event that did not come from the window (a script's key or focus change); it is handled with the
   /// window's events at the start of the next frame.
   void Post(PlatformEvent event);
@@ -139,6 +152,8 @@ class Application {
   std::vector<PlatformEvent> events_;
   std::vector<Listener> listeners_;
   int nextListener_ = 1;
+  std::vector<std::pair<int, std::function<void(const StepTimes&)>>> stepListeners_;
+  bool finishEachFrame_ = false;
   int screenWidth_ = 0;
   int screenHeight_ = 0;
   std::optional<ScreenMode> appliedMode_;  // the resolution last given to the window

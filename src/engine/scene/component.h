@@ -2,8 +2,11 @@
 // A component is a piece of behaviour or data on a scene object. The world calls its lifecycle operations in a fixed
 // order (see World); each call is guarded, so an exception is logged with the component's path and the loop goes on.
 
+#include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/reflect/object.h"
 #include "engine/reflect/value.h"
@@ -18,6 +21,16 @@ class Routine;
 struct RoutineId;
 template <class T>
 class Type;
+
+/// The frame callbacks a class of component has its own version of; the world calls only those, so that the many
+/// components that keep the empty ones cost the frame nothing.
+enum ComponentCallbacks : uint8_t {
+  kOnPhysicsStep = 1,
+  kOnFrame = 2,
+  kOnLateFrame = 4,
+  kOnOverlay = 8,
+  kAllFrameCallbacks = 15,
+};
 
 /// Whether a message by name must find a receiver; a missing required one is logged as an error.
 enum class Receiver { Required, Optional };
@@ -98,7 +111,11 @@ class Component : public Object {
  private:
   friend class SceneObject;
   friend class World;
+  template <class T>
+  requires std::derived_from<T, Component>
+  friend void OnObjectMade(T* component);
   SceneObject* object_ = nullptr;
+  uint8_t callbacks_ = kAllFrameCallbacks;  // the frame callbacks its class defines; all when made otherwise
   bool enabled_ = true;
   bool created_ = false;  // OnCreate has run
   bool live_ = false;     // OnEnable has run without a later OnDisable
@@ -107,6 +124,29 @@ class Component : public Object {
   bool destroying_ = false;  // doomed: gets no more callbacks
   bool tornDown_ = false;    // its OnDisable and OnDestroy are under way or done
 };
+
+namespace detail {
+using PlainCallback = void (Component::*)();
+// A class keeps the empty callback when naming it gives the component's own; one that cannot be named from here
+// (declared private) counts as defining it.
+template <class T>
+constexpr uint8_t FrameCallbacksOf() {
+  uint8_t callbacks = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnPhysicsStep), PlainCallback>; })
+    callbacks |= kOnPhysicsStep;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnFrame), PlainCallback>; }) callbacks |= kOnFrame;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnLateFrame), PlainCallback>; })
+    callbacks |= kOnLateFrame;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnOverlay), PlainCallback>; }) callbacks |= kOnOverlay;
+  return callbacks;
+}
+}  // namespace detail
+
+/// Notes which frame callbacks the class of a new component defines; the type registry and AddComponent call it
+/// for every component they make.
+template <class T>
+requires std::derived_from<T, Component>
+void OnObjectMade(T* component) { component->callbacks_ = detail::FrameCallbacksOf<T>(); }
 
 }  // namespace engine
 

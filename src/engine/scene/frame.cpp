@@ -27,15 +27,36 @@ void World::CollectComponents(std::vector<ObjectHandle>& out) const {
   });
 }
 
+const std::vector<ObjectHandle>& World::PassComponents(int pass) {
+  if (passesVersion_ != structureVersion_) {
+    for (auto& list : passComponents_) list.clear();
+    ForEachActiveObject([this](SceneObject& object) {
+      for (const auto& component : object.components_) {
+        const uint8_t callbacks = component->callbacks_;
+        for (size_t i = 0; i < passComponents_.size(); ++i) {
+          if (callbacks & (1u << i)) passComponents_[i].push_back(component->handle());
+        }
+      }
+    });
+    passesVersion_ = structureVersion_;
+  }
+  return passComponents_[static_cast<size_t>(pass)];
+}
+
+// `pass` is the bit of ComponentCallbacks, counted from 0.
 template <class F>
-void World::RunPass(std::string_view what, F call) {
+void World::RunPass(int pass, std::string_view what, F call) {
+  // A copy: callbacks may change the hierarchy, and what they make gets its first callbacks in the next pass.
   std::vector<ObjectHandle> components;
-  CollectComponents(components);
+  components.swap(running_);
+  const std::vector<ObjectHandle>& list = PassComponents(pass);
+  components.assign(list.begin(), list.end());
   for (ObjectHandle handle : components) {
     auto* component = static_cast<Component*>(objects_.Find(handle));
     if (!component || !component->live_ || !component->started_ || component->destroying_) continue;
     Call(component, what, [component, &call] { call(*component); });
   }
+  running_.swap(components);
 }
 
 void World::SetEditing() {
@@ -101,7 +122,7 @@ void World::Frame(double realDeltaSeconds) {
     time_.fixedAccumulator_ -= kStep;
     time_.fixedTime_ += kStep;
     time_.inPhysicsStep_ = true;
-    RunPass("OnPhysicsStep", [](Component& component) { component.OnPhysicsStep(); });
+    RunPass(0, "OnPhysicsStep", [](Component& component) { component.OnPhysicsStep(); });
     RunSystems(FramePhase::AfterPhysicsStep);
     time_.inPhysicsStep_ = false;
     RunStarts();
@@ -109,14 +130,14 @@ void World::Frame(double realDeltaSeconds) {
   time_.fixedAccumulator_ = std::max(0.0, time_.fixedAccumulator_);
   RunSystems(FramePhase::BeforeFrame);
   RunStarts();
-  RunPass("OnFrame", [](Component& component) { component.OnFrame(); });
+  RunPass(1, "OnFrame", [](Component& component) { component.OnFrame(); });
   ResumeRoutines(false);
   RunDeferredCalls();
   RunSystems(FramePhase::AfterFrame);
-  RunPass("OnLateFrame", [](Component& component) { component.OnLateFrame(); });
+  RunPass(2, "OnLateFrame", [](Component& component) { component.OnLateFrame(); });
   RunSystems(FramePhase::AfterLateFrame);
   RunSystems(FramePhase::Draw);
-  RunPass("OnOverlay", [](Component& component) { component.OnOverlay(); });
+  RunPass(3, "OnOverlay", [](Component& component) { component.OnOverlay(); });
   ResumeRoutines(true);
   RunSystems(FramePhase::EndOfFrame);
 

@@ -13,6 +13,8 @@ SceneObject* World::NewObject(std::string name, std::unique_ptr<Transform> trans
   objects_.Add(*raw);
   raw->worldSlot_ = owned_.size();
   owned_.push_back(std::move(object));
+  // A plain transform keeps every frame callback empty; other kinds were noted when the registry made them.
+  if (transform && typeid(*transform) == typeid(Transform)) OnObjectMade(transform.get());
   raw->Attach(std::move(transform));
   return raw;
 }
@@ -37,6 +39,7 @@ SceneObject* World::CreateObject(std::string name, Transform* parent, std::uniqu
 void World::AttachRoot(SceneObject& root, Scene* scene, int index) {
   root.scene_ = scene;
   if (!scene) return;
+  StructureChanged();
   auto& roots = scene->roots_;
   if (index < 0 || static_cast<size_t>(index) > roots.size()) {
     roots.push_back(&root);
@@ -48,6 +51,7 @@ void World::AttachRoot(SceneObject& root, Scene* scene, int index) {
 void World::DetachRoot(SceneObject& root) {
   if (root.scene_) std::erase(root.scene_->roots_, &root);
   root.scene_ = nullptr;
+  StructureChanged();
 }
 
 void World::KeepAcrossScenes(SceneObject& object) {
@@ -62,10 +66,11 @@ void World::KeepAcrossScenes(SceneObject& object) {
 // Brings the cached active-in-hierarchy flags of `top` and below up to date, and lists the objects whose flag changed,
 // depth first, so that their components hear of it in hierarchy order.
 void World::UpdateActivation(SceneObject& top, std::vector<ObjectHandle>* changed) {
-  auto walk = [changed](auto& self, SceneObject& object, bool parentActive) -> void {
+  auto walk = [this, changed](auto& self, SceneObject& object, bool parentActive) -> void {
     bool active = object.activeSelf_ && parentActive;
     if (active != object.activeInHierarchy_) {
       object.activeInHierarchy_ = active;
+      StructureChanged();
       if (changed) changed->push_back(object.handle());
     }
     for (Transform* child : object.transform().children()) self(self, child->sceneObject(), active);
@@ -124,6 +129,7 @@ void World::Destroy(Object* object, float delaySeconds) {
   }
   if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
     if (sceneObject->destroying_) return;
+    StructureChanged();
     std::vector<SceneObject*> subtree;
     sceneObject->CollectAll(subtree);
     for (SceneObject* doomed : subtree) {
@@ -166,6 +172,7 @@ void World::ProcessDestroys() {
 // Tears down the targets: OnDisable for every live component of all of them, then OnDestroy for every created one,
 // then frees them. The memory itself waits in the graveyard until no callback is running.
 void World::DestroyNow(std::vector<Object*> targets) {
+  StructureChanged();
   std::vector<ObjectHandle> roots;
   std::vector<ObjectHandle> components;
   for (Object* target : targets) {
@@ -224,6 +231,7 @@ void World::DestroyNow(std::vector<Object*> targets) {
       list.erase(at);
     }
   }
+  StructureChanged();
 }
 
 void World::FreeObject(SceneObject& object) {

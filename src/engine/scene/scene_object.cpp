@@ -41,6 +41,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
   raw->object_ = this;
   world_->objects_.Add(*raw);
   components_.push_back(std::move(component));
+  world_->StructureChanged();
   if (activeInHierarchy_) world_->RefreshComponent(raw->handle());
   return raw;
 }

@@ -108,13 +108,15 @@ class SceneObject final : public Object {
 
 template <class T>
 T* SceneObject::AddComponent() {
-  return static_cast<T*>(Attach(std::make_unique<T>()));
+  auto made = std::make_unique<T>();
+  OnObjectMade(made.get());
+  return static_cast<T*>(Attach(std::move(made)));
 }
 
 template <class T>
 T* SceneObject::GetComponent() const {
   for (const auto& component : components_) {
-    if (auto* found = dynamic_cast<T*>(component.get()); found && !component->destroying()) return found;
+    if (auto* found = ObjectCast<T>(component.get()); found && !component->destroying()) return found;
   }
   return nullptr;
 }
@@ -123,7 +125,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
   std::vector<T*> found;
   for (const auto& component : components_) {
-    if (auto* one = dynamic_cast<T*>(component.get()); one && !component->destroying()) found.push_back(one);
+    if (auto* one = ObjectCast<T>(component.get()); one && !component->destroying()) found.push_back(one);
   }
   return found;
 }

@@ -125,6 +125,33 @@ const std::array<std::string, 32>& World::layerNames() {
   return layerNames_;
 }
 
+// --- Tags ---
+
+const std::vector<std::string>& World::TagNames() {
+  if (tagNamesRead_) return tagNames_;
+  tagNamesRead_ = true;
+  std::optional<Json> list = ReadDocument(contentDir() / "data" / "tags.json", "data/tags.json");
+  if (!list) return tagNames_;
+  if (!list->IsArray()) {
+    LogError("data/tags.json: expected an array of tag names");
+    return tagNames_;
+  }
+  for (size_t i = 0; i < list->items().size(); ++i) {
+    const Json& name = list->items()[i];
+    if (!name.IsString() || name.AsString().empty()) {
+      LogError("data/tags.json: [{}]: expected a tag name, got {}", i, name.Dump());
+      continue;
+    }
+    tagNames_.push_back(name.AsString());
+  }
+  return tagNames_;
+}
+
+bool World::IsTag(std::string_view tag) {
+  const std::vector<std::string>& names = TagNames();
+  return std::find(names.begin(), names.end(), tag) != names.end();
+}
+
 int World::LayerFromName(std::string_view name) {
   if (name.empty()) return -1;
   const auto& names = layerNames();
@@ -235,9 +262,11 @@ void World::ActivateScene(std::string name, int buildIndex, const std::vector<Sc
     DestroyNow(old);
     for (auto& scene : scenes_) scene->loaded_ = false;
     scenes_.clear();
+    StructureChanged();
     activeScene_ = nullptr;
   }
   scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
+  StructureChanged();
   Scene& scene = *scenes_.back();
   LogInfo("scene {}{}", scene.name(), mode == LoadMode::Single ? "" : " (added)");
   if (!activeScene_) activeScene_ = &scene;
@@ -275,6 +304,7 @@ void World::UnloadNow(Scene& scene) {
   scene.loaded_ = false;
   if (activeScene_ == &scene) activeScene_ = nullptr;
   scenes_.erase(at);
+  StructureChanged();
   if (!activeScene_ && !scenes_.empty()) activeScene_ = scenes_.front().get();
 }
 

@@ -222,6 +222,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vec3 worldScale = lossyScale();
   World& world = sceneObject().world();
   Scene* scene = sceneObject().scene();
+  world.StructureChanged();
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -272,6 +273,7 @@ void Transform::SetSiblingIndex(int index) {
     size_t place = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(place), item);
   };
+  sceneObject().world().StructureChanged();
   if (parent_) {
     move(parent_->children_, this);
   } else if (Scene* scene = sceneObject().scene(); scene && sceneObject().scene_ == scene) {

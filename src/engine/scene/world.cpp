@@ -94,6 +94,7 @@ bool World::SetActiveScene(Scene& scene) {
 
 Scene& World::CreateScene(std::string name) {
   scenes_.push_back(std::make_unique<Scene>(std::move(name), -1));
+  StructureChanged();
   if (!activeScene_) activeScene_ = scenes_.back().get();
   return *scenes_.back();
 }

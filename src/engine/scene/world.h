@@ -202,6 +202,15 @@ class World {
   int LayerFromName(std::string_view name);
   /// The name of a layer; empty for an unnamed layer or a number outside 0 to 31.
   std::string_view LayerName(int layer);
+  /// Every layer's name, "" for an unnamed one, in layer order.
+  const std::array<std::string, 32>& LayerNames() { return layerNames(); }
+
+  // --- Tags ---
+
+  /// The project's tags, those of content/data/tags.json (an array of texts), read on first need. An object's tag
+  /// is one of them or empty (no tag).
+  const std::vector<std::string>& TagNames();
+  bool IsTag(std::string_view tag);
 
   // --- Application events ---
 
@@ -292,10 +301,15 @@ class World {
   template <class F>
   void Call(const Object* subject, std::string_view what, F&& call);
   template <class F>
-  void RunPass(std::string_view what, F call);
+  void RunPass(int pass, std::string_view what, F call);
   void RunStarts();
   void RunSystems(FramePhase phase);
   void CollectComponents(std::vector<ObjectHandle>& out) const;
+  /// The components of active objects, in hierarchy order, whose class defines the pass's callback; collected
+  /// anew only after the hierarchy, an activation or a component list has changed.
+  const std::vector<ObjectHandle>& PassComponents(int pass);
+  /// Called wherever the objects that a walk over active objects would visit, or their order, may change.
+  void StructureChanged() { ++structureVersion_; }
   template <class F>
   void ForEachActiveObject(F visit) const;
 
@@ -314,6 +328,11 @@ class World {
   bool paused_ = false;
   bool editing_ = false;
   int callbackDepth_ = 0;
+
+  uint64_t structureVersion_ = 1;
+  uint64_t passesVersion_ = 0;  // the structure the pass lists were collected from
+  std::array<std::vector<ObjectHandle>, 4> passComponents_;
+  std::vector<ObjectHandle> running_;  // the list of the pass under way (a callback may change the hierarchy)
 
   std::vector<std::unique_ptr<SceneObject>> owned_;
   std::vector<std::unique_ptr<Scene>> scenes_;
@@ -344,6 +363,8 @@ class World {
   bool sceneListRead_ = false;
   std::array<std::string, 32> layerNames_;
   bool layerNamesRead_ = false;
+  std::vector<std::string> tagNames_;
+  bool tagNamesRead_ = false;
   std::vector<PendingLoad> pendingLoads_;
   std::vector<Scene*> pendingUnloads_;
   std::vector<std::pair<int, std::function<void(Scene&, LoadMode)>>> sceneLoaded_;

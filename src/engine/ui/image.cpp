@@ -149,7 +149,7 @@ Vec2 Image::preferredSize() const {
 
 void Image::SetNativeSize() {
   Vec2 size = spriteSize();
-  auto* rect = dynamic_cast<RectTransform*>(&transform());
+  auto* rect = ObjectCast<RectTransform>(&transform());
   if (!rect || size.x <= 0) return;
   rect->SetAnchorMax(rect->anchorMin());
   rect->SetSizeDelta(size);

@@ -158,7 +158,7 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
   for (Transform* child : transform().children()) {
     SceneObject& object = child->sceneObject();
     if (!object.activeSelf()) continue;
-    auto* rect = dynamic_cast<RectTransform*>(child);
+    auto* rect = ObjectCast<RectTransform>(child);
     if (!rect) continue;
     bool ignored = false;
     for (LayoutElement* element : object.GetComponents<LayoutElement>()) ignored = ignored || element->ignoreLayout;
@@ -201,7 +201,7 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::Measure() const {
 }
 
 void HorizontalOrVerticalLayoutGroup::Arrange() {
-  auto* self = dynamic_cast<RectTransform*>(&transform());
+  auto* self = ObjectCast<RectTransform>(&transform());
   if (!self) return;
   std::vector<RectTransform*> children = Children();
   if (reverseArrangement) std::reverse(children.begin(), children.end());
@@ -293,7 +293,7 @@ void GridLayoutGroup::Counts(float width, float height, int count, int& columns,
 }
 
 LayoutSizes GridLayoutGroup::Measure() const {
-  auto* self = dynamic_cast<const RectTransform*>(&transform());
+  auto* self = ObjectCast<const RectTransform>(&transform());
   Vec2 size = self ? self->rect().size : Vec2(0, 0);
   int count = static_cast<int>(Children().size());
   int columns = 1, rows = 1;
@@ -308,7 +308,7 @@ LayoutSizes GridLayoutGroup::Measure() const {
 }
 
 void GridLayoutGroup::Arrange() {
-  auto* self = dynamic_cast<RectTransform*>(&transform());
+  auto* self = ObjectCast<RectTransform>(&transform());
   if (!self) return;
   std::vector<RectTransform*> children = Children();
   Vec2 size = self->rect().size;
@@ -334,7 +334,7 @@ void GridLayoutGroup::Arrange() {
 }
 
 void ContentSizeFitter::Fit() {
-  auto* self = dynamic_cast<RectTransform*>(&transform());
+  auto* self = ObjectCast<RectTransform>(&transform());
   if (!self || !enabled()) return;
   FitMode modes[2] = {horizontalFit, verticalFit};
   // The width first: a wrapped text's height depends on it.

@@ -39,7 +39,7 @@ void RectTransform::Describe(Type<RectTransform>& type) {
 }
 
 Rect RectOf(const Transform& transform) {
-  if (auto* rect = dynamic_cast<const RectTransform*>(&transform)) return rect->rect();
+  if (auto* rect = ObjectCast<const RectTransform>(&transform)) return rect->rect();
   // A root canvas with a plain transform covers the screen all the same.
   if (Canvas* canvas = transform.GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) {
     return {-canvas->canvasSize() * 0.5f, canvas->canvasSize()};

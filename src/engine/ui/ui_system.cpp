@@ -174,7 +174,7 @@ void UiSystem::Layout() {
     canvas->scaleFactor_ = scale;
     canvas->size_ = screen / scale;
     Transform& transform = canvas->transform();
-    if (auto* rect = dynamic_cast<RectTransform*>(&transform)) {
+    if (auto* rect = ObjectCast<RectTransform>(&transform)) {
       if (rect->anchorMin() != Vec2(0, 0)) rect->SetAnchorMin({0, 0});
       if (rect->anchorMax() != Vec2(0, 0)) rect->SetAnchorMax({0, 0});
       if (rect->pivot() != Vec2(0.5f, 0.5f)) rect->SetPivot({0.5f, 0.5f});
@@ -185,7 +185,7 @@ void UiSystem::Layout() {
     if (transform.position() != centre) transform.SetPosition(centre);
     if (transform.rotation() != Quat(1, 0, 0, 0)) transform.SetRotation(Quat(1, 0, 0, 0));
     if (transform.localScale() != Vec3(scale, scale, 1)) transform.SetLocalScale(Vec3(scale, scale, 1));
-    if (auto* rect = dynamic_cast<RectTransform*>(&transform)) rect->Refresh();
+    if (auto* rect = ObjectCast<RectTransform>(&transform)) rect->Refresh();
     for (Transform* child : transform.children()) LayoutTree(child->sceneObject());
   }
   Collect();
@@ -194,7 +194,7 @@ void UiSystem::Layout() {
 void UiSystem::LayoutTree(SceneObject& object) {
   if (!object.activeSelf()) return;
   Transform& transform = object.transform();
-  if (auto* rect = dynamic_cast<RectTransform*>(&transform)) rect->Refresh();
+  if (auto* rect = ObjectCast<RectTransform>(&transform)) rect->Refresh();
   for (ContentSizeFitter* fitter : object.GetComponents<ContentSizeFitter>()) {
     if (fitter->enabled()) fitter->Fit();
   }
@@ -300,7 +300,7 @@ SceneObject* UiSystem::Raycast(Vec2 point) const {
   for (auto group = groups_.rbegin(); group != groups_.rend(); ++group) {
     for (auto element = group->elements.rbegin(); element != group->elements.rend(); ++element) {
       if (!element->blocksRaycasts || element->graphic.IsNone()) continue;
-      auto* graphic = dynamic_cast<Graphic*>(FindObject(element->graphic));
+      auto* graphic = ObjectCast<Graphic>(FindObject(element->graphic));
       if (!graphic || !graphic->isActiveAndEnabled() || !graphic->raycastTarget) continue;
       if (HasClip(element->clip) && !element->clip.Contains(point)) continue;
       auto local = ScreenToLocal(graphic->transform(), point);
@@ -343,7 +343,7 @@ std::vector<const Text*> UiSystem::VisibleTexts() const {
   std::vector<const Text*> texts;
   for (const Group& group : groups_) {
     for (const Element& element : group.elements) {
-      auto* text = dynamic_cast<const Text*>(FindObject(element.graphic));
+      auto* text = ObjectCast<const Text>(FindObject(element.graphic));
       if (!text || !text->isActiveAndEnabled() || element.alpha <= 0 || text->color.a <= 0) continue;
       if (text->PlainText().empty() || !IsVisible(text->sceneObject())) continue;
       texts.push_back(text);
@@ -359,10 +359,10 @@ std::vector<SceneObject*> UiSystem::Tappables() const {
     bool interactable = true;
     for (const auto& component : object->components()) {
       if (!component->isActiveAndEnabled()) continue;
-      if (dynamic_cast<PointerClickHandler*>(component.get()) || dynamic_cast<PointerDownHandler*>(component.get())) {
+      if (ObjectCast<PointerClickHandler>(component.get()) || ObjectCast<PointerDownHandler>(component.get())) {
         handles = true;
       }
-      if (auto* selectable = dynamic_cast<Selectable*>(component.get()); selectable && !selectable->IsInteractable()) {
+      if (auto* selectable = ObjectCast<Selectable>(component.get()); selectable && !selectable->IsInteractable()) {
         interactable = false;
       }
     }
@@ -527,7 +527,7 @@ void UiSystem::Draw(UiBatch& batch, Vec2 pixels) {
     std::vector<UiVertex> vertices;
     for (const Element& element : group.elements) {
       if (!element.drawn || element.graphic.IsNone()) continue;
-      auto* graphic = dynamic_cast<Graphic*>(FindObject(element.graphic));
+      auto* graphic = ObjectCast<Graphic>(FindObject(element.graphic));
       if (!graphic || !graphic->isActiveAndEnabled()) continue;
       Color tint = graphic->tint();
       float alpha = element.alpha * tint.a;

@@ -14,7 +14,7 @@ std::vector<H*> HandlersOn(SceneObject& object) {
   std::vector<H*> found;
   for (const auto& component : object.components()) {
     if (!component->isActiveAndEnabled() || component->destroying()) continue;
-    if (auto* handler = dynamic_cast<H*>(component.get())) found.push_back(handler);
+    if (auto* handler = ObjectCast<H>(component.get())) found.push_back(handler);
   }
   return found;
 }
@@ -30,9 +30,9 @@ bool Execute(SceneObject* object, const std::function<void(H&)>& call) {
   for (H* handler : handlers) handles.push_back(dynamic_cast<Component*>(handler)->handle());
   World& world = object->world();
   for (ObjectHandle handle : handles) {
-    auto* component = dynamic_cast<Component*>(FindObject(handle));
+    auto* component = ObjectCast<Component>(FindObject(handle));
     if (!component || !component->isActiveAndEnabled()) continue;
-    H* handler = dynamic_cast<H*>(component);
+    H* handler = ObjectCast<H>(component);
     world.Guard(component, "a pointer event", [&] { call(*handler); });
   }
   return true;

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/culling.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/vehicle/wheel_vehicle.h"
@@ -36,7 +37,10 @@ std::vector<engine::Camera*> CamerasThisFrame(engine::World& world) {
     frameCameras.world = &world;
     frameCameras.frame = world.time().frameCount();
     frameCameras.cameras.clear();
-    for (engine::Camera* camera : world.FindObjectsOfType<engine::Camera>()) frameCameras.cameras.emplace_back(camera);
+    // The renderer's list holds the enabled cameras of active objects, the only ones that see anything, without a
+    // walk over every object.
+    for (engine::Camera* camera : engine::Renderer::Of(world).scene().cameras)
+      frameCameras.cameras.emplace_back(camera);
   }
   std::vector<engine::Camera*> live;
   for (const engine::Ref<engine::Camera>& camera : frameCameras.cameras) {

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/reflect/type.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/textures.h"
 #include "engine/scene/editor_outline.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -352,8 +353,26 @@ void SelectorRendererCondition::CullResult() {
     if (renderer == nullptr) return true;
     const std::vector<std::string>& slots = renderer->materials;
     if (!PassesCount(slots.size(), requireSingleMatetrial, requireMultiMatetrial)) return false;
-    return PassesLists(exceptMaterials, expectMaterials, [&](const std::string& entry) {
-      return std::find(slots.begin(), slots.end(), entry) != slots.end();
+    if (!PassesLists(exceptMaterials, expectMaterials, [&](const std::string& entry) {
+          return std::find(slots.begin(), slots.end(), entry) != slots.end();
+        })) {
+      return false;
+    }
+    if (exceptTextures.empty() && expectTextures.empty() && exceptShaders.empty() && expectShaders.empty()) return true;
+    // The materials as drawn: a slot left empty in the list still draws the model's own.
+    const auto& drawn = renderer->drawnMaterials();
+    const engine::Textures& textures = engine::Textures::Of(world());
+    const std::string property = texturePropertyName == "_MainTex" ? "texture" : texturePropertyName;
+    if (!PassesLists(exceptTextures, expectTextures, [&](const std::string& entry) {
+          return std::any_of(drawn.begin(), drawn.end(), [&](const auto& material) {
+            return material && !entry.empty() && textures.Path(material->GetTexture(property)) == entry;
+          });
+        })) {
+      return false;
+    }
+    return PassesLists(exceptShaders, expectShaders, [&](const std::string& entry) {
+      return std::any_of(drawn.begin(), drawn.end(),
+                         [&](const auto& material) { return material && material->ShaderName() == entry; });
     });
   });
 }

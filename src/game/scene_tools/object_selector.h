@@ -148,7 +148,9 @@ class SelectorNameCondition : public SelectorCondition {
   std::vector<std::string> selfExpectWords;
 };
 
-/// Materials are told by name, as renderers list them.
+/// Materials are told by name, as renderers list them; textures by their picture's path ("textures/ground/dirt.png")
+/// under `texturePropertyName` ("_MainTex" is the main picture, "texture"); shaders by the program's name ("Lit",
+/// "Unlit", "Lit/Transparent", ...).
 class SelectorRendererCondition : public SelectorCondition {
  public:
   static void Describe(engine::Type<SelectorRendererCondition>& type);
@@ -157,8 +159,6 @@ class SelectorRendererCondition : public SelectorCondition {
 
   std::vector<std::string> exceptMaterials;
   std::vector<std::string> expectMaterials;
-  // TODO: culling by texture and by shader, once materials name their textures and the renderer has more shaders
-  // than its one lit and one unlit program.
   std::vector<std::string> exceptTextures;
   std::vector<std::string> expectTextures;
   std::vector<std::string> exceptShaders;

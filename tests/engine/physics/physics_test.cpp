@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/colliders.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/joints.h"
@@ -237,6 +239,52 @@ TEST_F(PhysicsTest, StaticCollidersMeetMovingTriggersAndTriggersMeetTriggers) {
   sensor->transform().SetPosition({0, 1, 2.8f});
   Steps(2);
   EXPECT_EQ(ears->events, (std::vector<std::string>{"enter Post", "exit Post", "enter Beam"}));
+}
+
+// A trigger meets a shape once they overlap or lie within a millimetre, whatever the shapes; the shapes' margins
+// and a turned box's corners count as they are drawn.
+TEST_F(PhysicsTest, TriggersMeetBoxesAndRoundShapesAtTheirTrueOutline) {
+  SceneObject* zone = world->CreateObject("Zone");
+  zone->transform().SetPosition({0, 1.5f, 0});
+  auto* zoneBox = zone->AddComponent<BoxCollider>();
+  zoneBox->isTrigger = true;
+  zoneBox->size = {2, 2, 2};
+  auto* ears = zone->AddComponent<Listener>();
+  struct Case {
+    const char* name;
+    bool capsule;
+    float turn;  // degrees about y
+    float x;     // of the probe's middle
+    bool meets;
+  };
+  const float diagonal = 0.5f * std::sqrt(2.0f);  // half the width of a turned unit box
+  const std::vector<Case> cases = {
+      {"box inside", false, 0, 0.5f, true},
+      {"box overlapping", false, 0, 1.49f, true},
+      {"box apart", false, 0, 1.51f, false},
+      {"turned box touching", false, 45, 1 + diagonal - 0.005f, true},
+      {"turned box apart", false, 45, 1 + diagonal + 0.01f, false},
+      {"capsule overlapping", true, 0, 1.24f, true},
+      {"capsule apart", true, 0, 1.27f, false},
+  };
+  for (const Case& test : cases) {
+    SceneObject* probe = world->CreateObject("Probe");
+    probe->transform().SetPosition({test.x, 1.5f, 0});
+    probe->transform().SetEulerAngles({0, test.turn, 0});
+    if (test.capsule) {
+      auto* capsule = probe->AddComponent<CapsuleCollider>();
+      capsule->radius = 0.25f;
+      capsule->height = 1;
+    } else {
+      probe->AddComponent<BoxCollider>();
+    }
+    probe->AddComponent<RigidBody>()->isKinematic = true;
+    ears->events.clear();
+    Steps(2);
+    EXPECT_EQ(!ears->events.empty(), test.meets) << test.name;
+    world->DestroyImmediate(probe);
+    Steps(1);
+  }
 }
 
 TEST_F(PhysicsTest, CollisionsEnterAndExitWithoutFlicker) {

@@ -67,6 +67,27 @@ TEST_F(AnimatorTest, PlaysItsDefaultStateAndCrossFadesIntoAnother) {
   EXPECT_EQ(animator->currentState(), "Rest");
 }
 
+TEST_F(AnimatorTest, StartsPartWayThroughAStateAndPacesEveryStateTogether) {
+  const float length = animator->StateLength("Idle");
+  ASSERT_GT(length, 0);
+  EXPECT_EQ(animator->StateLength("Rest"), 0) << "no animation";
+  EXPECT_TRUE(animator->Play("Idle", 0.5f));
+  EXPECT_NEAR(animator->stateTime(), length / 2, 1e-5f);
+  // Half a pass in, the pose is that of the same state played from the start for half its length.
+  Frames(1);
+  std::vector<MeshVertex> partWay = renderer->drawnMesh()->vertices;
+  animator->speed = 0;
+  animator->Play("Idle");
+  Frames(5);
+  EXPECT_EQ(animator->stateTime(), 0) << "a pace of 0 holds the pose";
+  animator->speed = 1;
+  animator->Play("Idle", 0);
+  while (animator->stateTime() + 1.0f / 120 < length / 2 + 1.0f / 60) Frames(1);
+  float most = 0;
+  for (size_t i = 0; i < partWay.size(); ++i) most = std::max(most, glm::length(Vertex(i) - partWay[i].position));
+  EXPECT_LT(most, 0.02f);
+}
+
 TEST_F(AnimatorTest, BoolParametersLeadIntoTheirStatesTogetherAndBackToTheDefault) {
   animator->states = {{"Idle", "Idle"}, {"Steer", "Steer", 1, true, "steering"}, {"Rest", "", 1, true, "resting"}};
   animator->parameters = {{"steering"}, {"resting"}};

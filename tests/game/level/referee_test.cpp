@@ -132,9 +132,9 @@ TEST_F(RefereeTest, MissionStartSpawnsBothMachinesWithTheLoaderInControlAndTheLe
   EXPECT_TRUE(rule.isInLevelMode);
   EXPECT_TRUE(rule.userLoader->canControl);
   EXPECT_FALSE(rule.userCar->canControl);
-  EXPECT_NEAR(rule.time, 150, 0.1f);
+  EXPECT_NEAR(rule.time, 240, 0.1f);
   Seconds(2);
-  EXPECT_NEAR(rule.time, 148, 0.1f);  // counting down while the loader is driven
+  EXPECT_NEAR(rule.time, 238, 0.1f);  // counting down while the loader is driven
   EXPECT_EQ(Shown("Canvas/Level"), "LEVEL1");
 
   // A switch hands the gate over; only a direct call gives the truck control.
@@ -187,8 +187,8 @@ TEST_F(RefereeTest, CameraStepSkipsCabViewsOfTheMachineNotDrivenAndStopsAfterOne
 TEST_F(RefereeTest, WinPaysNewStarsAndSecondsLeftOnceAndUnlocksTheNextLevel) {
   CarParkGameRule& rule = Open();
   Main::Sington().GetNowLevelData(1)->hadRewarded = true;  // its reward items are out, so the next level is offered
-  rule.userLoader->canControl = false;                     // the clock stands still, so the stars are judged on 70.5 s
-  rule.time = 70.5f;
+  rule.userLoader->canControl = false;                     // the clock stands still, so the stars are judged on 140.5 s
+  rule.time = 140.5f;
   Post(rule, "MissionComplete");
   EXPECT_TRUE(rule.hasWin);
   EXPECT_FLOAT_EQ(TimeManager::scale(), 0.5f);
@@ -197,11 +197,11 @@ TEST_F(RefereeTest, WinPaysNewStarsAndSecondsLeftOnceAndUnlocksTheNextLevel) {
   Seconds(0.2f);
   ASSERT_TRUE(Active("Canvas/Win"));
   EXPECT_EQ(TimeManager::scale(), 0);
-  // Three new stars at the level's 100, and 70 whole seconds at 2: no video is ready, so the plain row is paid.
+  // Three new stars at the level's 100, and 140 whole seconds at 2: no video is ready, so the plain row is paid.
   EXPECT_EQ(Main::Sington().GetNowLevelData(1)->nowStars.get(), 3);
-  EXPECT_EQ(Shown("Canvas/Win/Base"), "440");
-  EXPECT_EQ(Shown("Canvas/Win/Get"), "440");
-  EXPECT_EQ(Money(), 440);
+  EXPECT_EQ(Shown("Canvas/Win/Base"), "580");
+  EXPECT_EQ(Shown("Canvas/Win/Get"), "580");
+  EXPECT_EQ(Money(), 580);
   EXPECT_TRUE(Main::Sington().GetNowLevelData(2)->isunlcok.get());
   EXPECT_TRUE(Main::Sington().GetNowLevelData(1)->isCompleted.get());
   EXPECT_TRUE(Active("Canvas/Win/Next"));
@@ -210,7 +210,7 @@ TEST_F(RefereeTest, WinPaysNewStarsAndSecondsLeftOnceAndUnlocksTheNextLevel) {
   Post(rule, "MissionComplete");
   Seconds(3);
   rule.uiCtrl->GetReward(true);
-  EXPECT_EQ(Money(), 440);
+  EXPECT_EQ(Money(), 580);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "LevelComplete"), 1);
 
   // The won level cannot fail afterwards, and its pause is refused.
@@ -228,8 +228,8 @@ TEST_F(RefereeTest, StarsCountEachThresholdPassedStrictlyAndOnlyNewOnesPay) {
     int stars;
     int paid;
   };
-  // Level 1: 100 a new star, 2 a second left; thresholds 8, 38 and 68 s.
-  for (const Case& c : {Case{38.0f, 0, 1, 100 + 76}, Case{38.5f, 0, 2, 200 + 76}, Case{68.9f, 2, 3, 100 + 136},
+  // Level 1: 100 a new star, 2 a second left; thresholds 12, 70 and 135 s.
+  for (const Case& c : {Case{70.0f, 0, 1, 100 + 140}, Case{70.5f, 0, 2, 200 + 140}, Case{135.9f, 2, 3, 100 + 270},
                         Case{47.8f, 3, 3, 94}}) {
     SCOPED_TRACE(c.time);
     Main::Sington().GetNowLevelData(1)->nowStars = c.before;

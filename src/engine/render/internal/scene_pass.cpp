@@ -93,6 +93,8 @@ uniform vec4 shadowParams;
 uniform int pointCount;
 uniform vec4 pointPosition[4];
 uniform vec3 pointColour[4];
+uniform samplerCube reflection;
+uniform float reflectivity;
 out vec4 fragColour;
 )";
 
@@ -132,6 +134,14 @@ void main() {
     float highlight = pow(max(dot(n, halfway), 0.0), 8.0 + 120.0 * smoothness) * smoothness * shadow;
     result = albedo * light + sunColour * (highlight * step(0.0, facing) * 0.6);
   }
+  if (reflectivity > 0.0) {
+    // The surroundings, more of them at a glancing angle; the cube holds display colours.
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 mirrored = texture(reflection, reflect(-view, n)).rgb;
+    float glance = pow(1.0 - max(dot(n, view), 0.0), 5.0);
+    result = mix(result, mirrored * mirrored, clamp(reflectivity + (1.0 - reflectivity) * glance * reflectivity, 0.0, 1.0));
+  }
   result += emission;
   if (fog.z > 0.5) {
     float f = clamp((distance - fog.x) * fog.y, 0.0, 1.0);
@@ -157,6 +167,10 @@ uniform mat4 inverseViewProjection;
 uniform vec3 sunDirection;
 uniform vec3 sunColour;
 uniform float sunGlow;
+uniform sampler2D picture;
+uniform float skyPictureOn;
+uniform float skyTurn;
+uniform vec4 skyTint;
 out vec4 fragColour;
 )";
 
@@ -166,6 +180,13 @@ void main() {
   vec4 farPoint = inverseViewProjection * vec4(vClip, 1.0, 1.0);
   vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
   vec3 result = SkyColour(direction);
+  if (skyPictureOn > 0.5) {
+    // A panorama round the horizon: across is the bearing, turned by the sky's rotation; down is the height.
+    float around = atan(direction.x, direction.z) / 6.2831853 + skyTurn / 360.0;
+    float up = asin(clamp(direction.y, -1.0, 1.0)) / 3.14159265 + 0.5;
+    vec4 texel = textureLod(picture, vec2(fract(around), 1.0 - up), 0.0) * skyTint;
+    result = mix(result, texel.rgb * texel.rgb, texel.a);
+  }
   float toSun = max(dot(direction, sunDirection), 0.0);
   if (sunGlow > 0.0) {
     result += sunColour * (pow(toSun, 24.0 / sunGlow) * 0.18 + smoothstep(1.0 - 0.00012 * sunGlow, 1.0 - 0.00004 * sunGlow, toSun) * 2.0);
@@ -259,9 +280,14 @@ void ReadLit(GLuint id, auto& p) {
   p.inverseViewProjection = at("inverseViewProjection");
   p.sunGlow = at("sunGlow");
   p.light = at("light");
+  p.reflectivity = at("reflectivity");
+  p.skyPictureOn = at("skyPictureOn");
+  p.skyTurn = at("skyTurn");
+  p.skyTint = at("skyTint");
   glUseProgram(id);
   glUniform1i(at("picture"), 0);
   glUniform1i(at("shadowMap"), 1);
+  glUniform1i(at("reflection"), 2);
 }
 
 struct ParticleVertex {
@@ -471,6 +497,14 @@ void ScenePass::DrawItems(const std::vector<Item>& items, Textures& textures, Re
       glUniform1f(p.vertexColours, m.vertexColors);
       glUniform1f(p.unlit, m.unlit ? 1.0f : 0.0f);
       glUniform1f(p.smoothness, m.smoothness);
+      const bool reflects = m.reflectivity > 0 && textures.IsCube(m.reflection);
+      glUniform1f(p.reflectivity, reflects ? m.reflectivity : 0.0f);
+      glActiveTexture(GL_TEXTURE2);
+      if (reflects) {
+        textures.Bind(m.reflection);
+      } else {
+        glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+      }
       glActiveTexture(GL_TEXTURE0);
       textures.Bind(m.texture);
       int sides = m.doubleSided ? 2 : 1;
@@ -491,8 +525,13 @@ void ScenePass::DrawItems(const std::vector<Item>& items, Textures& textures, Re
   }
 }
 
-void ScenePass::DrawSky(RenderStats& stats) {
+void ScenePass::DrawSky(Textures& textures, RenderStats& stats) {
   SetFrameUniforms(sky_);
+  glUniform1f(sky_.skyPictureOn, skyPicture_ != 0 ? 1.0f : 0.0f);
+  glUniform1f(sky_.skyTurn, skyTurn_);
+  glUniform4fv(sky_.skyTint, 1, glm::value_ptr(skyTint_));
+  glActiveTexture(GL_TEXTURE0);
+  textures.Bind(skyPicture_);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -569,21 +608,47 @@ void ScenePass::DrawParticles(const Renderer::Scene& scene, Textures& textures, 
   glDisable(GL_BLEND);
 }
 
+Eye Eye::Of(const Camera& camera, float aspect) {
+  return {ViewOf(camera), ProjectionOf(camera, aspect), camera.transform().position(), false};
+}
+
+Eye Eye::CubeFace(const Camera& camera, int face) {
+  // The graphics card's cube layout: each face seen with its right along the table's cross product, which is a
+  // mirror of our left-handed view.
+  static const Vec3 kForward[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  static const Vec3 kUp[6] = {{0, -1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0}, {0, -1, 0}};
+  const int f = std::clamp(face, 0, 5);
+  Vec3 at = camera.transform().position();
+  float nearPlane = std::max(camera.nearClipPlane, 0.001f);
+  float farPlane = std::max(camera.farClipPlane, nearPlane + 0.01f);
+  return {glm::lookAtRH(at, at + kForward[f], kUp[f]),
+          glm::perspectiveRH_NO(glm::half_pi<float>(), 1.0f, nearPlane, farPlane), at, true};
+}
+
 void ScenePass::Draw(const Camera& camera, const Renderer::Scene& scene, const RenderSettings& settings,
                      Textures& textures, uint32_t framebuffer, int width, int height, RenderStats& stats) {
-  if (!Ready()) return;
-  const Transform& eye = camera.transform();
   float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-  view_ = ViewOf(camera);
-  Mat4 projection = ProjectionOf(camera, aspect);
-  viewProjection_ = projection * view_;
+  Draw(camera, Eye::Of(camera, aspect), scene, settings, textures, framebuffer, width, height, stats);
+}
+
+void ScenePass::Draw(const Camera& camera, const Eye& eye, const Renderer::Scene& scene, const RenderSettings& settings,
+                     Textures& textures, uint32_t framebuffer, int width, int height, RenderStats& stats) {
+  if (!Ready()) return;
+  view_ = eye.view;
+  viewProjection_ = eye.projection * view_;
   inverseViewProjection_ = glm::inverse(viewProjection_);
-  cameraPosition_ = eye.position();
+  cameraPosition_ = eye.position;
   Frustum frustum = Frustum::FromMatrix(viewProjection_);
 
   // The sky of the scene, or a plain clear day.
   Sky defaults;
-  const Sky& sky = scene.skies.empty() ? defaults : *scene.skies.front();
+  Sky* first = scene.skies.empty() ? nullptr : scene.skies.front();
+  const Sky& sky = first ? *first : defaults;
+  std::shared_ptr<Material> skyMaterial = first ? first->skyMaterial() : nullptr;
+  skyPicture_ = skyMaterial ? skyMaterial->texture : 0;
+  skyTurn_ = skyMaterial ? skyMaterial->rotation : 0;
+  skyTint_ = skyMaterial ? Vec4(skyMaterial->color.r, skyMaterial->color.g, skyMaterial->color.b, skyMaterial->color.a)
+                         : Vec4(1);
   skyTop_ = Linear(sky.topColor);
   skyHorizon_ = Linear(sky.horizonColor);
   skyGround_ = Linear(sky.groundColor);
@@ -720,13 +785,13 @@ void ScenePass::Draw(const Camera& camera, const Renderer::Scene& scene, const R
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  glFrontFace(GL_CCW);
+  glFrontFace(eye.mirrored ? GL_CW : GL_CCW);
 
   SetFrameUniforms(lit_);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_ : 0);
   DrawItems(opaque_, textures, stats);
-  if (camera.clearFlags == CameraClear::Sky) DrawSky(stats);
+  if (camera.clearFlags == CameraClear::Sky) DrawSky(textures, stats);
   if (!transparent_.empty()) {
     SetFrameUniforms(lit_);
     glEnable(GL_BLEND);
@@ -740,8 +805,12 @@ void ScenePass::Draw(const Camera& camera, const Renderer::Scene& scene, const R
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, 0);
   glActiveTexture(GL_TEXTURE0);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+  glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);
   glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
 }
 
 void ScenePass::Free() {

@@ -6,6 +6,7 @@
 
 #include "engine/render/internal/gl.h"
 #include "engine/render/renderer.h"
+#include "engine/render/ui_batch.h"
 
 namespace engine {
 class Camera;
@@ -16,12 +17,29 @@ class Textures;
 
 namespace engine::render {
 
+/// Where a pass looks from: a camera's own view, or one face of a cube drawn from its place.
+struct Eye {
+  Mat4 view{1};
+  Mat4 projection{1};
+  Vec3 position{0};
+  /// The view is a mirror image of the world (a cube face), so triangles turn round on screen.
+  bool mirrored = false;
+
+  static Eye Of(const Camera& camera, float aspect);
+  /// Face `face` (0 to 5: +x, -x, +y, -y, +z, -z) of a cube texture seen from `camera`'s place, laid out as the
+  /// graphics card samples cube textures.
+  static Eye CubeFace(const Camera& camera, int face);
+};
+
 class ScenePass {
  public:
   ~ScenePass();
   /// Draws `camera` into `framebuffer` (already bound) of `width` by `height` pixels.
   void Draw(const Camera& camera, const Renderer::Scene& scene, const RenderSettings& settings, Textures& textures,
             uint32_t framebuffer, int width, int height, RenderStats& stats);
+  /// The same, from `eye` rather than the camera's own view; the camera gives clearing, culling and distances.
+  void Draw(const Camera& camera, const Eye& eye, const Renderer::Scene& scene, const RenderSettings& settings,
+            Textures& textures, uint32_t framebuffer, int width, int height, RenderStats& stats);
   void Free();
 
  private:
@@ -33,6 +51,7 @@ class ScenePass {
     GLint sunDirection = -1, sunColour = -1, skyTop = -1, skyHorizon = -1, skyGround = -1, ambient = -1;
     GLint cameraPosition = -1, fog = -1, shadowParams = -1, pointCount = -1, pointPosition = -1, pointColour = -1;
     GLint inverseViewProjection = -1, sunGlow = -1, light = -1;
+    GLint reflectivity = -1, skyPictureOn = -1, skyTurn = -1, skyTint = -1;
   };
   struct Item {
     Mesh* mesh;
@@ -48,7 +67,7 @@ class ScenePass {
                      RenderStats& stats);
   void SetFrameUniforms(const Program& program);
   void DrawItems(const std::vector<Item>& items, Textures& textures, RenderStats& stats);
-  void DrawSky(RenderStats& stats);
+  void DrawSky(Textures& textures, RenderStats& stats);
   void DrawParticles(const Renderer::Scene& scene, Textures& textures, RenderStats& stats);
 
   Program lit_;
@@ -71,6 +90,9 @@ class ScenePass {
   Vec3 fog_{0, 0, 0};
   Vec4 shadowParams_{0};
   float sunSize_ = 1;
+  TextureId skyPicture_ = 0;
+  float skyTurn_ = 0;
+  Vec4 skyTint_{1};
   int pointCount_ = 0;
   Vec4 pointPosition_[4];
   Vec3 pointColour_[4];

@@ -103,7 +103,7 @@ void ScrollView::OnDestroy() {
 
 RectTransform* ScrollView::View() const {
   if (RectTransform* view = viewport.Get()) return view;
-  return dynamic_cast<RectTransform*>(&transform());
+  return ObjectCast<RectTransform>(&transform());
 }
 
 Rect ScrollView::ViewBounds() const {

@@ -120,10 +120,10 @@ void Slider::SetFromPointer(const PointerEventData& event) {
   if (!IsInteractable()) return;
   RectTransform* handle = handleRect.Get();
   RectTransform* fill = fillRect.Get();
-  auto* area = handle ? dynamic_cast<RectTransform*>(handle->parent())
-               : fill ? dynamic_cast<RectTransform*>(fill->parent())
+  auto* area = handle ? ObjectCast<RectTransform>(handle->parent())
+               : fill ? ObjectCast<RectTransform>(fill->parent())
                       : nullptr;
-  if (!area) area = dynamic_cast<RectTransform*>(&transform());
+  if (!area) area = ObjectCast<RectTransform>(&transform());
   if (!area) return;
   if (auto t = FractionAlong(*area, direction, event.position)) SetNormalizedValue(*t);
 }
@@ -202,7 +202,7 @@ void Scrollbar::OnBeginDrag(PointerEventData& event) {
 void Scrollbar::OnDrag(PointerEventData& event) {
   if (!IsInteractable()) return;
   RectTransform* handle = handleRect.Get();
-  auto* area = handle ? dynamic_cast<RectTransform*>(handle->parent()) : nullptr;
+  auto* area = handle ? ObjectCast<RectTransform>(handle->parent()) : nullptr;
   if (!area) return;
   auto local = ScreenToLocal(*area, event.position);
   if (!local) return;
