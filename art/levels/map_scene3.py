@@ -39,7 +39,7 @@ def mountains(rng, open_edges, rows=2):
                 crag = f"Crag{edge}{row}{k}"
                 items.append(block(crag, (x, height / 2 - 1.5, z), size, euler, collide=False))
                 cap = (size[0] + 0.8, 1.4, size[2] + 0.8)
-                rad = math.radians(euler[0] if edge in "NS" else -euler[2])
+                rad = math.radians(lean)
                 top = height - 1.5 - 0.3
                 # The cap sits on the leaning top: moved outwards as far as the lean carries the top.
                 shift = math.sin(rad) * (height / 2)

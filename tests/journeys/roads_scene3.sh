@@ -36,7 +36,8 @@ if grep -q '"children"' "$PROFILE/scene3.json" || ! grep -q '"S3Narrow"' "$PROFI
   echo "the saved layout holds tiles, or lacks the rolled names"
 fi
 
-answers=$("$DEV" --profile "$PROFILE/p" --content "$CONTENT" edit "$PROFILE/scene3.json" - 2>"$PROFILE/stderr" <<'SCRIPT'
+answers=$("$DEV" --profile "$PROFILE/p" --content "$CONTENT" edit "$PROFILE/scene3.json" - \
+  2>"$PROFILE/stderr" <<'SCRIPT'
 call Level21:RoadMapCreator CreatLevel
 get Level21/S3Start:Transform localPosition
 get Level21/S3Narrow/Checkpoint:RecordPosition enabled
