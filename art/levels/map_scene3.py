@@ -207,7 +207,12 @@ def s3_bridge():
                   layer=ROAD_LAYER),
             block("PierL", (-4, -4, 0), (1.5, 7, 1.5), collide=False),
             block("PierR", (4, -4, 0), (1.5, 7, 1.5), collide=False),
-            plane("Ice", (0, -7, 0), (GRID, 2 * gully), material="TerrainBottom", layer=GROUND_LAYER),
+            # Snow on the ravine's floor and the frozen stream down its middle, in squares of the ground's size.
+            obj("Bed", [tf()], [plane(f"Snow{k}", (-HALF + (k + 0.5) * GROUND_STEP, -7, 0), (GROUND_STEP, 2 * gully),
+                                      material="TerrainGround", layer=GROUND_LAYER) for k in range(n)]
+                + [plane(f"Ice{k}", (-HALF + (k + 0.5) * GROUND_STEP, -6.97, 1.5 * math.sin(k * 1.3)),
+                         (GROUND_STEP + 1, 7), (0, 4 * math.cos(k * 1.3), 0), material="TerrainBottom",
+                         layer=GROUND_LAYER) for k in range(n)]),
             block("BankS", (0, -3.5, -gully - 0.5), (GRID, 7, 1), collide=False),
             block("BankN", (0, -3.5, gully + 0.5), (GRID, 7, 1), collide=False),
             obj("IceBody", [tf((0, -8, 0)), {"type": "BoxCollider", "size": [GRID, 2, 2 * gully]}],
