@@ -78,6 +78,9 @@ class Checker {
  private:
   // Every component in use, and the resources and event bindings of its fields.
   void Inspect(engine::SceneObject& object, const std::string& shown) {
+    if (!object.tag().empty() && !world_.IsTag(object.tag())) {
+      Error(shown + ": " + object.Path() + ": the tag " + object.tag() + " is not one of data/tags.json");
+    }
     for (const auto& component : object.components()) {
       const engine::TypeInfo* type = engine::TypeOfObject(*component);
       if (type == nullptr) continue;

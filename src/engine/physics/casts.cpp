@@ -193,11 +193,16 @@ template std::vector<RaycastHit> PhysicsImpl::RayHits(Vec3, Vec3, uint32_t, bool
                                                       std::function<bool(const ColliderState&)>, bool);
 
 std::vector<RaycastHit> PhysicsImpl::SweepHits(Vec3 from, Vec3 to, float radius, uint32_t mask, bool triggers) {
-  SweepCallback callback(*this, from, to, mask, triggers);
   btSphereShape sphere(std::max(radius, 0.001f));
-  btTransform start = ToBt(from, Quat(1, 0, 0, 0));
-  btTransform end = ToBt(to, Quat(1, 0, 0, 0));
-  dynamics->convexSweepTest(&sphere, start, end, callback, 0);
+  return SweepShapeHits(sphere, Quat(1, 0, 0, 0), from, to, mask, triggers);
+}
+
+std::vector<RaycastHit> PhysicsImpl::SweepShapeHits(const btConvexShape& shape, Quat rotation, Vec3 from, Vec3 to,
+                                                    uint32_t mask, bool triggers) {
+  SweepCallback callback(*this, from, to, mask, triggers);
+  btTransform start = ToBt(from, rotation);
+  btTransform end = ToBt(to, rotation);
+  dynamics->convexSweepTest(&shape, start, end, callback, 0);
   return std::move(callback.hits);
 }
 
@@ -248,6 +253,42 @@ std::vector<RaycastHit> Physics::SphereCastAll(Vec3 origin, float radius, Vec3 d
 bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit* hit, float maxDistance,
                          uint32_t layerMask, QueryTriggers triggers) {
   std::vector<RaycastHit> hits = SphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers);
+  if (hits.empty()) return false;
+  if (hit) *hit = hits.front();
+  return true;
+}
+
+std::vector<RaycastHit> Physics::CapsuleCastAll(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
+                                                float maxDistance, uint32_t layerMask, QueryTriggers triggers) {
+  Vec3 unit;
+  if (!CastRange(direction, maxDistance, unit)) return {};
+  impl_->Flush();
+  Vec3 axis = point2 - point1;
+  float height = glm::length(axis);
+  Vec3 middle = (point1 + point2) * 0.5f;
+  radius = std::max(radius, 0.001f);
+  bool triggersToo = triggers == QueryTriggers::Collide;
+  if (height < 1e-5f) {
+    btSphereShape sphere(radius);
+    return internal::Sorted(
+        impl_->SweepShapeHits(sphere, Quat(1, 0, 0, 0), middle, middle + unit * maxDistance, layerMask, triggersToo));
+  }
+  // The library's capsule stands along its y axis.
+  Vec3 up = axis / height;
+  Quat rotation(1, 0, 0, 0);
+  if (float cosine = glm::dot(Vec3(0, 1, 0), up); cosine < -0.9999f) {
+    rotation = glm::angleAxis(glm::pi<float>(), Vec3(1, 0, 0));
+  } else if (cosine < 0.9999f) {
+    rotation = glm::angleAxis(std::acos(cosine), glm::normalize(glm::cross(Vec3(0, 1, 0), up)));
+  }
+  btCapsuleShape capsule(radius, height);
+  return internal::Sorted(
+      impl_->SweepShapeHits(capsule, rotation, middle, middle + unit * maxDistance, layerMask, triggersToo));
+}
+
+bool Physics::CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction, RaycastHit* hit, float maxDistance,
+                          uint32_t layerMask, QueryTriggers triggers) {
+  std::vector<RaycastHit> hits = CapsuleCastAll(point1, point2, radius, direction, maxDistance, layerMask, triggers);
   if (hits.empty()) return false;
   if (hit) *hit = hits.front();
   return true;

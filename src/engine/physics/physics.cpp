@@ -443,6 +443,21 @@ void PhysicsImpl::DropJointsOf(BodyState* body) {
   }
 }
 
+void PhysicsImpl::ApplyCharacterLimits(JointState& state) {
+  auto& limb = static_cast<CharacterJoint&>(*state.joint);
+  auto* constraint = static_cast<btGeneric6DofSpring2Constraint*>(state.constraint.get());
+  float low = std::min(limb.lowTwistLimit.limit, limb.highTwistLimit.limit);
+  float high = std::max(limb.lowTwistLimit.limit, limb.highTwistLimit.limit);
+  float swing1 = std::clamp(std::abs(limb.swing1Limit.limit), 0.0f, 89.0f);
+  float swing2 = std::clamp(std::abs(limb.swing2Limit.limit), 0.0f, 179.0f);
+  constraint->setAngularLowerLimit(btVector3(glm::radians(low), -glm::radians(swing1), -glm::radians(swing2)));
+  constraint->setAngularUpperLimit(btVector3(glm::radians(high), glm::radians(swing1), glm::radians(swing2)));
+  constraint->setBounce(
+      3, std::clamp(std::max(limb.lowTwistLimit.bounciness, limb.highTwistLimit.bounciness), 0.0f, 1.0f));
+  constraint->setBounce(4, std::clamp(limb.swing1Limit.bounciness, 0.0f, 1.0f));
+  constraint->setBounce(5, std::clamp(limb.swing2Limit.bounciness, 0.0f, 1.0f));
+}
+
 void PhysicsImpl::BuildJoint(JointState& state) {
   Joint& joint = *state.joint;
   auto* own = joint.GetComponent<RigidBody>();
@@ -467,6 +482,22 @@ void PhysicsImpl::BuildJoint(JointState& state) {
       made = std::make_unique<btHingeConstraint>(*a.rigid, ToBt(pivotA), ToBt(axisA));
     }
     state.constraint = std::move(made);
+  } else if (auto* limb = dynamic_cast<CharacterJoint*>(&joint)) {
+    // The twist runs along the frame's x axis and the first swing about its y axis.
+    Vec3 x = glm::length(limb->axis) > 0 ? glm::normalize(limb->axis) : Vec3(1, 0, 0);
+    Vec3 y = limb->swingAxis - x * glm::dot(limb->swingAxis, x);
+    if (glm::length(y) < 1e-5f) y = std::abs(x.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(0, 0, 1);
+    y = glm::normalize(y - x * glm::dot(y, x));
+    Quat basis = glm::quat_cast(glm::mat3(x, y, glm::cross(x, y)));
+    btTransform frameA = ToBt(pivotA, basis);
+    btTransform worldFrame = a.rigid->getWorldTransform() * frameA;
+    btRigidBody& second = state.b ? *state.b->rigid : btTypedConstraint::getFixedBody();
+    btTransform frameB = second.getWorldTransform().inverse() * worldFrame;
+    auto made = std::make_unique<btGeneric6DofSpring2Constraint>(*a.rigid, second, frameA, frameB);
+    made->setLinearLowerLimit(btVector3(0, 0, 0));
+    made->setLinearUpperLimit(btVector3(0, 0, 0));
+    state.constraint = std::move(made);
+    ApplyCharacterLimits(state);
   } else {
     btTransform frameA = ToBt(pivotA, Quat(1, 0, 0, 0));
     btTransform worldFrame = a.rigid->getWorldTransform() * frameA;
@@ -645,7 +676,20 @@ void PhysicsImpl::Flush() {
   }
   if (structureDirty_) FlushStructure();
   for (auto& joint : joints) {
-    if (!joint->joint || !joint->constraint) continue;
+    if (!joint->joint) continue;
+    // A joint given another body joins it in the pose both have now.
+    if (joint->built) {
+      RigidBody* other = joint->joint->connectedBody.Get();
+      BodyState* now = other ? other->state_ : nullptr;
+      if (now != joint->b) {
+        dynamics->removeConstraint(joint->constraint.get());
+        joint->constraint.reset();
+        joint->built = false;
+        BuildJoint(*joint);
+      }
+    }
+    if (!joint->constraint) continue;
+    if (dynamic_cast<CharacterJoint*>(joint->joint)) ApplyCharacterLimits(*joint);
     if (auto* hinge = dynamic_cast<HingeJoint*>(joint->joint)) {
       auto* constraint = static_cast<btHingeConstraint*>(joint->constraint.get());
       if (hinge->useLimits) {

@@ -87,6 +87,14 @@ class Physics {
                                         float maxDistance = std::numeric_limits<float>::infinity(),
                                         uint32_t layerMask = kAllLayers,
                                         QueryTriggers triggers = QueryTriggers::Ignore);
+  /// The same for a capsule round the segment from `point1` to `point2`, swept from there.
+  bool CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction, RaycastHit* hit = nullptr,
+                   float maxDistance = std::numeric_limits<float>::infinity(), uint32_t layerMask = kAllLayers,
+                   QueryTriggers triggers = QueryTriggers::Ignore);
+  std::vector<RaycastHit> CapsuleCastAll(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
+                                         float maxDistance = std::numeric_limits<float>::infinity(),
+                                         uint32_t layerMask = kAllLayers,
+                                         QueryTriggers triggers = QueryTriggers::Ignore);
   /// The colliders that overlap a sphere, in the order they joined.
   std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t layerMask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::Ignore);

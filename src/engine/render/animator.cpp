@@ -16,6 +16,7 @@ namespace {
 Registration<AnimatorState> stateRegistration("AnimatorState");
 Registration<AnimatorParameter> parameterRegistration("AnimatorParameter");
 Registration<Animator> animatorRegistration("Animator");
+Registration<AnimatorLimb> limbRegistration("AnimatorLimb");
 
 // The value of a channel at `time`: between the two keys round it, or the nearer end.
 Vec4 KeyAt(const AnimationClip::Channel& channel, float time, bool rotation) {
@@ -52,6 +53,10 @@ void Animator::Describe(Type<Animator>& type) {
   type.Base<Component>()
       .Field("model", &Animator::model)
       .Field("mesh", &Animator::mesh)
+      .Field("limbs", &Animator::limbs)
+      .Operation("SetTrigger", &Animator::SetTrigger)
+      .Operation("NodePosition", &Animator::NodePosition)
+      .Operation("NodeRotation", &Animator::NodeRotation)
       .Field("states", &Animator::states)
       .Field("defaultState", &Animator::defaultState)
       .Field("crossFadeSeconds", &Animator::crossFadeSeconds)
@@ -228,13 +233,8 @@ void Animator::OnLateFrame() {
       pose_.scale[i] = glm::mix(blend_.scale[i], pose_.scale[i], fade_);
     }
   }
-  const std::vector<ModelNode>& nodes = model_->nodes;
-  globals_.resize(nodes.size());
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    Mat4 local = glm::translate(Mat4(1), pose_.position[i]) * glm::mat4_cast(pose_.rotation[i]) *
-                 glm::scale(Mat4(1), pose_.scale[i]);
-    globals_[i] = nodes[i].parent >= 0 ? globals_[static_cast<size_t>(nodes[i].parent)] * local : local;
-  }
+  UpdateGlobals();
+  RunIK();
   skinStale_ = true;
   if (!hooked_) {
     if (auto* renderer = GetComponent<MeshRenderer>()) {

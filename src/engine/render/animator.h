@@ -10,11 +10,13 @@
 // A state may also be entered by a bool parameter: while "Wave" is true the state that names it in `whenTrue` plays,
 // and with no such parameter true the default state comes back, each by a cross-fade.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/two_bone_ik.h"
 #include "engine/base/math.h"
 #include "engine/render/model.h"
 #include "engine/scene/component.h"
@@ -42,6 +44,28 @@ struct AnimatorParameter {
 
   std::string name;
   bool value = false;
+};
+
+/// The three nodes of one limb in the model, from its root (hip, shoulder) through its middle (knee, elbow) to its end.
+struct AnimatorLimb {
+  static void Describe(Type<AnimatorLimb>& type);
+  bool operator==(const AnimatorLimb&) const = default;
+
+  std::string upper;
+  std::string lower;
+  std::string end;
+};
+
+class Animator;
+
+/// A component beside an animator that pins limbs: each frame, after the animation is sampled, it sets that frame's
+/// goals (SetIKPosition and the rest) from OnAnimatorIK.
+class AnimatorIKPass {
+ public:
+  virtual void OnAnimatorIK(Animator& animator) = 0;
+
+ protected:
+  ~AnimatorIKPass() = default;
 };
 
 class Animator : public Component {
@@ -83,6 +107,32 @@ class Animator : public Component {
 
   /// The pose of every node of the model now, in the model's space; for tests and attachments.
   const std::vector<Mat4>& nodePoses() const { return globals_; }
+  /// Where a node of the model is now, in the world; the object's own position for a node it does not have.
+  Vec3 NodePosition(std::string_view node) const;
+  /// How a node of the model is turned now, in the world; the object's own turn for a node it does not have.
+  Quat NodeRotation(std::string_view node) const;
+
+  // Inverse kinematics. Goals and hints hold for one frame: an AnimatorIKPass sets them each frame, and a weight
+  // of 0 (the start of each frame) leaves that part to the animation. Places and turns are in the world.
+  void SetIKPosition(IKGoal goal, Vec3 position);
+  void SetIKPositionWeight(IKGoal goal, float weight);  ///< 0 the animation, 1 the goal.
+  void SetIKRotation(IKGoal goal, Quat rotation);
+  void SetIKRotationWeight(IKGoal goal, float weight);
+  void SetIKHintPosition(IKHint hint, Vec3 position);
+  void SetIKHintPositionWeight(IKHint hint, float weight);
+  Vec3 GetIKPosition(IKGoal goal) const;
+  float GetIKPositionWeight(IKGoal goal) const;
+  Quat GetIKRotation(IKGoal goal) const;
+  float GetIKRotationWeight(IKGoal goal) const;
+  Vec3 GetIKHintPosition(IKHint hint) const;
+  float GetIKHintPositionWeight(IKHint hint) const;
+  /// Cross-fades into the state the trigger names (triggers are named after the states they lead into).
+  bool SetTrigger(std::string_view trigger);
+  /// The last trigger set; empty before any.
+  const std::string& lastTrigger() const { return lastTrigger_; }
+
+  /// Limbs by goal: left leg, right leg, left arm, right arm; a limb left empty is not solved.
+  std::vector<AnimatorLimb> limbs;
 
  private:
   struct Playing {
@@ -111,6 +161,22 @@ class Animator : public Component {
   float fade_ = 1;  // 0 to 1 of the way from the previous state into the current
   float fadeSeconds_ = 0;
   Pose pose_, blend_;
+  struct LimbTarget {
+    Vec3 position{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+    float positionWeight = 0;
+    float rotationWeight = 0;
+    Vec3 hint{0, 0, 0};
+    float hintWeight = 0;
+  };
+  std::array<LimbTarget, kIKGoalCount> ik_;
+  std::string lastTrigger_;
+  /// The nodes' model-space poses from the local ones.
+  void UpdateGlobals();
+  /// Lets the IK passes beside it set goals, then bends the limbs to them.
+  void RunIK();
+  /// Turns node `node` by `turn` in the model's space (its children follow at the next UpdateGlobals).
+  void TurnNode(int node, Quat turn);
   std::vector<Mat4> globals_;
   std::shared_ptr<Mesh> skinned_;
   bool skinStale_ = false;

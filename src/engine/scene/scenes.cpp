@@ -125,6 +125,33 @@ const std::array<std::string, 32>& World::layerNames() {
   return layerNames_;
 }
 
+// --- Tags ---
+
+const std::vector<std::string>& World::TagNames() {
+  if (tagNamesRead_) return tagNames_;
+  tagNamesRead_ = true;
+  std::optional<Json> list = ReadDocument(contentDir() / "data" / "tags.json", "data/tags.json");
+  if (!list) return tagNames_;
+  if (!list->IsArray()) {
+    LogError("data/tags.json: expected an array of tag names");
+    return tagNames_;
+  }
+  for (size_t i = 0; i < list->items().size(); ++i) {
+    const Json& name = list->items()[i];
+    if (!name.IsString() || name.AsString().empty()) {
+      LogError("data/tags.json: [{}]: expected a tag name, got {}", i, name.Dump());
+      continue;
+    }
+    tagNames_.push_back(name.AsString());
+  }
+  return tagNames_;
+}
+
+bool World::IsTag(std::string_view tag) {
+  const std::vector<std::string>& names = TagNames();
+  return std::find(names.begin(), names.end(), tag) != names.end();
+}
+
 int World::LayerFromName(std::string_view name) {
   if (name.empty()) return -1;
   const auto& names = layerNames();

@@ -202,6 +202,15 @@ class World {
   int LayerFromName(std::string_view name);
   /// The name of a layer; empty for an unnamed layer or a number outside 0 to 31.
   std::string_view LayerName(int layer);
+  /// Every layer's name, "" for an unnamed one, in layer order.
+  const std::array<std::string, 32>& LayerNames() { return layerNames(); }
+
+  // --- Tags ---
+
+  /// The project's tags, those of content/data/tags.json (an array of texts), read on first need. An object's tag
+  /// is one of them or empty (no tag).
+  const std::vector<std::string>& TagNames();
+  bool IsTag(std::string_view tag);
 
   // --- Application events ---
 
@@ -354,6 +363,8 @@ class World {
   bool sceneListRead_ = false;
   std::array<std::string, 32> layerNames_;
   bool layerNamesRead_ = false;
+  std::vector<std::string> tagNames_;
+  bool tagNamesRead_ = false;
   std::vector<PendingLoad> pendingLoads_;
   std::vector<Scene*> pendingUnloads_;
   std::vector<std::pair<int, std::function<void(Scene&, LoadMode)>>> sceneLoaded_;

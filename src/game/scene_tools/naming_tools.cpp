@@ -328,7 +328,20 @@ void ModNumbers::CaculeteFraction() {
   }
 }
 
-void ParseProjectSetting::Describe(engine::Type<ParseProjectSetting>& type) { type.Base<engine::Component>(); }
+void ParseProjectSetting::Describe(engine::Type<ParseProjectSetting>& type) {
+  type.Base<engine::Component>().Operation("ParseTagsAndLayers", &ParseProjectSetting::ParseTagsAndLayers);
+}
+
+void ParseProjectSetting::ParseTagsAndLayers() {
+  std::vector<std::string> layers;
+  for (const std::string& name : world().LayerNames()) {
+    if (!name.empty()) layers.push_back(name);
+  }
+  for (TagsAndLayersFixer* fixer : sceneObject().GetComponentsInChildren<TagsAndLayersFixer>(true)) {
+    fixer->tags = world().TagNames();
+    fixer->layers = layers;
+  }
+}
 void MultipleTemplatesManager::Describe(engine::Type<MultipleTemplatesManager>& type) {
   type.Base<engine::Component>();
 }

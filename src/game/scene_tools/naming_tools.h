@@ -109,10 +109,14 @@ class ModNumbers : public engine::Component {
   int maxModNumber = 100;
 };
 
-/// Reads the project's tags and layers for the fixer's lists (the editor's work).
+/// Reads the project's tags and layers for the fixers' lists.
 class ParseProjectSetting : public engine::Component {
  public:
   static void Describe(engine::Type<ParseProjectSetting>& type);
+
+  /// Fills `tags` and `layers` of every TagsAndLayersFixer on its object and below from the project's tables (the
+  /// named layers only).
+  void ParseTagsAndLayers();
 };
 
 /// Groups templates for the editor's bulk changes (the editor's work).

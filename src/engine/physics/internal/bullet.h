@@ -2,6 +2,7 @@
 // The simulation library and the conversions between its vectors and ours. Both use the same numbers for the same
 // point: no axis is mirrored, and a quaternion keeps its four values.
 
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 

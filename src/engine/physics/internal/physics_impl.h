@@ -113,6 +113,8 @@ class PhysicsImpl {
   template <class Skip>
   std::vector<RaycastHit> RayHits(Vec3 from, Vec3 to, uint32_t mask, bool triggers, Skip skip, bool nearestOnly);
   std::vector<RaycastHit> SweepHits(Vec3 from, Vec3 to, float radius, uint32_t mask, bool triggers);
+  std::vector<RaycastHit> SweepShapeHits(const btConvexShape& shape, Quat rotation, Vec3 from, Vec3 to, uint32_t mask,
+                                         bool triggers);
   std::vector<ColliderState*> Overlaps(btCollisionObject& probe, uint32_t mask, bool triggers);
 
   /// The collider behind a library object and the shape index it reports.
@@ -148,6 +150,7 @@ class PhysicsImpl {
   void BuildShape(ColliderState& state);
   void BuildBody(BodyState& body);
   void BuildJoint(JointState& joint);
+  void ApplyCharacterLimits(JointState& joint);
   void DropJointsOf(BodyState* body);
   void PlaceObject(ColliderState& state);
   void WakeAround(ColliderState& state);
