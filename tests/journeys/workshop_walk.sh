@@ -2,7 +2,8 @@
 # The Workshop: the worker walks up the ramp onto the dock and stops at the shed wall, turns on the keys, and stands
 # again when they are let go; the fitter's hands stay on the rail and the turning valve; the crane beam reaches its
 # target; the lamp's twist range faces its hook; while the time is frozen the smoke goes on rising and nothing else
-# moves; the scenery button turns the placeholders into props.
+# moves; the scenery button turns the placeholders into props. The sky turns, and stands while frozen; the mirror
+# ball's reflection is drawn anew.
 source "$(dirname "$0")/journey.sh"
 draws_offscreen
 CONTENT=$(cd "$(dirname "$0")/../../content" && pwd)
@@ -94,5 +95,50 @@ for p in problems:
     print("workshop:", p)
 sys.exit(1 if problems else 0)
 PY
-if ((failures)); then tail -5 "$PROFILE/stderr"; fi
+# The sky turns while the game runs and stands while it is frozen; the mirror ball's reflection is drawn anew as the
+# yard changes, also while frozen (the smoke rises on in it).
+"$DEV" --profile "$PROFILE" --content "$CONTENT" drive --scene samples/Workshop - >"$PROFILE/sky" \
+  2>"$PROFILE/stderr_sky" <<SCRIPT || failures=$((failures + 1))
+wait 0.5
+get Sky:SkyBoxRotationControl currentValue
+set MirrorBall:RenderSkyboxCubemap saveTexturesPath '"$PROFILE/cube0"'
+call MirrorBall:RenderSkyboxCubemap SaveCubemapFaces
+key Up down
+wait 2
+key Up up
+get Sky:SkyBoxRotationControl currentValue
+set MirrorBall:RenderSkyboxCubemap saveTexturesPath '"$PROFILE/cube1"'
+call MirrorBall:RenderSkyboxCubemap SaveCubemapFaces
+tap Canvas/Freeze
+wait 0.5
+get Sky:SkyBoxRotationControl currentValue
+set MirrorBall:RenderSkyboxCubemap saveTexturesPath '"$PROFILE/cube2"'
+call MirrorBall:RenderSkyboxCubemap SaveCubemapFaces
+wait 1
+get Sky:SkyBoxRotationControl currentValue
+set MirrorBall:RenderSkyboxCubemap saveTexturesPath '"$PROFILE/cube3"'
+call MirrorBall:RenderSkyboxCubemap SaveCubemapFaces
+SCRIPT
+python3 - "$PROFILE/sky" <<'PY' || failures=$((failures + 1))
+import json, sys
+a = [json.loads(line) for line in open(sys.argv[1])]
+playing, moved, frozen, still = a[1], a[7], a[12], a[16]
+problems = []
+if not moved > playing + 5: problems.append("the sky does not turn (%s, %s)" % (playing, moved))
+if frozen != still: problems.append("the sky turns while frozen (%s, %s)" % (frozen, still))
+if [a[3], a[9], a[14], a[18]] != [6] * 4: problems.append("cube faces written: %s" % [a[3], a[9], a[14], a[18]])
+for p in problems:
+    print("workshop:", p)
+sys.exit(1 if problems else 0)
+PY
+faces_differ() {
+  local face
+  for face in px nx py ny pz nz; do
+    cmp -s "$PROFILE/$1/MirrorBall_$face.png" "$PROFILE/$2/MirrorBall_$face.png" || return 0
+  done
+  return 1
+}
+faces_differ cube0 cube1 || { failures=$((failures + 1)); echo "workshop: the reflection is not drawn anew"; }
+faces_differ cube2 cube3 || { failures=$((failures + 1)); echo "workshop: the reflection stands while frozen"; }
+if ((failures)); then tail -n 5 "$PROFILE/stderr" "$PROFILE/stderr_sky"; fi
 finish
