@@ -259,6 +259,65 @@ for bad in 'get NoSuchThing:Transform localPosition' 'add Crates NoSuchTool' 'se
   fi
   cmp -s "$YARD" "$PROFILE/saved.json" || { failures=$((failures + 1)); echo "$bad: the file changed"; }
 done
+# The sample yard holds the edit-time tools set up as a designer leaves them: each pass runs from its own settings.
+cp "$CONTENT/scenes/samples/ToolYard.json" "$PROFILE/toolyard.json"
+edit 0 "$PROFILE/toolyard.json" <<SCRIPT
+call Crates:SelectorNameCondition CullResultWithResearch
+=> true
+call Crates:SelectorRendererCondition CullResult
+=> true
+call Crates:SelectorMeshFilterCondition CullResult
+=> true
+call Crates:SelectorComponentCondition CullResult
+=> true
+call Crates:SelectorTagAndLayerCondition CullResult
+=> true
+call Crates:SelectorTransformCondition CullTranformLocalPositionY
+=> true
+get Crates:SceneObjectSelector results
+=> ["Crates/Crate:MeshRenderer","Crates/Crate:MeshRenderer","Crates/Crate:MeshRenderer","Crates/Crate:MeshRenderer"]
+call Crates:MaterialReplace Replace
+=> true
+get "Crates/Crate (2):MeshRenderer" materials
+=> ["GroundGravel"]
+call Board:SelectorTextCondition CullResultWithResearch
+=> true
+get Board:SceneObjectSelector results
+=> ["Board/Title:Text"]
+call Board/Pictures:SelectorImageCondition CullResultWithResearch
+=> true
+get Board/Pictures:SceneObjectSelector results
+=> ["Board/Badge:Image"]
+call DisplayTruck:TagsAndLayersFixer CacheTagsAndLayers
+=> true
+call DisplayTruck:CreateDisplayCar CreateDisplayObj
+=> true
+call DisplayTruck:MultipleRename RenameObject
+=> true
+call "Rock (1):MultipleRename" RenameWithTrimDuplicationTrail
+=> true
+call Shelf:AnchorLocalPosition SetToAnchorPositionWithoutChangeChildren
+=> true
+get Shelf/Box:Transform position
+=> [-8.0,1.0,-4.0]
+get Nearest:LineMathfTestDemo resultPosition
+=> [0.0,0.0,0.0]
+shot $PROFILE/toolyard.png
+=> true
+get Nearest:LineMathfTestDemo resultPosition
+=> [1.0000002,0.5,-6.0]
+save
+=> {"changed":true}
+SCRIPT
+# The stripped truck was saved without its colliders and driver, under its display name, and the file loads again.
+edit 0 "$PROFILE/toolyard.json" <<'SCRIPT'
+tree DisplayTruck_Display
+=> {"name":"DisplayTruck_Display","active":true,"components":["Transform","MeshRenderer","CreateDisplayCar","TagsAndLayersFixer","MultipleRename"],"children":[{"name":"WheelL","active":true,"components":["Transform","MeshRenderer"],"children":[]},{"name":"WheelR","active":true,"components":["Transform","MeshRenderer"],"children":[]},{"name":"Cab","active":true,"components":["Transform","MeshRenderer"],"children":[]}]}
+get "Crates/Crate#3:MeshRenderer" materials
+=> ["GroundDirt"]
+get Rocks/Rock:SceneObject name
+=> "Rock"
+SCRIPT
 # The project's layers are numbered anew (the vehicle and wheel layers change places): the truck's recorded layer
 # names put every part back on the layer of its name, and nothing else in the file changes.
 RENUMBERED="$PROFILE/renumbered"
