@@ -1,7 +1,8 @@
 """Writes content/scenes/samples/Workshop.json: the yard workshop where the level designer's run-time tools are seen
 at work. A worker walks by the axes (arrows or WASD, or the on-screen pedals and wheel), climbs a ramp onto a loading
 dock and stops at the shed wall; a fitter keeps one hand pinned to a rail and turns a valve with the other; a crane
-beam follows its swinging target; a lamp hangs from a hook on a twist-limited joint.
+beam follows its swinging target and carries the load it took up; a lamp hangs from a hook on a twist-limited joint;
+a gate on the dock lights a beacon while the walker is in it; a lamp high up follows him across the yard.
 Run from the repository's root: python3 art/scenes/workshop.py"""
 import json
 import math
@@ -115,8 +116,33 @@ walker = figure("Walker", (RAMP_X, 0, -5), 0, "Stand", extra=[
      "targetAnimator": ":Animator", "crossfadeTime": 0.3}])
 walker["components"] += [
     {"type": "CharacterController", "center": [0, 0.9, 0], "height": 1.8, "radius": 0.3, "stepOffset": 0.25},
-    {"type": "Player", "animator": "Model:Animator", "body": "Model", "speed": 3}]
+    {"type": "Player", "animator": "Model:Animator", "body": "Model", "speed": 3},
+    # A body for triggers to meet: the controller looks through colliders on its own object.
+    {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.3, "height": 1.8},
+    {"type": "RigidBody", "isKinematic": True}]
 objects.append(walker)
+
+# A gate on the dock: when the walker steps through, the beacon on the shed wall lights; when he leaves, it goes out.
+beacon = box("DockBeacon", (RAMP_X + 1.2, 3.2, dock_z0 + 3.88), (0.6, 0.6, 0.25), material="ParkMarker",
+             collider=False, colour=(1.0, 0.55, 0.05, 1))
+beacon["active"] = False
+objects.append(beacon)
+objects.append({"name": "DockGate", "layer": 6, "components": [
+    {"type": "Transform", "localPosition": r((RAMP_X, rise + 0.9, dock_z0 + 1.5))},
+    {"type": "BoxCollider", "isTrigger": True, "size": [3, 1.8, 1]},
+    {"type": "ColliderTriggerChecker", "colliderType": "OnlyCollider", "specialName": "Walker",
+     "useSpecialNameAsKeyWord": False,
+     "triggerInAction": [{"target": "../DockBeacon", "operation": "SetActive", "argument": True}],
+     "triggerExitAction": [{"target": "../DockBeacon", "operation": "SetActive", "argument": False}]}]})
+
+# A work lamp high over the yard that follows the walker across it (on x and z; it keeps its own height), and a
+# survey peg kept at the middle of the walker, the fitter and the crane's target.
+objects.append({"name": "WatchLamp", "components": [
+    {"type": "Transform", "localPosition": [RAMP_X, 6, -5], "localScale": [0.5, 0.25, 0.5]},
+    {"type": "MeshRenderer", "mesh": "Cube", "materials": ["GroundGravel"],
+     "properties": [{"name": "color", "color": [1.0, 0.76, 0.1, 1]}]},
+    {"type": "TransformTrack", "targetTrackPositionTransform": "../Walker", "currentPositionTransform": "",
+     "trackPositionFlag": [1, 0, 1]}]})
 
 # The fitter at the valve, facing the camera: the left hand (on the world's +x side, as he turns round) holds the
 # rail, the right turns the wheel.
@@ -159,6 +185,15 @@ objects.append({"name": "Jib", "components": [
     {"type": "Transform", "localPosition": [CX, 3.5, CZ]},
     {"type": "LineItemTrack", "rootItem": "", "targetDot": "../JibSwing/JibTarget", "unitLength": 1}],
     "children": [box("Beam", (0, 0, 0.5), (0.16, 0.16, 1), collider=False, colour=(0.2, 0.2, 0.22, 1))]})
+# A load that the crane picks up as play starts: it is hung under the swinging target, keeping its place.
+objects.append(box("CraneLoad", (CX + 2.6, 1.2, CZ), (0.5, 0.4, 0.5), collider=False, colour=(0.62, 0.45, 0.25, 1)))
+objects[-1]["components"].append({"type": "SetParentTransform", "targetParent": "../JibSwing/JibTarget"})
+objects.append({"name": "SurveyPeg", "components": [
+    {"type": "Transform", "localScale": [0.3, 0.3, 0.3]},
+    {"type": "MeshRenderer", "mesh": "Sphere", "materials": ["ParkMarker"],
+     "properties": [{"name": "color", "color": [0.2, 0.8, 1.0, 1]}]},
+    {"type": "TransformCenterPositionTrack", "centerTransform": "",
+     "itemList": ["../Walker", "../Fitter", "../JibSwing/JibTarget"]}]})
 
 # A work lamp on a twist-limited joint under a hook on a gantry; the twist range turns to face the hook.
 for i, x in enumerate((-8.2, -5.8)):
@@ -225,7 +260,9 @@ for crate in crates:
                                 "randomStartValue": [0, -25, 0], "randomEndValue": [0, 25, 0]})
 objects.append({"name": "CrateStack", "components": [
     {"type": "Transform", "localPosition": [-11, 0, 5.5]},
-    {"type": "GridSetPosition", "targetRoot": "", "columnCount": 3, "rowCount": 2, "offset": [0.8, 0, 0.8]}],
+    {"type": "GridSetPosition", "targetRoot": "", "columnCount": 3, "rowCount": 2, "offset": [0.8, 0, 0.8]},
+    # The crates come from the generator on the ground layer; play puts them, with their stack, on the props' layer.
+    {"type": "SetObjectLayer", "targetlayerName": "Prop"}],
     "children": crates})
 cone = "models/props/shared/traffic_cone.glb"
 objects.append({"name": "ConeRing", "components": [
@@ -247,7 +284,9 @@ objects.append({"name": "Preload", "components": [
      "templateItemList": ["roads/props/scene1/SiteHut", "", "roads/props/scene1/CliffBlock"]}]})
 objects.append({"name": "Tests", "components": [
     {"type": "LoadAD", "loadAdSceneNames": ["Workshop"]},
-    {"type": "Test02", "obj": "../Walker"}]})
+    {"type": "Test02", "obj": "../Walker"},
+    # A fraction reduced for showing, as the inspector does: 6/9 reads 2/3.
+    {"type": "ModNumbers", "numerator": 6, "denominator": 9}]})
 
 objects.append({"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "matchWidthOrHeight": 1},
                                                  {"type": "RectTransform"}],

@@ -25,8 +25,19 @@ crates = {"name": "Crates", "children": [thing("Crate", [0, 0, 0], "GroundGravel
 posts = {"name": "Posts", "components": [{"type": "Transform", "localPosition": [-8, 0, 0]}],
          "children": [thing("Post", [0, 0, 0], "ParkMarker") for _ in range(6)]}
 kept = thing("Hut", [5, 0, -5], "ParkMarker")
+# A copied truck on its own layers, to be stripped to a display model: colliders everywhere, a driver to go.
+def part(name, pos, layer, collider=True, children=()):
+    made = thing(name, pos, "ParkMarker")
+    made["layer"] = layer
+    if collider:
+        made["components"].append({"type": "BoxCollider"})
+    if children:
+        made["children"] = list(children)
+    return made
+truck = part("Truck", [12, 0, 12], 3, children=[part("Wheel", [1, 0, 1], 4), part("Wheel", [-1, 0, 1], 4),
+                                                 part("Cab", [0, 1, 1], 3, children=[part("Driver", [0, 0, 0], 3)])])
 with open(sys.argv[1], "w") as out:
-    json.dump({"objects": [ground, rocks, crates, posts, kept]}, out, indent=1)
+    json.dump({"objects": [ground, rocks, crates, posts, kept, truck]}, out, indent=1)
 PY
 cp "$YARD" "$PROFILE/before.json"
 
@@ -122,6 +133,28 @@ add "Rock (2)" MultipleRename
 => "Rocks/Rock (2):MultipleRename"
 call "Rock (2):MultipleRename" RenameWithTrimDuplicationTrail
 => true
+# The truck's tags and layers are recorded by name; then it is stripped to a display model: no collider anywhere,
+# and the driver gone.
+add Truck TagsAndLayersFixer
+=> "Truck:TagsAndLayersFixer"
+set Truck:TagsAndLayersFixer roots '["Truck"]'
+=> true
+call Truck:TagsAndLayersFixer CacheTagsAndLayers
+=> true
+add Truck CreateDisplayCar
+=> "Truck:CreateDisplayCar"
+set Truck:CreateDisplayCar childComponents '["Collider"]'
+=> true
+set Truck:CreateDisplayCar objlist '["Truck/Cab/Driver"]'
+=> true
+call Truck:CreateDisplayCar GetObjectPath
+=> true
+get Truck:CreateDisplayCar deletedObjectPaths
+=> ["Cab/Driver"]
+call Truck:CreateDisplayCar CreateDisplayObj
+=> true
+remove Truck:CreateDisplayCar
+=> true
 shot $PROFILE/tools.png
 => true
 # The tools have done their work and leave the scene.
@@ -179,6 +212,13 @@ if places != [[0, 0, 0], [2, 0, 0], [4, 0, 0], [0, 0, 2], [2, 0, 2], [4, 0, 2]]:
 radii = [round((p[0] ** 2 + p[2] ** 2) ** 0.5, 3) for p in
          (c["components"][0]["localPosition"] for c in after["objects"][3]["children"])]
 if radii != [2, 2, 4, 4, 4, 4]: problems.append("rings %s" % radii)
+truck = after["objects"][5]
+def all_of(o):
+    yield o
+    for c in o.get("children", []): yield from all_of(c)
+kinds = sorted({c["type"] for o in all_of(truck) for c in o["components"]})
+if kinds != ["MeshRenderer", "TagsAndLayersFixer", "Transform"]: problems.append("truck components %s" % kinds)
+if [o["name"] for o in all_of(truck)] != ["Truck", "Wheel", "Wheel", "Cab"]: problems.append("driver kept")
 if after["objects"][3]["components"] != before["objects"][3]["components"]: problems.append("posts root moved")
 if problems:
     print("saved file:", "; ".join(problems)); sys.exit(1)
@@ -219,4 +259,104 @@ for bad in 'get NoSuchThing:Transform localPosition' 'add Crates NoSuchTool' 'se
   fi
   cmp -s "$YARD" "$PROFILE/saved.json" || { failures=$((failures + 1)); echo "$bad: the file changed"; }
 done
+# The sample yard holds the edit-time tools set up as a designer leaves them: each pass runs from its own settings.
+cp "$CONTENT/scenes/samples/ToolYard.json" "$PROFILE/toolyard.json"
+edit 0 "$PROFILE/toolyard.json" <<SCRIPT
+call Crates:SelectorNameCondition CullResultWithResearch
+=> true
+call Crates:SelectorRendererCondition CullResult
+=> true
+call Crates:SelectorMeshFilterCondition CullResult
+=> true
+call Crates:SelectorComponentCondition CullResult
+=> true
+call Crates:SelectorTagAndLayerCondition CullResult
+=> true
+call Crates:SelectorTransformCondition CullTranformLocalPositionY
+=> true
+get Crates:SceneObjectSelector results
+=> ["Crates/Crate:MeshRenderer","Crates/Crate:MeshRenderer","Crates/Crate:MeshRenderer","Crates/Crate:MeshRenderer"]
+call Crates:MaterialReplace Replace
+=> true
+get "Crates/Crate (2):MeshRenderer" materials
+=> ["GroundGravel"]
+call Board:SelectorTextCondition CullResultWithResearch
+=> true
+get Board:SceneObjectSelector results
+=> ["Board/Title:Text"]
+call Board/Pictures:SelectorImageCondition CullResultWithResearch
+=> true
+get Board/Pictures:SceneObjectSelector results
+=> ["Board/Badge:Image"]
+call DisplayTruck:TagsAndLayersFixer CacheTagsAndLayers
+=> true
+call DisplayTruck:CreateDisplayCar CreateDisplayObj
+=> true
+call DisplayTruck:MultipleRename RenameObject
+=> true
+call "Rock (1):MultipleRename" RenameWithTrimDuplicationTrail
+=> true
+call Shelf:AnchorLocalPosition SetToAnchorPositionWithoutChangeChildren
+=> true
+get Shelf/Box:Transform position
+=> [-8.0,1.0,-4.0]
+get Nearest:LineMathfTestDemo resultPosition
+=> [0.0,0.0,0.0]
+shot $PROFILE/toolyard.png
+=> true
+get Nearest:LineMathfTestDemo resultPosition
+=> [1.0000002,0.5,-6.0]
+save
+=> {"changed":true}
+SCRIPT
+# The stripped truck was saved without its colliders and driver, under its display name, and the file loads again.
+edit 0 "$PROFILE/toolyard.json" <<'SCRIPT'
+tree DisplayTruck_Display
+=> {"name":"DisplayTruck_Display","active":true,"components":["Transform","MeshRenderer","CreateDisplayCar","TagsAndLayersFixer","MultipleRename"],"children":[{"name":"WheelL","active":true,"components":["Transform","MeshRenderer"],"children":[]},{"name":"WheelR","active":true,"components":["Transform","MeshRenderer"],"children":[]},{"name":"Cab","active":true,"components":["Transform","MeshRenderer"],"children":[]}]}
+get "Crates/Crate#3:MeshRenderer" materials
+=> ["GroundDirt"]
+get Rocks/Rock:SceneObject name
+=> "Rock"
+SCRIPT
+# The project's layers are numbered anew (the vehicle and wheel layers change places): the truck's recorded layer
+# names put every part back on the layer of its name, and nothing else in the file changes.
+RENUMBERED="$PROFILE/renumbered"
+mkdir -p "$RENUMBERED/data"
+for entry in "$CONTENT"/*; do [[ $(basename "$entry") == data ]] || ln -s "$entry" "$RENUMBERED/"; done
+for entry in "$CONTENT"/data/*; do [[ $(basename "$entry") == layers.json ]] || ln -s "$entry" "$RENUMBERED/data/"; done
+python3 - "$CONTENT/data/layers.json" "$RENUMBERED/data/layers.json" <<'PY'
+import json, sys
+names = json.load(open(sys.argv[1]))
+a, b = names.index("Vehicle"), names.index("Wheel")
+names[a], names[b] = names[b], names[a]
+json.dump(names, open(sys.argv[2], "w"), indent=1)
+PY
+cp "$YARD" "$PROFILE/before_layers.json"
+set +e
+answers=$(printf 'call Truck:TagsAndLayersFixer UseCacheTagsAndLayers\nsave\n' |
+  "$DEV" --profile "$PROFILE/p" --content "$RENUMBERED" edit "$YARD" - 2>"$PROFILE/stderr")
+got=$?
+set -e
+rm -rf "$PROFILE/p"
+if [[ $got != 0 || "$answers" != $'true\n{"changed":true}' ]]; then
+  failures=$((failures + 1))
+  echo "restoring layers: status $got, answers: $answers"
+  tail -5 "$PROFILE/stderr"
+fi
+python3 - "$PROFILE/before_layers.json" "$YARD" "$RENUMBERED/data/layers.json" <<'PY' || failures=$((failures + 1))
+import json, sys
+before, after = (json.load(open(p)) for p in sys.argv[1:3])
+names = json.load(open(sys.argv[3]))
+def all_of(o):
+    yield o
+    for c in o.get("children", []): yield from all_of(c)
+layers = [(o["name"], names[o.get("layer", 0)]) for o in all_of(after["objects"][5])]
+want = [("Truck", "Vehicle"), ("Wheel", "Wheel"), ("Wheel", "Wheel"), ("Cab", "Vehicle")]
+problems = [] if layers == want else ["layers %s" % layers]
+for o in all_of(before["objects"][5]): o.pop("layer", None)
+for o in all_of(after["objects"][5]): o.pop("layer", None)
+if before != after: problems.append("more than the layers changed")
+if problems:
+    print("restored file:", "; ".join(problems)); sys.exit(1)
+PY
 finish

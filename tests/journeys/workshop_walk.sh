@@ -2,7 +2,8 @@
 # The Workshop: the worker walks up the ramp onto the dock and stops at the shed wall, turns on the keys, and stands
 # again when they are let go; the fitter's hands stay on the rail and the turning valve; the crane beam reaches its
 # target; the lamp's twist range faces its hook; while the time is frozen the smoke goes on rising and nothing else
-# moves; the scenery button turns the placeholders into props.
+# moves; the scenery button turns the placeholders into props. The sky turns, and stands while frozen; the mirror
+# ball's reflection is drawn anew.
 source "$(dirname "$0")/journey.sh"
 draws_offscreen
 CONTENT=$(cd "$(dirname "$0")/../../content" && pwd)
@@ -94,5 +95,93 @@ for p in problems:
     print("workshop:", p)
 sys.exit(1 if problems else 0)
 PY
-if ((failures)); then tail -5 "$PROFILE/stderr"; fi
+# The sky turns while the game runs and stands while it is frozen; the mirror ball's reflection is drawn anew as the
+# yard changes, also while frozen (the smoke rises on in it).
+"$DEV" --profile "$PROFILE" --content "$CONTENT" drive --scene samples/Workshop - >"$PROFILE/sky" \
+  2>"$PROFILE/stderr_sky" <<SCRIPT || failures=$((failures + 1))
+wait 0.5
+get Sky:SkyBoxRotationControl currentValue
+set MirrorBall:RenderSkyboxCubemap saveTexturesPath '"$PROFILE/cube0"'
+call MirrorBall:RenderSkyboxCubemap SaveCubemapFaces
+key Up down
+wait 2
+key Up up
+get Sky:SkyBoxRotationControl currentValue
+set MirrorBall:RenderSkyboxCubemap saveTexturesPath '"$PROFILE/cube1"'
+call MirrorBall:RenderSkyboxCubemap SaveCubemapFaces
+tap Canvas/Freeze
+wait 0.5
+get Sky:SkyBoxRotationControl currentValue
+set MirrorBall:RenderSkyboxCubemap saveTexturesPath '"$PROFILE/cube2"'
+call MirrorBall:RenderSkyboxCubemap SaveCubemapFaces
+wait 1
+get Sky:SkyBoxRotationControl currentValue
+set MirrorBall:RenderSkyboxCubemap saveTexturesPath '"$PROFILE/cube3"'
+call MirrorBall:RenderSkyboxCubemap SaveCubemapFaces
+SCRIPT
+python3 - "$PROFILE/sky" <<'PY' || failures=$((failures + 1))
+import json, sys
+a = [json.loads(line) for line in open(sys.argv[1])]
+playing, moved, frozen, still = a[1], a[7], a[12], a[16]
+problems = []
+if not moved > playing + 5: problems.append("the sky does not turn (%s, %s)" % (playing, moved))
+if frozen != still: problems.append("the sky turns while frozen (%s, %s)" % (frozen, still))
+if [a[3], a[9], a[14], a[18]] != [6] * 4: problems.append("cube faces written: %s" % [a[3], a[9], a[14], a[18]])
+for p in problems:
+    print("workshop:", p)
+sys.exit(1 if problems else 0)
+PY
+# The dock's gate lights the beacon while the walker is in it; the lamp overhead follows him on x and z; the survey
+# peg stays at the middle of its three; the crane carries the load it took up; the crates went onto the props'
+# layer; the fraction reads reduced.
+"$DEV" --profile "$PROFILE" --content "$CONTENT" drive --scene samples/Workshop - >"$PROFILE/gate" \
+  2>"$PROFILE/stderr_gate" <<'SCRIPT' || failures=$((failures + 1))
+wait 0.5
+get DockBeacon:SceneObject activeSelf
+get CrateStack/Crate1:SceneObject layer
+get Tests:ModNumbers resultNumerator
+get Tests:ModNumbers resultDenominator
+get JibSwing/JibTarget/CraneLoad:Transform position
+get SurveyPeg:Transform position
+get Walker:Transform position
+get Fitter:Transform position
+get JibSwing/JibTarget:Transform position
+key Up down
+wait 3.2
+key Up up
+get DockBeacon:SceneObject activeSelf
+get WatchLamp:Transform position
+get Walker:Transform position
+key Down down
+wait 2
+key Down up
+get DockBeacon:SceneObject activeSelf
+SCRIPT
+python3 - "$PROFILE/gate" <<'PY' || failures=$((failures + 1))
+import json, math, sys
+a = [json.loads(line) for line in open(sys.argv[1])]
+problems = []
+def check(ok, what):
+    if not ok: problems.append(what)
+check(a[1] is False and a[13] is True and a[19] is False, "the beacon lights only while the walker is in the gate")
+check(a[2] == 7, "the crates are on the props' layer")
+check([a[3], a[4]] == [2, 3], "6/9 reads 2/3")
+check(a[5][1] > 1, "the crane holds its load")
+middle = [(min(p) + max(p)) / 2 for p in zip(a[7], a[8], a[9])]
+check(math.dist(middle, a[6]) < 0.2, "the peg stands at the middle")
+check(abs(a[14][0] - a[15][0]) < 1e-3 and abs(a[14][2] - a[15][2]) < 1e-3 and a[14][1] == 6, "the lamp follows")
+for p in problems:
+    print("workshop:", p)
+sys.exit(1 if problems else 0)
+PY
+faces_differ() {
+  local face
+  for face in px nx py ny pz nz; do
+    cmp -s "$PROFILE/$1/MirrorBall_$face.png" "$PROFILE/$2/MirrorBall_$face.png" || return 0
+  done
+  return 1
+}
+faces_differ cube0 cube1 || { failures=$((failures + 1)); echo "workshop: the reflection is not drawn anew"; }
+faces_differ cube2 cube3 || { failures=$((failures + 1)); echo "workshop: the reflection stands while frozen"; }
+if ((failures)); then tail -n 5 "$PROFILE"/stderr*; fi
 finish

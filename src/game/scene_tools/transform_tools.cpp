@@ -51,6 +51,9 @@ void TransformAdjust::Describe(engine::Type<TransformAdjust>& type) {
       .Field("targetProperties", &TransformAdjust::targetProperties)
       .Field("targetCaculation", &TransformAdjust::targetCaculation)
       .Field("adjustValue", &TransformAdjust::adjustValue)
+      // The transform's own value, seen through the settings above: the transform saves it.
+      .Property("CurrentValue", &TransformAdjust::CurrentValue, &TransformAdjust::SetCurrentValue)
+      .NotSaved()
       .Operation("Adjust", &TransformAdjust::Adjust);
 }
 
