@@ -460,12 +460,22 @@ def unlock_widget(parent, name, pos, anchor, width=280, height=88):
     video.overrides["Label"]["components"].insert(0, {"type": "RectTransform", "anchorMin": [0, 0],
                                                       "anchorMax": [1, 1], "anchoredPosition": [20, 2],
                                                       "sizeDelta": [-56, -4]})
+    # Without a video the video way says so before it is tapped; the panel swaps the two words as videos come and go.
+    missing = label(video, "NoVideo", "NO VIDEO", (half, height), font_size=26, color=WHITE)
+    missing.components.insert(0, {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                   "anchoredPosition": [20, 2], "sizeDelta": [-56, -4]})
+    missing.components.pop(1)
+    missing.components[1].update(resizeTextForBestFit=True, resizeTextMinSize=14, resizeTextMaxSize=26)
+    missing.active = False
+    panel.update(watchAdAvailableText=root.ref(video) + "/Label:Text",
+                 watchAdNoAvailableText=root.ref(missing, "Text"))
     panel.update(unlockTypesRoot=root.ref(live), unlockTypeMaskRoot=root.ref(mask),
                  coinPriceText=root.ref(coin, None) + "/Label:Text", coinUnlockRoot=root.ref(coin),
                  coinUnlockMaskRoot=root.ref(masks[0]), watchUnlockRoot=root.ref(video),
                  watchUnlockMaskRoot=root.ref(masks[1]), goldPriceText=root.ref(gold) + "/Label:Text",
                  goldUnlockRoot=root.ref(gold), goldUnlockMaskRoot=root.ref(masks[2]))
     root.ways = (coin, video, gold)
+    root.no_video = missing
     return root
 
 
@@ -914,6 +924,7 @@ def garage_scene():
     truck_widget.components[0]["pivot"] = [0.5, 0]
     # The narrow widget's FREE keeps clear of its icon.
     truck_widget.ways[1].overrides["Label"]["components"][0].update(anchoredPosition=[26, 2], sizeDelta=[-68, -4])
+    truck_widget.no_video.components[0].update(anchoredPosition=[26, 2], sizeDelta=[-68, -4])
     truck_widget.add("UnlockAnimate", list=[truck_widget.ref(b) + ":RectTransform" for b in truck_widget.ways])
     # The upgrade card's own cover answers to the same tween name, so it comes and goes with "CarLock" and stays
     # hidden with the card.

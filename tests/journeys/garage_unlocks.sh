@@ -204,4 +204,23 @@ until scene Garage
 SCRIPT
 no_errors
 
+# With no video to be had the truck's video way says so before it is tapped.
+drive 0 --scene Garage --clock 2026-03-01T09:00:00 --pref IsFirstEnter_TodayData=60 --set ads.mode=no-fill <<'SCRIPT'
+wait 3
+=> true
+tap Canvas/States/Overview
+=> true
+wait 1
+=> true
+tap Canvas/OverviewPanel/Right
+=> true
+wait 1
+=> true
+get Canvas/CarLock/PlayShield/TruckWidget/Ways/Video/NoVideo activeSelf
+=> true
+get Canvas/CarLock/PlayShield/TruckWidget/Ways/Video/Label activeSelf
+=> false
+SCRIPT
+no_errors
+
 finish

@@ -43,6 +43,8 @@ void UnlockTypePanel::Describe(engine::Type<UnlockTypePanel>& type) {
       .Field("coinUnlockMaskRoot", &UnlockTypePanel::coinUnlockMaskRoot)
       .Field("watchUnlockRoot", &UnlockTypePanel::watchUnlockRoot)
       .Field("watchUnlockMaskRoot", &UnlockTypePanel::watchUnlockMaskRoot)
+      .Field("watchAdAvailableText", &UnlockTypePanel::watchAdAvailableText)
+      .Field("watchAdNoAvailableText", &UnlockTypePanel::watchAdNoAvailableText)
       .Field("goldPriceText", &UnlockTypePanel::goldPriceText)
       .Field("goldUnlockRoot", &UnlockTypePanel::goldUnlockRoot)
       .Field("goldUnlockMaskRoot", &UnlockTypePanel::goldUnlockMaskRoot)
@@ -138,6 +140,23 @@ void UnlockTypePanel::UpdateCoinPriceText() {
 
 void UnlockTypePanel::UpdateGoldPriceText() {
   if (engine::Text* text = goldPriceText.Get(); text && unLockItem) text->text = std::to_string(unLockItem->gold.get());
+}
+
+void UnlockTypePanel::OnFrame() {
+  SDKManager* sdk = SDKManager::Instance();
+  const bool ready = sdk && sdk->IsRewardAdReady();
+  if (ready != watchAdReady || !watchAdStateShown) {
+    watchAdReady = ready;
+    ShowWatchAdState();
+  }
+}
+
+void UnlockTypePanel::ShowWatchAdState() {
+  SDKManager* sdk = SDKManager::Instance();
+  watchAdReady = sdk && sdk->IsRewardAdReady();
+  ToggleOjectActive(watchAdAvailableText, watchAdReady);
+  ToggleOjectActive(watchAdNoAvailableText, !watchAdReady);
+  watchAdStateShown = true;
 }
 
 void UnlockTypePanel::RunClickHook(const Callback& hook) {

@@ -62,6 +62,12 @@ class UnlockTypePanel : public SDKComponent {
   void UpdateCoinPriceText();
   void UpdateGoldPriceText();
 
+  void OnCreate() override { ShowWatchAdState(); }
+  /// Follows the availability of a rewarded video, so the video way says up front when there is none.
+  void OnFrame() override;
+  /// Shows `watchAdAvailableText` while a video is ready and `watchAdNoAvailableText` while none is.
+  void ShowWatchAdState();
+
   // The way buttons.
   void UnLockByCashBuy() { UnLockByCashOrGold(false); }
   void UnLockByGoldBuy() { UnLockByCashOrGold(true); }
@@ -189,11 +195,14 @@ class UnlockTypePanel : public SDKComponent {
   Callback coinClickAnalyticsAction, coinSuccessAnalyticsAction;
   engine::Ref<engine::SceneObject> watchUnlockRoot, watchUnlockMaskRoot;
   Callback watchAdClickAnalyticsAction, watchAdSuccessAnalyticsAction;
+  engine::Ref<engine::Text> watchAdAvailableText, watchAdNoAvailableText;
+  bool watchAdReady = false;  ///< A rewarded video is ready; refreshed each frame.
   engine::Ref<engine::Text> goldPriceText;
   engine::Ref<engine::SceneObject> goldUnlockRoot, goldUnlockMaskRoot;
   Callback goldClickAnalyticsAction, goldSuccessAnalyticsAction;
 
  private:
+  bool watchAdStateShown = false;  // the state last shown is watchAdReady
   void UnlockSuccess();
   static void RunClickHook(const Callback& hook);
 };
