@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ads/ad_provider.h"
 #include "engine/base/clock.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -220,6 +221,7 @@ TEST(ModeSelect, TheCareerUnlockTheModeAndTheChosenMapSurviveARestart) {
     engine::GameDataStore store(*preferences);
     engine::World world(engine::WorldServices{
         .preferences = preferences.get(), .gameData = &store, .contentDir = testing_support::ContentDir()});
+    engine::Ads::Of(world).Configure(engine::AdMode::NoFill, "test-key");  // the video way finds no video
     OpenMapScreen(world);
     turn(world);
     Play(world, kFrame);  // the frame's end commits the preferences
@@ -238,7 +240,7 @@ TEST(ModeSelect, TheCareerUnlockTheModeAndTheChosenMapSurviveARestart) {
     EXPECT_FALSE(Active(career->hasUnLockStateItems.front().Get()));
     EXPECT_TRUE(Active(career->lockStateItems.front().Get()));
     EXPECT_EQ(career->unLockType->coinPriceText->text, "10000");
-    career->unLockType->UnLockByWatchAd();  // no video in a test world: the tip says so
+    career->unLockType->UnLockByWatchAd();  // no video: the tip says so
     const engine::Transform* window = world.Find("FWindow") ? &world.Find("FWindow")->transform() : nullptr;
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetSiblingIndex(), window->parent()->childCount() - 1) << "the tip above the mode screen";
