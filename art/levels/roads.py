@@ -574,8 +574,6 @@ def loader():
         names = [f"roads/{key}/{make().get('name')}" for make in roads]
         groups.append({"Id": key, "startRoad": f"roads/{key}/{start()['name']}", "midRoad": names[0],
                        "endRoad": f"roads/{key}/{end()['name']}", "roads": names})
-    # TODO: the tiles of the desert works, the mountain village and the harbour depot join here as their maps are
-    # built; until then their Career roads find no group and say so.
     save("content/templates/roads/RoadLoader.json",
          {"name": "RoadLoader", "components": [{"type": "RoadLoader", "roadGroups": groups}]})
 
