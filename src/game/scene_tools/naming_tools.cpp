@@ -303,13 +303,16 @@ void ModNumbers::Describe(engine::Type<ModNumbers>& type) {
       .Field("resultNumerator", &ModNumbers::resultNumerator)
       .Field("resultDenominator", &ModNumbers::resultDenominator)
       .Field("maxModNumber", &ModNumbers::maxModNumber)
-      .Operation("CaculeteFraction", &ModNumbers::CaculeteFraction)
-      .Operation("GetMaxMod", &ModNumbers::GetMaxMod);
+      .Operation("CaculeteFraction", &ModNumbers::CaculeteFraction);
+  // GetMaxMod divides the caller's numbers in place, which a call by name could not hand back: not an operation.
 }
 
-int ModNumbers::GetMaxMod(int a, int b, int countLenght) {
+int ModNumbers::GetMaxMod(int& a, int& b, int countLenght) {
   for (int n = countLenght; n >= 1; --n) {
-    if (a % n == 0 && b % n == 0) return n;
+    if (a % n != 0 || b % n != 0) continue;
+    a /= n;
+    b /= n;
+    return n;
   }
   return 1;
 }
@@ -321,10 +324,7 @@ void ModNumbers::CaculeteFraction() {
   // Every number divides 0, so 0 over 0 would divide for ever: it stays as it is.
   if (resultNumerator == 0 && resultDenominator == 0) return;
   for (;;) {
-    int n = GetMaxMod(resultNumerator, resultDenominator, maxModNumber);
-    if (n <= 1) break;
-    resultNumerator /= n;
-    resultDenominator /= n;
+    if (GetMaxMod(resultNumerator, resultDenominator, maxModNumber) <= 1) break;
   }
 }
 

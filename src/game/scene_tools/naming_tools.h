@@ -99,8 +99,8 @@ class ModNumbers : public engine::Component {
   void OnFrame() override { CaculeteFraction(); }
   void OnEditorFrame() override { CaculeteFraction(); }
   void CaculeteFraction();
-  /// The largest n from `countLenght` down to 1 that divides both; 1 below 1.
-  static int GetMaxMod(int a, int b, int countLenght);
+  /// Divides both by the largest n from `countLenght` down to 1 that divides both, and returns n; 1 below 1.
+  static int GetMaxMod(int& a, int& b, int countLenght);
 
   int numerator = 0;
   int denominator = 0;

@@ -406,7 +406,7 @@ void SelectorTextCondition::Describe(engine::Type<SelectorTextCondition>& type) 
 void SelectorTextCondition::CullResult() {
   Cull([this](engine::Component& result) {
     auto* text = dynamic_cast<engine::Text*>(&result);
-    if (text == nullptr) return expectFonts.empty() && exceptFonts.empty();
+    if (text == nullptr) return expectFonts.empty();  // only the font list it names can drop it
     const std::string& font = text->font;
     if (!PassesLists(exceptFonts, expectFonts, [&](const std::string& entry) { return entry == font; })) return false;
     auto hasStyle = [&](const std::string& style) { return !style.empty() && font.find(style) != std::string::npos; };

@@ -16,6 +16,10 @@ engine::EnumRegistration<ColliderTriggerChecker::ColliderType> checkerKinds(
     {{"BothTriggerAndCollider", ColliderTriggerChecker::ColliderType::BothTriggerAndCollider},
      {"OnlyTrigger", ColliderTriggerChecker::ColliderType::OnlyTrigger},
      {"OnlyCollider", ColliderTriggerChecker::ColliderType::OnlyCollider}});
+engine::EnumRegistration<PhysicsCast::ColliderType> castKinds(
+    "PhysicsCast.ColliderType", {{"BothTriggerAndCollider", PhysicsCast::ColliderType::BothTriggerAndCollider},
+                                 {"OnlyTrigger", PhysicsCast::ColliderType::OnlyTrigger},
+                                 {"OnlyCollider", PhysicsCast::ColliderType::OnlyCollider}});
 
 // A mask of 0 or less is every layer, as the casts of the engine take it.
 uint32_t Mask(int layerMask) { return layerMask <= 0 ? engine::kAllLayers : static_cast<uint32_t>(layerMask); }
@@ -84,6 +88,32 @@ bool PhysicsCast::Raycast(engine::Vec3 origin, engine::Vec3 direction, engine::R
 
 bool PhysicsCast::Raycast(engine::Vec3 origin, engine::Vec3 direction, ColliderType colliderType) {
   return Raycast(origin, direction, kUnlimited, -1, colliderType);
+}
+
+bool PhysicsCast::Raycast(const engine::Ray& ray, engine::RaycastHit& hitInfo, float maxDistance, int layerMask,
+                          ColliderType colliderType) {
+  return Raycast(ray.origin, ray.direction, hitInfo, maxDistance, layerMask, colliderType);
+}
+
+bool PhysicsCast::Raycast(const engine::Ray& ray, float maxDistance, int layerMask, ColliderType colliderType) {
+  return Raycast(ray.origin, ray.direction, maxDistance, layerMask, colliderType);
+}
+
+bool PhysicsCast::Raycast(const engine::Ray& ray, engine::RaycastHit& hitInfo, float maxDistance,
+                          ColliderType colliderType) {
+  return Raycast(ray.origin, ray.direction, hitInfo, maxDistance, colliderType);
+}
+
+bool PhysicsCast::Raycast(const engine::Ray& ray, float maxDistance, ColliderType colliderType) {
+  return Raycast(ray.origin, ray.direction, maxDistance, colliderType);
+}
+
+bool PhysicsCast::Raycast(const engine::Ray& ray, engine::RaycastHit& hitInfo, ColliderType colliderType) {
+  return Raycast(ray.origin, ray.direction, hitInfo, colliderType);
+}
+
+bool PhysicsCast::Raycast(const engine::Ray& ray, ColliderType colliderType) {
+  return Raycast(ray.origin, ray.direction, colliderType);
 }
 
 void ColliderTriggerChecker::Describe(engine::Type<ColliderTriggerChecker>& type) {

@@ -9,6 +9,7 @@
 #include "engine/base/math.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/ray.h"
 #include "engine/reflect/event_list.h"
 #include "engine/reflect/object.h"
 #include "engine/scene/component.h"
@@ -39,6 +40,15 @@ class PhysicsCast {
   static bool Raycast(engine::Vec3 origin, engine::Vec3 direction, engine::RaycastHit& hitInfo,
                       ColliderType colliderType);
   static bool Raycast(engine::Vec3 origin, engine::Vec3 direction, ColliderType colliderType);
+  /// The same casts along `ray`.
+  static bool Raycast(const engine::Ray& ray, engine::RaycastHit& hitInfo, float maxDistance, int layerMask,
+                      ColliderType colliderType);
+  static bool Raycast(const engine::Ray& ray, float maxDistance, int layerMask, ColliderType colliderType);
+  static bool Raycast(const engine::Ray& ray, engine::RaycastHit& hitInfo, float maxDistance,
+                      ColliderType colliderType);
+  static bool Raycast(const engine::Ray& ray, float maxDistance, ColliderType colliderType);
+  static bool Raycast(const engine::Ray& ray, engine::RaycastHit& hitInfo, ColliderType colliderType);
+  static bool Raycast(const engine::Ray& ray, ColliderType colliderType);
 };
 
 class ColliderTriggerChecker : public engine::Component, public engine::CollisionListener {

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "game/core/test_world.h"
 #include "game/scene_tools/child_layout.h"
 #include "game/scene_tools/naming_tools.h"
@@ -265,6 +266,38 @@ TEST_F(EditorToolsTest, FractionsReduceAndZeroOverZeroEnds) {
     EXPECT_EQ(mod->resultNumerator, c.resultNumerator) << c.numerator << "/" << c.denominator;
     EXPECT_EQ(mod->resultDenominator, c.resultDenominator) << c.numerator << "/" << c.denominator;
   }
+  int a = 12, b = 18;
+  EXPECT_EQ(ModNumbers::GetMaxMod(a, b, 100), 6);
+  EXPECT_EQ(a, 2) << "the divisor found divides both numbers";
+  EXPECT_EQ(b, 3);
+}
+
+TEST_F(EditorToolsTest, TextFilterDropsOtherResultsOnlyForExpectedFonts) {
+  engine::SceneObject* board = world().CreateObject("Board");
+  auto* selector = board->AddComponent<SceneObjectSelector>();
+  selector->OnEditorReset();
+  auto* byText = board->AddComponent<SelectorTextCondition>();
+  byText->OnEditorReset();
+  auto* badge = Renderer(board, "Badge", {"m1"});
+  auto* title = Child(board, "Title")->AddComponent<engine::Text>();
+  title->font = "Sans-Bold";
+  struct Case {
+    std::vector<std::string> exceptFonts, expectFonts, exceptStyles, expectStyles;
+    bool badgeKept;
+  };
+  for (const Case& c : std::vector<Case>{{{"Serif"}, {}, {}, {}, true},
+                                         {{}, {"Sans-Bold"}, {}, {}, false},
+                                         {{}, {}, {"Italic"}, {}, true},
+                                         {{}, {}, {}, {"Bold"}, true}}) {
+    selector->results = {engine::Ref<engine::Component>(badge), engine::Ref<engine::Component>(title)};
+    byText->exceptFonts = c.exceptFonts;
+    byText->expectFonts = c.expectFonts;
+    byText->exceptFontsStyle = c.exceptStyles;
+    byText->expectFontsStyle = c.expectStyles;
+    byText->CullResult();
+    ASSERT_EQ(selector->results.size(), c.badgeKept ? 2u : 1u);
+    EXPECT_EQ(selector->results.back().Get(), title) << "the bold sans title passes every case";
+  }
 }
 
 TEST_F(EditorToolsTest, LayersComeBackByNameAndAStrippedChildIsReported) {
@@ -297,6 +330,10 @@ TEST_F(EditorToolsTest, FilteredCastsLookThroughTheOtherKind) {
   EXPECT_FALSE(PhysicsCast::Raycast({0, 0, 0}, {0, 0, 1}, 6.0f, PhysicsCast::ColliderType::OnlyCollider))
       << "the cast past the volume may only reach what is left of 6 m";
   EXPECT_TRUE(PhysicsCast::Raycast({0, 0, 0}, {0, 0, 1}, PhysicsCast::ColliderType::OnlyTrigger));
+  const engine::Ray ray{{0, 0, 0}, {0, 0, 2}};
+  ASSERT_TRUE(PhysicsCast::Raycast(ray, hit, 20.0f, PhysicsCast::ColliderType::OnlyTrigger));
+  EXPECT_EQ(hit.collider->sceneObject().name(), "Volume");
+  EXPECT_FALSE(PhysicsCast::Raycast(ray, 6.0f, -1, PhysicsCast::ColliderType::OnlyCollider));
   EXPECT_FALSE(PhysicsCast::CheckColliderType(nullptr, PhysicsCast::ColliderType::BothTriggerAndCollider));
 }
 
