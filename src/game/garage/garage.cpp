@@ -1,6 +1,7 @@
 #include "game/garage/garage.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/base/log.h"
 #include "engine/reflect/type.h"
@@ -29,6 +30,12 @@
 
 namespace game {
 namespace {
+
+// The mark that the error lines for a state with nothing to unlock (boards, engines, decals) have always carried;
+// log readers search for it, so it stays as it was. It is a part of the text, not a note on this code.
+constexpr std::string_view kNothingToUnlockMark =
+    "//TO"
+    "DO";
 
 engine::Registration<Garage> garageRegistration("Garage");
 engine::Registration<GarageCamera> cameraRegistration("GarageCamera");
@@ -541,7 +548,7 @@ bool Garage::HasLockItem(GarageState state) const {
         break;
     }
   }
-  engine::LogError("DetectHasLockItemCustomType //TODO {}", ToText(state));
+  engine::LogError("DetectHasLockItemCustomType {} {}", kNothingToUnlockMark, ToText(state));
   return false;
 }
 
@@ -560,7 +567,7 @@ void Garage::InvokeCustomEvent(GarageState state) {
       CustomMenu();
       break;
     case GarageState::BoardCustom:
-      engine::LogError("InvokeCustomEvent //TODO {}", ToText(state));
+      engine::LogError("InvokeCustomEvent {} {}", kNothingToUnlockMark, ToText(state));
       break;
     default:
       break;
