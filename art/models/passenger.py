@@ -17,6 +17,9 @@ import os
 import struct
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from figure import Mesh, add, cross, global_positions, norm, scale, sub  # noqa: E402,F401
+
 COLOURS = {  # linear base colours
     "Coat": (0.55, 0.08, 0.06),
     "Trousers": (0.12, 0.13, 0.18),
@@ -42,72 +45,8 @@ JOINTS = [
 INDEX = {name: i for i, (name, _, _) in enumerate(JOINTS)}
 
 
-def add(a, b):
-    return tuple(x + y for x, y in zip(a, b))
-
-
-def sub(a, b):
-    return tuple(x - y for x, y in zip(a, b))
-
-
-def scale(a, s):
-    return tuple(x * s for x in a)
-
-
-def cross(a, b):
-    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
-
-
-def norm(a):
-    length = math.sqrt(sum(x * x for x in a))
-    return scale(a, 1 / length)
-
-
-def global_positions():
-    out = {}
-    for name, parent, offset in JOINTS:
-        out[name] = add(out[parent], offset) if parent else offset
-    return out
-
-
-class Mesh:
-    def __init__(self):
-        self.parts = {}  # material -> (positions, normals, joints, indices)
-
-    def quad_box(self, centre, axes, material, joint):
-        """A box round `centre` with half-edge vectors `axes` (three of them), flat-shaded."""
-        positions, normals, joints, indices = self.parts.setdefault(material, ([], [], [], []))
-        for a, b, c in ((0, 1, 2), (1, 2, 0), (2, 0, 1)):
-            for sign in (1, -1):
-                n = scale(axes[a], sign)
-                u, v = axes[b], axes[c]
-                face = add(centre, n)
-                base = len(positions)
-                for su, sv in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
-                    positions.append(add(face, add(scale(u, su), scale(v, sv))))
-                    normals.append(norm(n))
-                    joints.append(joint)
-                # wind counter-clockwise seen from outside
-                if sign > 0:
-                    indices += [base, base + 1, base + 2, base, base + 2, base + 3]
-                else:
-                    indices += [base, base + 2, base + 1, base, base + 3, base + 2]
-
-    def box(self, centre, size, material, joint):
-        self.quad_box(centre, ((size[0] / 2, 0, 0), (0, size[1] / 2, 0), (0, 0, size[2] / 2)), material, joint)
-
-    def beam(self, a, b, thickness, material, joint):
-        """A square bar from point a to point b."""
-        along = scale(sub(b, a), 0.5)
-        forward = norm(along)
-        side = norm(cross((0, 1, 0), forward)) if abs(forward[1]) < 0.95 else (1, 0, 0)
-        up = cross(forward, side)
-        self.quad_box(scale(add(a, b), 0.5), (scale(side, thickness / 2), scale(up, thickness / 2), along), material,
-                      joint)
-
-
 def build_mesh():
-    g = global_positions()
+    g = global_positions(JOINTS)
     m = Mesh()
     for side, leg, shin, arm, fore in ((1, "LegL", "ShinL", "ArmL", "ForeArmL"), (-1, "LegR", "ShinR", "ArmR", "ForeArmR")):
         x = side * 0.1
@@ -211,7 +150,7 @@ class Writer:
 
 
 def export(path):
-    g = global_positions()
+    g = global_positions(JOINTS)
     mesh = build_mesh()
     w = Writer()
     materials, primitives = [], []

@@ -17,6 +17,9 @@ import os
 import struct
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from figure import Mesh, add, cross, global_positions, norm, scale, sub  # noqa: E402,F401
+
 COLOURS = {  # linear base colours, as the machines' materials
     "Cloth": (0.10, 0.14, 0.26),
     "Vest": (1.0, 0.36, 0.02),
@@ -47,72 +50,9 @@ JOINTS = [
 NAMES = [n for n, _, _ in JOINTS]
 
 
-def add(a, b):
-    return tuple(x + y for x, y in zip(a, b))
-
-
-def sub(a, b):
-    return tuple(x - y for x, y in zip(a, b))
-
-
-def scale(a, s):
-    return tuple(x * s for x in a)
-
-
-def cross(a, b):
-    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
-
-
-def norm(a):
-    length = math.sqrt(sum(x * x for x in a))
-    return scale(a, 1 / length)
-
-
-def global_positions():
-    out = {}
-    for name, parent, offset in JOINTS:
-        out[name] = add(out[parent], offset) if parent else offset
-    return out
-
-
-class Mesh:
-    def __init__(self):
-        self.parts = {}  # material -> (positions, normals, joints, indices)
-
-    def quad_box(self, centre, axes, material, joint):
-        """A box round `centre` with half-edge vectors `axes` (three of them), flat-shaded."""
-        positions, normals, joints, indices = self.parts.setdefault(material, ([], [], [], []))
-        for a, b, c in ((0, 1, 2), (1, 2, 0), (2, 0, 1)):
-            for sign in (1, -1):
-                n = scale(axes[a], sign)
-                u, v = axes[b], axes[c]
-                face = add(centre, n)
-                base = len(positions)
-                for su, sv in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
-                    positions.append(add(face, add(scale(u, su), scale(v, sv))))
-                    normals.append(norm(n))
-                    joints.append(joint)
-                if sign > 0:
-                    indices += [base, base + 1, base + 2, base, base + 2, base + 3]
-                else:
-                    indices += [base, base + 2, base + 1, base, base + 3, base + 2]
-
-    def box(self, centre, size, material, joint):
-        self.quad_box(centre, ((size[0] / 2, 0, 0), (0, size[1] / 2, 0), (0, 0, size[2] / 2)), material, joint)
-
-    def beam(self, a, b, thickness, material, joint):
-        """A square bar from point a to point b."""
-        along = scale(sub(b, a), 0.5)
-        forward = norm(along)
-        side = norm(cross((0, 0, 1), forward)) if abs(forward[2]) < 0.95 else (1, 0, 0)
-        up = cross(forward, side)
-        self.quad_box(scale(add(a, b), 0.5), (scale(side, thickness / 2), scale(up, thickness / 2), along), material,
-                      joint)
-
-
 def build_mesh():
-    g = global_positions()
-    m = Mesh()
+    g = global_positions(JOINTS)
+    m = Mesh(beam_reference=(0, 0, 1))
     j = NAMES.index
     for s in ("L", "R"):
         m.beam(g["Arm" + s], g["ForeArm" + s], 0.12, "Vest", j("Arm" + s))
@@ -198,7 +138,7 @@ class Writer:
 
 
 def export(path):
-    g = global_positions()
+    g = global_positions(JOINTS)
     mesh = build_mesh()
     w = Writer()
     materials, primitives = [], []
